@@ -23,9 +23,12 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
@@ -43,10 +46,13 @@ void Log::Write(LogLevel level, std::string_view message) {
                  message.data());
     std::fflush(s.file);
   }
-  for (LogCapture* capture : s.captures) capture->entries_.push_back({level, std::string(message)});
+  for (LogCapture* capture : s.captures)
+    capture->entries_.push_back({level, std::string(message)});
 }
 
-void Log::SetStderrLevel(LogLevel level) { State().stderrLevel = level; }
+void Log::SetStderrLevel(LogLevel level) {
+  State().stderrLevel = level;
+}
 
 bool Log::SetFile(const std::string& path) {
   LogState& s = State();
@@ -59,14 +65,18 @@ bool Log::SetFile(const std::string& path) {
   return s.file != nullptr;
 }
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+LogCapture::LogCapture() {
+  State().captures.push_back(this);
+}
 
 LogCapture::~LogCapture() {
   auto& captures = State().captures;
   captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }
 
-bool LogCapture::Contains(std::string_view message) const { return Count(message) > 0; }
+bool LogCapture::Contains(std::string_view message) const {
+  return Count(message) > 0;
+}
 
 bool LogCapture::ContainsFragment(std::string_view fragment) const {
   return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {

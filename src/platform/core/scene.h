@@ -1,0 +1,156 @@
+// Scene: owns its nodes in creation order and runs the phases of a frame over their scripts.
+// Structural changes made during a pass follow the rules written in script.h: new scripts join
+// the passes from the next frame, destruction is deferred to the end of the frame.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/base/math.h"
+#include "platform/core/node_template.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene_node.h"
+#include "platform/core/scene_system.h"
+
+namespace rampart {
+
+class Scene {
+ public:
+  Scene(std::string name, int buildIndex);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& Name() const { return name_; }
+  int BuildIndex() const { return buildIndex_; }
+
+  /// A new active node at the origin, under `parent` or at the root.
+  SceneNode& CreateNode(std::string name, SceneNode* parent = nullptr);
+  /// Clones a template at a world position and rotation, optionally under a parent.
+  SceneNode& Clone(const NodeTemplate& tmpl, Vec3 position = {}, Quat rotation = {},
+                   SceneNode* parent = nullptr);
+  /// Clones with the template's own placement kept, under `parent` (local values).
+  SceneNode& CloneUnder(const NodeTemplate& tmpl, SceneNode* parent);
+  void Destroy(SceneNode& node, float delay = 0.0f);
+
+  const std::vector<std::unique_ptr<SceneNode>>& Nodes() const { return nodes_; }
+  std::vector<SceneNode*> RootNodes() const;
+  /// First node of that name, active ones only unless asked.
+  SceneNode* FindNode(std::string_view name, bool includeInactive = false) const;
+  /// Every node with that tag that is active in the scene.
+  std::vector<SceneNode*> FindNodesWithTag(std::string_view tag) const;
+
+  /// Scripts of type T (or implementing interface T) in creation order; by default only those
+  /// on nodes active in the scene.
+  template <class T>
+  std::vector<T*> FindScripts(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Script* s : scripts_) {
+      if (!s || s->destroyed_) continue;
+      if (!includeInactive && !s->node_->ActiveInScene()) continue;
+      if (auto* t = dynamic_cast<T*>(s)) out.push_back(t);
+    }
+    return out;
+  }
+  template <class T>
+  T* FindScript(bool includeInactive = false) const {
+    for (Script* s : scripts_) {
+      if (!s || s->destroyed_) continue;
+      if (!includeInactive && !s->node_->ActiveInScene()) continue;
+      if (auto* t = dynamic_cast<T*>(s)) return t;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  T* GetSystem() const {
+    for (const auto& [type, system] : systems_) {
+      if (type == std::type_index(typeid(T))) return static_cast<T*>(system.get());
+    }
+    return nullptr;
+  }
+  template <class T, class... Args>
+  T& GetOrAddSystem(Args&&... args) {
+    if (T* existing = GetSystem<T>()) return *existing;
+    auto system = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    T& ref = *system;
+    systems_.emplace_back(std::type_index(typeid(T)), std::move(system));
+    return ref;
+  }
+
+  RoutineScheduler& Routines() { return routines_; }
+
+  // Lifecycle hold: while held, new scripts wait for Release to be awakened (templates being
+  // built, a scene being loaded in the background).
+  void HoldLifecycle() { ++holdDepth_; }
+  void ReleaseLifecycle();
+  bool LifecycleHeld() const { return holdDepth_ > 0; }
+
+  // Frame phases, called by the loop in this order.
+  void RunFixedStep(float fixedDelta);
+  void RunStarts();
+  void RunUpdate();
+  void RunTimedCallsAndRoutines();
+  void RunLateUpdate();
+  void RunRender();
+  void RunOnGUI();
+  void RunEndOfFrame();
+  void RunDestroys();
+
+  /// Moves a root node and its subtree (scripts, routines, timed calls) into `target`.
+  void TransferTree(SceneNode& root, Scene& target);
+  /// Every root node marked to survive scene loads.
+  std::vector<SceneNode*> PersistentRoots() const;
+
+  // Used by Script and SceneNode.
+  void AddTimedCall(Script* owner, std::string_view name, float delay, float interval);
+  void CancelTimedCalls(Script* owner, std::string_view name, bool all);
+  bool HasTimedCall(const Script* owner, std::string_view name) const;
+  void OnScriptAttached(Script& script);
+  void OnNodeActivated(SceneNode& node);
+  void OnNodeDeactivated(SceneNode& node);
+  void EnableScript(Script& script);
+  void DisableScript(Script& script, bool stopRoutines);
+
+ private:
+  struct TimedCall {
+    Script* owner;
+    std::string name;
+    double at;
+    float interval;  // <= 0: once
+    bool cancelled = false;
+  };
+  struct DelayedDestroy {
+    NodeRef node;
+    double at;
+  };
+
+  void AwakenNode(SceneNode& node);
+  void DestroyNow(SceneNode& node);
+  void Unregister(SceneNode& node);
+  void CompactScripts();
+  template <class Hook>
+  void ForEachActive(Hook hook);
+
+  std::string name_;
+  int buildIndex_;
+  std::vector<std::unique_ptr<SceneNode>> nodes_;
+  std::vector<Script*> scripts_;  // creation order; null entries are compacted away
+  std::vector<Script*> startQueue_;
+  std::vector<SceneNode*> heldNodes_;
+  std::vector<TimedCall> timedCalls_;
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<SceneNode*> destroyQueue_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
+  RoutineScheduler routines_;
+  int holdDepth_ = 0;
+  int passDepth_ = 0;
+  bool scriptsDirty_ = false;
+  bool tearingDown_ = false;
+};
+
+}  // namespace rampart
