@@ -1,0 +1,58 @@
+#include "platform/audio/audio_source.h"
+
+#include <algorithm>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/engine/services.h"
+
+namespace rampart {
+
+void AudioSource::Awake() {
+  if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() {
+  if (OwnsMusicChannel()) Stop();
+}
+
+bool AudioSource::OwnsMusicChannel() const {
+  AudioBackend& audio = Services::Audio();
+  return playingMusicId_ != 0 && audio.IsMusicPlaying() && audio.MusicClip().Id() == playingMusicId_;
+}
+
+void AudioSource::Play() {
+  if (!clip) return;
+  AudioBackend& audio = Services::Audio();
+  if (loop) {
+    audio.SetMusicVolume(volume_);
+    audio.SetMusicMuted(mute_);
+    audio.PlayMusic(clip, true);
+    playingMusicId_ = clip.Id();
+  } else if (!mute_) {
+    audio.PlayOneShot(clip, volume_);
+  }
+}
+
+void AudioSource::Stop() {
+  if (OwnsMusicChannel()) Services::Audio().StopMusic();
+  playingMusicId_ = 0;
+}
+
+void AudioSource::PlayOneShot(const AudioClip& effect, float volumeScale) {
+  if (!effect || mute_) return;
+  Services::Audio().PlayOneShot(effect, std::clamp(volume_ * volumeScale, 0.0f, 1.0f));
+}
+
+bool AudioSource::IsPlaying() const { return OwnsMusicChannel(); }
+
+void AudioSource::SetVolume(float volume) {
+  volume_ = std::clamp(volume, 0.0f, 1.0f);
+  if (OwnsMusicChannel()) Services::Audio().SetMusicVolume(volume_);
+}
+
+void AudioSource::SetMute(bool mute) {
+  mute_ = mute;
+  if (OwnsMusicChannel()) Services::Audio().SetMusicMuted(mute_);
+}
+
+}  // namespace rampart
