@@ -1,0 +1,30 @@
+#include "platform/store/settings_store.h"
+
+#include "platform/base/log.h"
+#include "platform/store/memory_settings_store.h"
+#include "platform/store/sqlite_settings_store.h"
+
+namespace rampart {
+
+SettingsStore::Opening SettingsStore::Open(const std::string& path) {
+  Opening opening;
+  if (path.empty()) {
+    opening.store = std::make_unique<MemorySettingsStore>();
+    opening.report.outcome = OpenOutcome::kInMemory;
+    opening.report.detail = "no save file given; settings are kept in memory for this session";
+    Log::Warning("Settings: " + opening.report.detail);
+    return opening;
+  }
+  auto store = std::make_unique<SqliteSettingsStore>(path);
+  opening.report = store->Report();
+  // The store has already logged damage and failures; a good opening gets one info line.
+  if (opening.report.outcome == OpenOutcome::kOpened ||
+      opening.report.outcome == OpenOutcome::kCreated) {
+    Log::Info("Settings: " + opening.report.detail);
+  }
+  // A store that could not use its file already runs in memory and stays usable as it is.
+  opening.store = std::move(store);
+  return opening;
+}
+
+}  // namespace rampart
