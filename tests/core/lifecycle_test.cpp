@@ -1,0 +1,213 @@
+// The lifecycle contract written at the top of script.h, checked with a probe script that
+// records every hook it receives.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/loop.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+
+namespace rampart {
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+
+class Probe : public Script {
+ public:
+  explicit Probe(std::string label) : label_(std::move(label)) {}
+  void Awake() override { Record("Awake"); }
+  void OnEnable() override { Record("OnEnable"); }
+  void Start() override { Record("Start"); }
+  void FixedUpdate() override { ++fixedUpdates; }
+  void Update() override {
+    ++updates;
+    if (updates == 1) Record("Update");
+  }
+  void LateUpdate() override {
+    if (++lateUpdates == 1) Record("LateUpdate");
+  }
+  void OnDisable() override { Record("OnDisable"); }
+  void OnDestroy() override { Record("OnDestroy"); }
+  int updates = 0;
+  int lateUpdates = 0;
+  int fixedUpdates = 0;
+
+ private:
+  void Record(const char* hook) {
+    if (g_events) g_events->push_back(label_ + "." + hook);
+  }
+  std::string label_;
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_events = &events;
+    loop.Scenes().Register({"Test", 0, {[](Scene&) {}}});
+    loop.Scenes().LoadSceneNow("Test");
+  }
+  void TearDown() override { g_events = nullptr; }
+  Scene& scene() { return *loop.Scenes().ActiveScene(); }
+
+  std::vector<std::string> events;
+  Loop loop;
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(LifecycleTest, CreationAndActivationHooksRunAtOnceStartBeforeFirstUpdate) {
+  SceneNode& node = scene().CreateNode("a");
+  Probe* probe = node.AddScript<Probe>("a");
+  EXPECT_EQ(events, (Events{"a.Awake", "a.OnEnable"}));
+  loop.Step(1);
+  EXPECT_EQ(events, (Events{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+  loop.Step(2);
+  EXPECT_EQ(probe->updates, 3);
+}
+
+TEST_F(LifecycleTest, InactiveNodeWaitsForActivationAndDeactivationCallsOnDisable) {
+  SceneNode& node = scene().CreateNode("a");
+  node.SetActive(false);
+  Probe* probe = node.AddScript<Probe>("a");
+  loop.Step(2);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(probe->updates, 0);
+  node.SetActive(true);
+  EXPECT_EQ(events, (Events{"a.Awake", "a.OnEnable"}));
+  loop.Step(1);
+  node.SetActive(false);
+  node.SetActive(true);
+  EXPECT_EQ(events, (Events{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
+                            "a.OnDisable", "a.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ParentActivityDecidesActiveInScene) {
+  SceneNode& parent = scene().CreateNode("p");
+  SceneNode& child = scene().CreateNode("c", &parent);
+  child.AddScript<Probe>("c");
+  parent.SetActive(false);
+  EXPECT_TRUE(child.ActiveSelf());
+  EXPECT_FALSE(child.ActiveInScene());
+  parent.SetActive(true);
+  EXPECT_EQ(events, (Events{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ClonesAreBuiltHeldThenAwakenedInCreationOrder) {
+  bool awakeSawChild = false;
+  struct ParentProbe : Script {
+    bool* sawChild = nullptr;
+    void Awake() override { *sawChild = Node().FindChild("child") != nullptr; }
+  };
+  NodeTemplate tmpl("unit", [&](SceneNode& root) {
+    root.AddScript<ParentProbe>()->sawChild = &awakeSawChild;
+    root.AddScript<Probe>("root");
+    root.GetScene().CreateNode("child", &root).AddScript<Probe>("child");
+    EXPECT_TRUE(events.empty()) << "no hook may run while the template is being built";
+  });
+  SceneNode& clone = scene().Clone(tmpl, {3, 4, 0});
+  EXPECT_TRUE(awakeSawChild);
+  EXPECT_EQ(clone.Position(), (Vec3{3, 4, 0}));
+  EXPECT_EQ(clone.TemplateId(), tmpl.Id());
+  EXPECT_EQ(events, (Events{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, InactiveTemplateClonesWakeOnlyWhenActivated) {
+  NodeTemplate tmpl(
+      "pooled", [](SceneNode& root) { root.AddScript<Probe>("p"); }, false);
+  SceneNode& clone = scene().Clone(tmpl);
+  EXPECT_FALSE(clone.ActiveSelf());
+  EXPECT_TRUE(events.empty());
+  clone.SetActive(true);
+  EXPECT_EQ(events, (Events{"p.Awake", "p.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ScriptsAddedDuringUpdateJoinTheNextFrame) {
+  struct Spawner : Script {
+    Probe* spawned = nullptr;
+    void Update() override {
+      if (!spawned) spawned = GetScene().CreateNode("late").AddScript<Probe>("late");
+    }
+  };
+  Spawner* spawner = scene().CreateNode("s").AddScript<Spawner>();
+  loop.Step(1);  // Start of the spawner; its Update creates the probe
+  ASSERT_NE(spawner->spawned, nullptr);
+  EXPECT_EQ(spawner->spawned->updates, 0);
+  EXPECT_EQ(events, (Events{"late.Awake", "late.OnEnable"}));
+  loop.Step(1);
+  EXPECT_EQ(spawner->spawned->updates, 1);
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
+  struct Killer : Script {
+    SceneNode* victim = nullptr;
+    bool victimUsableAfterDestroy = false;
+    void Update() override {
+      if (!victim) return;
+      victim->Destroy();
+      victimUsableAfterDestroy = victim->Name() == "victim" && victim->IsPendingDestroy();
+      victim = nullptr;
+    }
+  };
+  SceneNode& victim = scene().CreateNode("victim");
+  scene().CreateNode("child", &victim).AddScript<Probe>("child");
+  NodeRef ref(&victim);
+  Killer* killer = scene().CreateNode("k").AddScript<Killer>();
+  loop.Step(1);
+  killer->victim = &victim;
+  loop.Step(1);
+  EXPECT_TRUE(killer->victimUsableAfterDestroy);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(scene().FindNode("child"), nullptr);
+  EXPECT_EQ(events.back(), "child.OnDestroy");
+  EXPECT_EQ(events[events.size() - 2], "child.OnDisable");
+}
+
+TEST_F(LifecycleTest, DisabledScriptSkipsFrameHooksButKeepsNodeActive) {
+  Probe* probe = scene().CreateNode("a").AddScript<Probe>("a");
+  loop.Step(1);
+  probe->SetEnabled(false);
+  loop.Step(3);
+  EXPECT_EQ(probe->updates, 1);
+  EXPECT_EQ(events.back(), "a.OnDisable");
+  probe->SetEnabled(true);
+  EXPECT_EQ(events.back(), "a.OnEnable");
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowScaledTimeNotFrameRate) {
+  Probe* probe = scene().CreateNode("a").AddScript<Probe>("a");
+  loop.Step(1);
+  int before = probe->fixedUpdates;
+  loop.SetHeadlessFrameTime(1.0 / 30.0);
+  loop.RunFor(1.0);
+  EXPECT_NEAR(probe->fixedUpdates - before, 50, 1);
+  loop.SetHeadlessFrameTime(1.0 / 144.0);
+  before = probe->fixedUpdates;
+  loop.RunFor(1.0);
+  EXPECT_NEAR(probe->fixedUpdates - before, 50, 1);
+  Time::SetTimeScale(0.0f);
+  before = probe->fixedUpdates;
+  loop.RunFor(0.5);
+  EXPECT_EQ(probe->fixedUpdates, before);
+  Time::SetTimeScale(2.0f);
+  loop.RunFor(1.0);
+  EXPECT_NEAR(probe->fixedUpdates - before, 100, 1);
+}
+
+TEST_F(LifecycleTest, FindScriptsByTypeAndInterfaceHonoursInactive) {
+  struct IMarker {
+    virtual ~IMarker() = default;
+  };
+  struct Marked : Script, IMarker {};
+  scene().CreateNode("a").AddScript<Marked>();
+  SceneNode& off = scene().CreateNode("b");
+  off.AddScript<Marked>();
+  off.SetActive(false);
+  EXPECT_EQ(scene().FindScripts<IMarker>().size(), 1u);
+  EXPECT_EQ(scene().FindScripts<IMarker>(true).size(), 2u);
+  EXPECT_EQ(scene().FindScripts<Probe>().size(), 0u);
+}
+
+}  // namespace
+}  // namespace rampart
