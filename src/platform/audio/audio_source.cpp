@@ -17,7 +17,8 @@ void AudioSource::OnDisable() {
 
 bool AudioSource::OwnsMusicChannel() const {
   AudioBackend& audio = Services::Audio();
-  return playingMusicId_ != 0 && audio.IsMusicPlaying() && audio.MusicClip().Id() == playingMusicId_;
+  return playingMusicId_ != 0 && audio.IsMusicPlaying() &&
+         audio.MusicClip().Id() == playingMusicId_;
 }
 
 void AudioSource::Play() {
@@ -43,7 +44,9 @@ void AudioSource::PlayOneShot(const AudioClip& effect, float volumeScale) {
   Services::Audio().PlayOneShot(effect, std::clamp(volume_ * volumeScale, 0.0f, 1.0f));
 }
 
-bool AudioSource::IsPlaying() const { return OwnsMusicChannel(); }
+bool AudioSource::IsPlaying() const {
+  return OwnsMusicChannel();
+}
 
 void AudioSource::SetVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
