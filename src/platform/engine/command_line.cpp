@@ -1,0 +1,115 @@
+#include "platform/engine/command_line.h"
+
+#include <charconv>
+#include <limits>
+
+namespace rampart {
+namespace {
+
+bool ParseInt(const std::string& text, long long lo, long long hi, long long& out) {
+  long long value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size() || value < lo || value > hi)
+    return false;
+  out = value;
+  return true;
+}
+
+bool ParseWindow(const std::string& text, int& w, int& h) {
+  size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  long long width = 0;
+  long long height = 0;
+  if (!ParseInt(text.substr(0, x), 320, 16384, width)) return false;
+  if (!ParseInt(text.substr(x + 1), 200, 16384, height)) return false;
+  w = static_cast<int>(width);
+  h = static_cast<int>(height);
+  return true;
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+  CommandLine cl;
+  for (size_t i = 0; i < args.size() && cl.Ok(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* what) -> std::string {
+      if (i + 1 >= args.size()) {
+        cl.error = a + " needs " + what;
+        return {};
+      }
+      return args[++i];
+    };
+    long long n = 0;
+    if (a == "--headless") {
+      cl.headless = true;
+    } else if (a == "--frames") {
+      std::string v = value("a number of frames");
+      if (cl.Ok() && !ParseInt(v, 0, std::numeric_limits<int>::max(), n))
+        cl.error = "--frames needs a whole number of 0 or more, not '" + v + "'";
+      cl.frames = static_cast<int>(n);
+    } else if (a == "--screenshot") {
+      cl.screenshot = value("a PNG file name");
+    } else if (a == "--level") {
+      std::string v = value("a level number");
+      if (cl.Ok() && !ParseInt(v, 1, 9999, n))
+        cl.error = "--level needs a level number from 1, not '" + v + "'";
+      cl.level = static_cast<int>(n);
+    } else if (a == "--autoplay") {
+      cl.autoplay = true;
+    } else if (a == "--seed") {
+      std::string v = value("a number");
+      unsigned long long s = 0;
+      auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+      if (cl.Ok() && (ec != std::errc() || ptr != v.data() + v.size()))
+        cl.error = "--seed needs a whole number, not '" + v + "'";
+      cl.seed = s;
+    } else if (a == "--data") {
+      cl.dataDir = value("a folder");
+    } else if (a == "--save") {
+      cl.savePath = value("a file name");
+    } else if (a == "--lang") {
+      cl.language = value("a language name such as English or German");
+    } else if (a == "--window") {
+      std::string v = value("a size such as 1280x720");
+      if (cl.Ok() && !ParseWindow(v, cl.windowWidth, cl.windowHeight))
+        cl.error = "--window needs WIDTHxHEIGHT (at least 320x200), not '" + v + "'";
+    } else if (a == "--fullscreen") {
+      cl.fullscreen = true;
+    } else if (a == "--dev") {
+      cl.developer = true;
+    } else if (a == "--scene") {
+      cl.scene = value("a scene name");
+    } else if (a == "--version") {
+      cl.version = true;
+    } else if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else {
+      cl.error = "unknown option '" + a + "' (see --help)";
+    }
+  }
+  if (cl.Ok() && cl.autoplay && cl.level < 0) cl.level = 1;
+  return cl;
+}
+
+std::string CommandLine::HelpText() {
+  return "Usage: rampart [options]\n"
+         "\n"
+         "  --headless         run without a window or sound (for tests and servers)\n"
+         "  --frames N         run N frames, then exit\n"
+         "  --screenshot FILE  write the last frame as a PNG (works without a display)\n"
+         "  --level N          open battle level N directly\n"
+         "  --autoplay         play the battle by itself and print one JSON result line\n"
+         "  --seed N           seed the random generator (same seed, same battle)\n"
+         "  --data DIR         read the game's data from DIR\n"
+         "  --save FILE        keep progress in FILE instead of the user folder\n"
+         "  --lang NAME        show texts in this language (English, German, French, ...)\n"
+         "  --window WxH       window size in pixels (default 1280x720)\n"
+         "  --fullscreen       start in full screen (F11 or Alt+Enter toggles)\n"
+         "  --dev              developer shortcuts and read-outs\n"
+         "  --scene NAME       start in this scene (Flash, Menu, Playing, Tutorial, sandbox)\n"
+         "  --version          print the version and exit\n"
+         "  --help             print this text and exit\n";
+}
+
+}  // namespace rampart

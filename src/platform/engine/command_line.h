@@ -1,0 +1,37 @@
+// The game's command line: every option the executable understands, parsed into one record.
+// Parsing never exits the process; the caller prints `error` or `HelpText()` and decides.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rampart {
+
+struct CommandLine {
+  bool headless = false;
+  int frames = -1;  ///< frames to run before exiting; -1 runs until the window closes
+  std::string screenshot;
+  int level = -1;  ///< battle level to open directly (1-based); -1: the normal start
+  bool autoplay = false;
+  std::optional<uint64_t> seed;
+  std::string dataDir;
+  std::string savePath;
+  std::string language;
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  bool fullscreen = false;
+  bool developer = false;
+  std::string scene;
+  bool version = false;
+  bool help = false;
+
+  std::string error;  ///< set when the arguments could not be understood
+  bool Ok() const { return error.empty(); }
+
+  static CommandLine Parse(const std::vector<std::string>& args);
+  static std::string HelpText();
+};
+
+}  // namespace rampart
