@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -36,6 +37,10 @@ const Backend kBackends[] = {
        return std::make_unique<SqliteSettingsStore>((dir / "settings.db").string());
      }},
 };
+
+void PrintTo(const Backend& backend, std::ostream* out) {
+  *out << backend.name;
+}
 
 class SettingsStoreContract : public ::testing::TestWithParam<Backend> {
  protected:

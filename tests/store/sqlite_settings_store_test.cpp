@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -136,6 +137,10 @@ struct DamageCase {
   const char* what;
   std::function<void(const fs::path&)> damage;
 };
+
+void PrintTo(const DamageCase& damage, std::ostream* out) {
+  *out << damage.what;
+}
 
 class SqliteDamageTest : public SqliteStoreTest,
                          public ::testing::WithParamInterface<DamageCase> {};
