@@ -241,7 +241,8 @@ Attempt SqliteSettingsStore::Impl::CheckSchema(std::string& why) {
   if (!verdict || std::string_view(reinterpret_cast<const char*>(verdict)) != "ok") {
     // The verdict lists every bad page; a line's worth is enough for the log.
     std::string text = verdict ? reinterpret_cast<const char*>(verdict) : "no answer";
-    for (char& c : text) c = c == '\n' ? ' ' : c;
+    for (char& c : text)
+      c = c == '\n' ? ' ' : c;
     why = "integrity check: " + text.substr(0, 120);
     sqlite3_finalize(statement);
     return Attempt::kDamaged;
