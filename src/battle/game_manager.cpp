@@ -1,0 +1,158 @@
+#include "battle/game_manager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/global_value.h"
+#include "battle/interstitial_ads.h"
+#include "battle/sound_manager.h"
+#include "platform/base/log.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/time.h"
+#include "platform/engine/services.h"
+#include "platform/input/input.h"
+#include "platform/store/settings_store.h"
+
+namespace rampart {
+
+void GameManager::Awake() {
+  Instance = this;
+  state_ = GameState::Menu;
+  listeners_.clear();
+  CloneLevel();
+}
+
+void GameManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::CloneLevel() {
+  const int level = GlobalValue::levelPlaying;
+  const int count = static_cast<int>(gameLevels.size());
+  if (level < 1 || level > count) {
+    Log::Warning("GameManager: no level template for level " + std::to_string(level) + " (" +
+                 std::to_string(count) + " levels); the battle has no level content");
+    return;
+  }
+  const TemplateRef& tmpl = gameLevels[static_cast<size_t>(level - 1)];
+  if (!tmpl) {
+    Log::Warning("GameManager: the level template of level " + std::to_string(level) +
+                 " is missing; the battle has no level content");
+    return;
+  }
+  levelContent_ = &GetScene().Clone(*tmpl, Vec3{0, 0, 0}, Quat{}, nullptr);
+}
+
+// --- Listeners ---------------------------------------------------------------------------
+
+GameManager::Entry GameManager::MakeEntry(IListener& listener) {
+  Entry entry;
+  entry.listener = &listener;
+  if (auto* script = dynamic_cast<Script*>(&listener)) entry.life = script->LifeCell();
+  return entry;
+}
+
+void GameManager::AddListener(IListener& listener) {
+  if (ListenerCount(listener) == 0) listeners_.push_back(MakeEntry(listener));
+}
+
+void GameManager::RemoveListener(IListener& listener) {
+  auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                         [&](const Entry& e) { return e.listener == &listener; });
+  if (it != listeners_.end()) listeners_.erase(it);
+}
+
+int GameManager::ListenerCount(const IListener& listener) const {
+  return static_cast<int>(std::count_if(listeners_.begin(), listeners_.end(),
+                                        [&](const Entry& e) { return e.listener == &listener; }));
+}
+
+template <class Call>
+void GameManager::Broadcast(Call call) {
+  // In list order; a listener whose script is gone is skipped. The size is read on every step
+  // so a list changed by a reaction cannot be overrun.
+  for (size_t i = 0; i < listeners_.size(); ++i) {
+    if (listeners_[i].Alive()) call(*listeners_[i].listener);
+  }
+}
+
+// --- Transitions -------------------------------------------------------------------------
+
+void GameManager::StartGame() {
+  state_ = GameState::Playing;
+  for (IListener* found : GetScene().FindScripts<IListener>())
+    listeners_.push_back(MakeEntry(*found));
+  Broadcast([](IListener& l) { l.IPlay(); });
+}
+
+void GameManager::Gamepause() {
+  state_ = GameState::Pause;
+  Broadcast([](IListener& l) { l.IPause(); });
+}
+
+void GameManager::UnPause() {
+  state_ = GameState::Playing;
+  Broadcast([](IListener& l) { l.IUnPause(); });
+}
+
+void GameManager::Victory() {
+  if (state_ == GameState::Success) return;
+  Time::SetTimeScale(1.0f);
+  SoundManager::PauseMusic(true);
+  if (SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->soundVictory, 0.6f);
+  state_ = GameState::Success;
+  if (InterstitialAds* ads = InterstitialAds::Current()) ads->ShowInterstitial();
+  Broadcast([](IListener& l) { l.ISuccess(); });
+  if (GlobalValue::levelPlaying > GlobalValue::LevelPass()) {
+    GlobalValue::LevelPass(GlobalValue::levelPlaying);
+  }
+}
+
+void GameManager::GameOver() {
+  Time::SetTimeScale(1.0f);
+  SoundManager::PauseMusic(true);
+  if (state_ == GameState::GameOver) return;
+  // A fortress that falls after the enemy's does not turn a won battle into a lost one.
+  if (state_ == GameState::Success) return;
+  state_ = GameState::GameOver;
+  if (InterstitialAds* ads = InterstitialAds::Current()) ads->ShowInterstitial();
+  Broadcast([](IListener& l) { l.IGameOver(); });
+}
+
+// --- Enemy registry ----------------------------------------------------------------------
+
+void GameManager::RigisterEnemy(SceneNode& obj) {
+  enemyAlives_.emplace_back(&obj);
+}
+
+void GameManager::RemoveEnemy(SceneNode& obj) {
+  auto it = std::find_if(enemyAlives_.begin(), enemyAlives_.end(),
+                         [&](const NodeRef& n) { return n.Get() == &obj; });
+  if (it != enemyAlives_.end()) enemyAlives_.erase(it);
+}
+
+// --- Developer shortcuts -----------------------------------------------------------------
+
+void GameManager::Update() {
+  // Only in a developer's game (--dev): a stray key must never wipe a player's progress.
+  if (Services::DeveloperMode()) DeveloperShortcuts();
+}
+
+void GameManager::DeveloperShortcuts() {
+  SceneManager* scenes = SceneManager::Current();
+  if (!scenes) return;
+  const bool control = Input::GetKey(Key::LeftControl);
+  if (Input::GetKeyDown(Key::R)) scenes->ReloadActiveScene();
+  if (control && Input::GetKeyDown(Key::R)) {
+    Services::Store().DeleteAll();
+    scenes->ReloadActiveScene();
+  }
+  if (control && Input::GetKeyDown(Key::U)) {
+    Services::Store().DeleteAll();
+    GlobalValue::LevelPass(9999);
+    scenes->LoadScene(0);
+  }
+}
+
+}  // namespace rampart

@@ -1,0 +1,89 @@
+// GameManager: the one controller of a battle scene. It owns the battle's state, clones the
+// level template of the level being played, keeps the listeners told of the battle's events and
+// carries out the transitions: start, pause, resume, victory and game over. It decides nothing
+// by itself: the battle menu starts the battle and the fortresses end it.
+//
+// Other battle scripts read the state and the shared layer masks through Instance.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "battle/i_listener.h"
+#include "platform/core/node_template.h"
+#include "platform/core/scene_node.h"
+#include "platform/core/script.h"
+
+namespace rampart {
+
+class GameManager : public Script {
+ public:
+  enum class GameState : int32_t { Menu = 0, Playing = 1, GameOver = 2, Success = 3, Pause = 4 };
+
+  /// The controller of the scene now loaded; null when none exists.
+  static inline GameManager* Instance = nullptr;
+
+  /// Stars earned in this battle (written by the victory panel).
+  int levelStarGot = 0;
+  /// Layers that count as ground, and the layers of enemy units (bit masks).
+  uint32_t layerGround = 0;
+  uint32_t layerEnemy = 0;
+  /// One level template per level: element i is level i + 1. Set before the node wakes.
+  std::vector<TemplateRef> gameLevels;
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  GameState State() const { return state_; }
+
+  /// Appends `listener` unless it is listed already.
+  void AddListener(IListener& listener);
+  /// Removes the first entry of `listener`, if any.
+  void RemoveListener(IListener& listener);
+
+  /// Playing, then every active IListener script of the scene is appended (without the
+  /// duplicate test, so one that registered itself is listed twice) and hears IPlay.
+  void StartGame();
+  /// Pause / Playing with IPause / IUnPause; the time scale is left alone.
+  void Gamepause();
+  void UnPause();
+  /// Ends the battle as won; a second call does nothing.
+  void Victory();
+  /// Ends the battle as lost. Every call restores the time scale and pauses the music; after a
+  /// victory nothing else happens (a won battle stays won).
+  void GameOver();
+
+  /// The enemy registry: appended without a duplicate test, removed by first occurrence.
+  void RigisterEnemy(SceneNode& obj);
+  void RemoveEnemy(SceneNode& obj);
+  int EnemyAlive() const { return static_cast<int>(enemyAlives_.size()); }
+
+  /// The clone of the level template, or null when the level has none.
+  SceneNode* LevelContent() const { return levelContent_.Get(); }
+
+  /// Listener entries (a listener listed twice counts twice).
+  int ListenerCount() const { return static_cast<int>(listeners_.size()); }
+  int ListenerCount(const IListener& listener) const;
+
+ private:
+  // A listener with a liveness cell when it is a script, so a destroyed one is skipped.
+  struct Entry {
+    IListener* listener = nullptr;
+    std::shared_ptr<Script*> life;
+    bool Alive() const { return listener && (!life || *life); }
+  };
+  static Entry MakeEntry(IListener& listener);
+  template <class Call>
+  void Broadcast(Call call);
+  void CloneLevel();
+  void DeveloperShortcuts();
+
+  GameState state_ = GameState::Menu;
+  std::vector<Entry> listeners_;
+  std::vector<NodeRef> enemyAlives_;
+  NodeRef levelContent_;
+};
+
+}  // namespace rampart
