@@ -1,0 +1,314 @@
+#include "platform/sdl/sdl_text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/base/log.h"
+#include "platform/render/utf8_text.h"
+
+namespace rampart {
+namespace {
+
+constexpr int kMinSize = 1;
+constexpr int kMaxSize = 256;
+constexpr int kMaxSide = 8192;
+constexpr size_t kMaxBytes = 8192;
+
+uint64_t HashText(std::string_view text, int size, uint8_t key) {
+  uint64_t h = 1469598103934665603ull;  // FNV-1a
+  for (unsigned char c : text)
+    h = (h ^ c) * 1099511628211ull;
+  h ^= (static_cast<uint64_t>(size) << 8) | key;
+  return h * 1099511628211ull;
+}
+
+bool IsSpaceOrControl(char32_t c) {
+  return c <= 0x20 || (c >= 0x7F && c < 0xA0);
+}
+
+const std::vector<std::string>& ScriptFallbacks() {
+  static const std::vector<std::string> files = {
+      "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+      "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+      "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
+      "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+      "/usr/share/fonts/truetype/arphic/uming.ttc",
+      "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf",
+      "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
+      "/usr/share/fonts/truetype/freefont/FreeSans.ttf",
+  };
+  return files;
+}
+
+}  // namespace
+
+FontOptions DefaultFontOptions() {
+  FontOptions options;
+  if (const char* custom = std::getenv("RAMPART_FONT"); custom != nullptr && *custom != '\0') {
+    options.regular.push_back(custom);
+    options.bold.push_back(custom);
+  }
+  options.regular.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  options.bold.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+  options.bold.push_back("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc");
+  for (const std::string& f : ScriptFallbacks()) {
+    options.regular.push_back(f);
+    options.bold.push_back(f);
+  }
+  return options;
+}
+
+SdlText::SdlText(SDL_Renderer* renderer, FontOptions options)
+    : renderer_(renderer), options_(std::move(options)) {
+  ttfReady_ = TTF_Init() == 0;
+  if (!ttfReady_) {
+    Log::Warning(std::string("Text: SDL_ttf did not start (") + TTF_GetError() +
+                 "); text will not be drawn");
+    return;
+  }
+  std::error_code ec;
+  for (const std::string& f : options_.regular) {
+    if (std::filesystem::is_regular_file(f, ec)) regularFiles_.push_back(f);
+  }
+  for (const std::string& f : options_.bold) {
+    if (std::filesystem::is_regular_file(f, ec)) boldFiles_.push_back(f);
+  }
+  if (boldFiles_.empty()) boldFiles_ = regularFiles_;
+  if (regularFiles_.empty()) {
+    Log::Warning("Text: no font file found (install fonts-dejavu-core); text will not be drawn");
+  }
+}
+
+SdlText::~SdlText() {
+  ClearCache();
+  for (auto& [key, font] : fonts_) {
+    if (font != nullptr) TTF_CloseFont(font);
+  }
+  if (ttfReady_) TTF_Quit();
+}
+
+void SdlText::ClearCache() {
+  for (Entry& e : cache_)
+    SDL_DestroyTexture(e.texture);
+  cache_.clear();
+  index_.clear();
+  cachedPixels_ = 0;
+}
+
+const std::vector<std::string>& SdlText::Files(FontStyle style) const {
+  return style == FontStyle::Bold ? boldFiles_ : regularFiles_;
+}
+
+TTF_Font* SdlText::FontFor(size_t fileIndex, FontStyle style, int size) {
+  uint64_t key = (static_cast<uint64_t>(style) << 40) | (static_cast<uint64_t>(fileIndex) << 20) |
+                 static_cast<uint64_t>(size);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  const std::string& path = Files(style)[fileIndex];
+  TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+  if (font == nullptr) {
+    Log::Warning("Text: cannot open font " + path + " (" + TTF_GetError() + ")");
+  }
+  fonts_.emplace(key, font);
+  return font;
+}
+
+// Splits a line into runs of characters that one font of the fallback chain can draw. Spaces
+// stay with the run they are in, so a sentence is one run in the usual case.
+void SdlText::SplitRuns(std::string_view line, FontStyle style, int size) {
+  runs_.clear();
+  const size_t fileCount = Files(style).size();
+  TTF_Font* primary = FontFor(0, style, size);
+  size_t pos = 0;
+  while (pos < line.size()) {
+    size_t begin = pos;
+    char32_t c = DecodeUtf8(line, pos);
+    TTF_Font* font = primary;
+    if (!IsSpaceOrControl(c) && (primary == nullptr || !TTF_GlyphIsProvided32(primary, c))) {
+      for (size_t i = 1; i < fileCount; ++i) {
+        TTF_Font* candidate = FontFor(i, style, size);
+        if (candidate != nullptr && TTF_GlyphIsProvided32(candidate, c)) {
+          font = candidate;
+          break;
+        }
+      }
+    } else if (IsSpaceOrControl(c) && !runs_.empty()) {
+      font = runs_.back().font;
+    }
+    if (font == nullptr) continue;
+    if (!runs_.empty() && runs_.back().font == font && runs_.back().end == begin) {
+      runs_.back().end = pos;
+    } else {
+      runs_.push_back({font, begin, pos});
+    }
+  }
+}
+
+int SdlText::RunWidth(const Run& run, std::string_view line) {
+  scratch_.assign(line.substr(run.begin, run.end - run.begin));
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(run.font, scratch_.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+Vec2 SdlText::Layout(std::string_view utf8, FontStyle style, int size) {
+  TTF_Font* primary = FontFor(0, style, size);
+  if (primary == nullptr) return ApproximateTextSize(utf8, static_cast<float>(size));
+  int widest = 0;
+  int lines = 0;
+  size_t start = 0;
+  while (start <= utf8.size()) {
+    size_t end = std::min(utf8.find('\n', start), utf8.size());
+    std::string_view line = utf8.substr(start, end - start);
+    SplitRuns(line, style, size);
+    int width = 0;
+    for (const Run& r : runs_)
+      width += RunWidth(r, line);
+    widest = std::max(widest, width);
+    ++lines;
+    start = end + 1;
+  }
+  float height =
+      static_cast<float>(TTF_FontLineSkip(primary) * (lines - 1) + TTF_FontHeight(primary));
+  return {static_cast<float>(widest), height};
+}
+
+SDL_Surface* SdlText::Compose(std::string_view utf8, FontStyle style, int size, int column,
+                              Vec2 block) {
+  const int width = std::clamp(static_cast<int>(std::ceil(block.x)), 1, kMaxSide);
+  const int height = std::clamp(static_cast<int>(std::ceil(block.y)), 1, kMaxSide);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return nullptr;
+  // Transparent white, so filtering at glyph edges never darkens the tinted text.
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+  TTF_Font* primary = FontFor(0, style, size);
+  const int lineSkip = TTF_FontLineSkip(primary);
+  const int ascent = TTF_FontAscent(primary);
+  const SDL_Color white{255, 255, 255, 255};
+  int y = 0;
+  size_t start = 0;
+  while (start <= utf8.size()) {
+    size_t end = std::min(utf8.find('\n', start), utf8.size());
+    std::string_view line = utf8.substr(start, end - start);
+    SplitRuns(line, style, size);
+    int lineWidth = 0;
+    for (const Run& r : runs_)
+      lineWidth += RunWidth(r, line);
+    float x = TextLineOffset(static_cast<TextAlign>(column), static_cast<float>(width),
+                             static_cast<float>(lineWidth));
+    for (const Run& r : runs_) {
+      int advance = RunWidth(r, line);
+      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(r.font, scratch_.c_str(), white);
+      if (glyphs != nullptr) {
+        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+        SDL_Rect at{static_cast<int>(std::lround(x)), y + ascent - TTF_FontAscent(r.font), 0, 0};
+        SDL_BlitSurface(glyphs, nullptr, surface, &at);
+        SDL_FreeSurface(glyphs);
+      }
+      x += static_cast<float>(advance);
+    }
+    y += lineSkip;
+    start = end + 1;
+  }
+  return surface;
+}
+
+const SdlText::Entry* SdlText::Lookup(std::string_view utf8, int size, FontStyle style,
+                                      int column) {
+  const uint8_t key = static_cast<uint8_t>((static_cast<int>(style) << 2) | column);
+  const uint64_t hash = HashText(utf8, size, key);
+  auto found = index_.find(hash);
+  if (found != index_.end()) {
+    Entry& e = *found->second;
+    if (e.size == size && e.key == key && e.text == utf8) {
+      cache_.splice(cache_.begin(), cache_, found->second);
+      return &e;
+    }
+    // A different string with the same hash: make room for the new one.
+    cachedPixels_ -= static_cast<size_t>(e.width) * e.height;
+    SDL_DestroyTexture(e.texture);
+    cache_.erase(found->second);
+    index_.erase(found);
+  }
+  Vec2 block = Layout(utf8, style, size);
+  if (block.x < 1.0f) return nullptr;  // nothing visible (spaces only, or no font)
+  SDL_Surface* surface = Compose(utf8, style, size, column, block);
+  if (surface == nullptr) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  Entry e;
+  e.width = surface->w;
+  e.height = surface->h;
+  SDL_FreeSurface(surface);
+  if (texture == nullptr) {
+    Log::Warning(std::string("Text: cannot make a texture (") + SDL_GetError() + ")");
+    return nullptr;
+  }
+  ++renders_;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  e.hash = hash;
+  e.text.assign(utf8);
+  e.size = size;
+  e.key = key;
+  e.texture = texture;
+  cache_.push_front(std::move(e));
+  index_[hash] = cache_.begin();
+  cachedPixels_ += static_cast<size_t>(cache_.front().width) * cache_.front().height;
+  Evict();
+  return &cache_.front();
+}
+
+void SdlText::Evict() {
+  while (cache_.size() > 1 &&
+         (cache_.size() > options_.cacheEntries || cachedPixels_ > options_.cachePixels)) {
+    Entry& old = cache_.back();
+    cachedPixels_ -= static_cast<size_t>(old.width) * old.height;
+    SDL_DestroyTexture(old.texture);
+    index_.erase(old.hash);
+    cache_.pop_back();
+  }
+}
+
+void SdlText::Draw(std::string_view utf8, float x, float y, float pixelSize, Color color,
+                   TextAlign align, FontStyle style) {
+  if (!HasFont() || utf8.empty() || !(pixelSize > 0.0f) || !(color.a > 0.0f)) return;
+  if (utf8.size() > kMaxBytes) utf8 = utf8.substr(0, kMaxBytes);
+  const int size = std::clamp(static_cast<int>(std::lround(pixelSize)), kMinSize, kMaxSize);
+  // Line alignment only changes the picture of a multi-line block.
+  const bool multiLine = utf8.find('\n') != std::string_view::npos;
+  const Entry* e = Lookup(utf8, size, style, multiLine ? static_cast<int>(align) % 3 : 0);
+  if (e == nullptr) return;
+  Vec2 offset =
+      TextAlignOffset(align, {static_cast<float>(e->width), static_cast<float>(e->height)});
+  SDL_FRect dest{std::round(x + offset.x), std::round(y + offset.y), static_cast<float>(e->width),
+                 static_cast<float>(e->height)};
+  uint32_t packed = PackRgba(color);
+  SDL_SetTextureColorMod(e->texture, PixelR(packed), PixelG(packed), PixelB(packed));
+  SDL_SetTextureAlphaMod(e->texture, PixelA(packed));
+  SDL_RenderCopyF(renderer_, e->texture, nullptr, &dest);
+}
+
+Vec2 SdlText::Measure(std::string_view utf8, float pixelSize, FontStyle style) {
+  if (utf8.empty() || !(pixelSize > 0.0f)) return {};
+  if (!HasFont()) return ApproximateTextSize(utf8, pixelSize);
+  if (utf8.size() > kMaxBytes) utf8 = utf8.substr(0, kMaxBytes);
+  const int size = std::clamp(static_cast<int>(std::lround(pixelSize)), kMinSize, kMaxSize);
+  // A string drawn recently is measured from its cached texture.
+  const int columns = utf8.find('\n') != std::string_view::npos ? 3 : 1;
+  for (int column = 0; column < columns; ++column) {
+    const uint8_t key = static_cast<uint8_t>((static_cast<int>(style) << 2) | column);
+    auto found = index_.find(HashText(utf8, size, key));
+    if (found != index_.end() && found->second->text == utf8 && found->second->size == size &&
+        found->second->key == key) {
+      return {static_cast<float>(found->second->width), static_cast<float>(found->second->height)};
+    }
+  }
+  return Layout(utf8, style, size);
+}
+
+}  // namespace rampart

@@ -1,0 +1,111 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/base/log.h"
+
+namespace rampart {
+namespace {
+
+constexpr std::string_view kHeadlessHint = "; run with --headless to play without a window";
+
+// SDL quietly uses a driver without a screen when no display is reachable; that counts as no
+// display unless the environment asked for it (as CI does).
+bool IsScreenlessDriver(const char* driver) {
+  if (driver == nullptr) return true;
+  std::string_view name(driver);
+  return name == "offscreen" || name == "dummy";
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& error) {
+  SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error =
+        std::string("no display available (") + SDL_GetError() + ")" + std::string(kHeadlessHint);
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (IsScreenlessDriver(driver) && (asked == nullptr || *asked == '\0')) {
+    error = std::string("no display available (video driver \"") + (driver ? driver : "none") +
+            "\")" + std::string(kHeadlessHint);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  int width = options.width > 0 ? options.width : 1280;
+  int height = options.height > 0 ? options.height : 720;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  std::unique_ptr<SdlWindow> self(new SdlWindow());
+  self->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (self->window_ == nullptr) {
+    error =
+        std::string("cannot open a window (") + SDL_GetError() + ")" + std::string(kHeadlessHint);
+    return nullptr;  // the destructor closes video
+  }
+  if (!options.softwareRenderer) {
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    self->renderer_ = SDL_CreateRenderer(self->window_, -1, rflags);
+    self->accelerated_ = self->renderer_ != nullptr;
+  }
+  if (self->renderer_ == nullptr) {
+    self->renderer_ = SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (self->renderer_ == nullptr) {
+    error = std::string("cannot create a renderer (") + SDL_GetError() + ")" +
+            std::string(kHeadlessHint);
+    return nullptr;  // the destructor closes the window and video
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(self->renderer_, &info) == 0) {
+    self->accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    Log::Info(std::string("Window: video driver ") + (driver ? driver : "?") + ", renderer " +
+              info.name + (self->accelerated_ ? "" : " (software)"));
+  }
+  SDL_SetRenderDrawBlendMode(self->renderer_, SDL_BLENDMODE_BLEND);
+  return self;
+}
+
+SdlWindow::~SdlWindow() {
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelSize SdlWindow::OutputSize() const {
+  PixelSize size;
+  if (SDL_GetRendererOutputSize(renderer_, &size.width, &size.height) != 0) return PointSize();
+  return size;
+}
+
+PixelSize SdlWindow::PointSize() const {
+  PixelSize size;
+  SDL_GetWindowSize(window_, &size.width, &size.height);
+  return size;
+}
+
+Vec2 SdlWindow::PixelsPerPoint() const {
+  PixelSize points = PointSize();
+  PixelSize pixels = OutputSize();
+  if (points.width <= 0 || points.height <= 0) return {1.0f, 1.0f};
+  return {static_cast<float>(pixels.width) / points.width,
+          static_cast<float>(pixels.height) / points.height};
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(std::string("Window: cannot change full screen (") + SDL_GetError() + ")");
+  }
+}
+
+bool SdlWindow::IsFullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+}  // namespace rampart
