@@ -195,6 +195,10 @@ TEST(GameSoundsTest, EveryNamedSoundIsAudibleBoundedAndOfAPlausibleLength) {
       peak = std::max(peak, std::fabs(v));
     EXPECT_LE(peak, kPeakLimit + 1e-4f);
     EXPECT_GT(Rms(s), 0.01f);
+    double mean = 0;
+    for (float v : s)
+      mean += v;
+    EXPECT_LT(std::fabs(mean / s.size()), 0.01);  // no constant offset (thumps on start/stop)
     if (IsGameMusic(name)) {
       EXPECT_GE(clip.Length(), 4.0f);
       EXPECT_LE(clip.Length(), 30.0f);

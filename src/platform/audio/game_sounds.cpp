@@ -303,7 +303,7 @@ SoundRecipe BulletHit() {
 
 SoundRecipe MeleeSwing(int variant) {
   SoundRecipe r;
-  SynthVoice v = Noise(0, 0.14f + 0.03f * variant, 0.4f, 22000, 700, 250,
+  SynthVoice v = Noise(0, 0.14f + 0.03f * variant, 0.75f, 22000, 700, 250,
                        {0.05f, 0.05f, 0.6f, 0.06f}, 41 + variant);
   v.lowPassEnd = variant == 0 ? 3500.0f : 2500.0f;
   r.Add(v);
@@ -365,7 +365,7 @@ SoundRecipe BurrowSpawn() {
 
 SoundRecipe GrenadeThrow() {
   SoundRecipe r;
-  SynthVoice v = Noise(0, 0.2f, 0.3f, 22000, 900, 300, {0.06f, 0.06f, 0.5f, 0.06f}, 91);
+  SynthVoice v = Noise(0, 0.2f, 0.55f, 22000, 900, 300, {0.06f, 0.06f, 0.5f, 0.06f}, 91);
   v.lowPassEnd = 2200;
   r.Add(v);
   r.Add(Sweep(W::Sine, 0, 0.18f, 300, 600, 0.08f));

@@ -29,7 +29,8 @@ float Oscillator(Waveform wave, double phase, float duty) {
     case Waveform::Sine:
       return static_cast<float>(std::sin(kTwoPi * p));
     case Waveform::Square:
-      return p < duty ? 1.0f : -1.0f;
+      // Centred so that a narrow pulse carries no constant offset.
+      return (p < duty ? 1.0f : -1.0f) - (2.0f * duty - 1.0f);
     case Waveform::Saw:
       return static_cast<float>(2.0 * p - 1.0);
     case Waveform::Triangle:
