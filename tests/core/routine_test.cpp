@@ -104,10 +104,24 @@ TEST_F(RoutineTest, StopDeactivationAndDestructionEndRoutines) {
   loop.Step(3);
   EXPECT_EQ(timer->ticks, 5) << "switching the node off ends its routines";
 
-  (void)timer->StartRoutine(timer->CountFrames());
+  // The script is freed with its node, so count through a probe that outlives it.
+  int ticksAfterDestroy = 0;
+  struct Ticker : Script {
+    int* ticks = nullptr;
+    Routine Count() {
+      for (;;) {
+        ++*ticks;
+        co_await NextFrame();
+      }
+    }
+  };
+  Ticker* ticker = node->AddScript<Ticker>();
+  ticker->ticks = &ticksAfterDestroy;
+  (void)ticker->StartRoutine(ticker->Count());
   node->Destroy();
   loop.Step(3);
-  EXPECT_EQ(timer->ticks, 7) << "the node lives to the end of the frame, then its routines end";
+  EXPECT_EQ(ticksAfterDestroy, 2)
+      << "the node lives to the end of the frame, then its routines end";
 }
 
 TEST_F(RoutineTest, ARoutineStoppingItselfEndsAtItsNextWait) {

@@ -21,6 +21,12 @@ SceneManager* SceneManager::Current() {
   return g_current;
 }
 
+void SceneManager::Shutdown() {
+  pendingName_.clear();
+  background_.reset();
+  active_.reset();
+}
+
 void SceneManager::Register(SceneDefinition definition) {
   for (auto& existing : definitions_) {
     if (existing.name == definition.name) {

@@ -65,6 +65,8 @@ class SceneManager {
   bool LoadSceneNow(std::string_view name);
 
   Scene* ActiveScene() const { return active_.get(); }
+  /// Tears down the active scene and any background load (before the backends go away).
+  void Shutdown();
   /// Carries out pending loads; called by the loop at the end of every frame.
   void ProcessLoads();
 

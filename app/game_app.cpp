@@ -1,0 +1,171 @@
+#include "game_app.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "content/game_scenes.h"
+#include "platform/base/log.h"
+#include "platform/base/paths.h"
+#include "platform/base/random.h"
+#include "platform/base/system_language.h"
+#include "platform/engine/services.h"
+#include "platform/headless/recording_audio_backend.h"
+#include "platform/headless/recording_render_backend.h"
+#include "platform/headless/scripted_input_backend.h"
+#include "platform/input/input.h"
+#include "platform/render/png_writer.h"
+#include "platform/resources/resources.h"
+#include "platform/sdl/sdl_audio_backend.h"
+#include "platform/sdl/sdl_input_backend.h"
+#include "platform/sdl/sdl_render_backend.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/store/settings_store.h"
+
+namespace rampart {
+namespace {
+constexpr int kHeadlessDefaultFrames = 600;
+constexpr Color kClearColour = Color::Hex(0x1b2436);
+}  // namespace
+
+GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+  // Scenes go before the backends their scripts may still talk to.
+  loop_.Scenes().Shutdown();
+  Services::Reset();
+}
+
+bool GameApp::SetUpServices() {
+  Random::Seed(options_.seed.value_or(RandomGenerator::kDefaultSeed));
+  if (!options_.language.empty()) SystemLanguage::SetOverride(options_.language);
+  Services::SetDeveloperMode(options_.developer);
+
+  Resources::DataRoot root = Resources::Locate(options_.dataDir);
+  if (!root.found) {
+    std::fprintf(stderr, "rampart: %s\n", root.message.c_str());
+    return false;
+  }
+  Services::SetData(std::make_unique<Resources>(root.path));
+
+  std::string save = options_.savePath;
+  if (save.empty()) {
+    std::string dir = Paths::UserDataDir();
+    save = dir.empty() ? std::string() : dir + "/progress.db";
+  }
+  SettingsStore::Opening opening = SettingsStore::Open(save);
+  Services::SetStore(std::move(opening.store));
+  return true;
+}
+
+bool GameApp::SetUpBackends() {
+  if (options_.headless) {
+    Services::SetAudio(std::make_unique<RecordingAudioBackend>());
+    input_ = std::make_unique<ScriptedInputBackend>();
+    if (!options_.screenshot.empty()) {
+      std::string error;
+      renderer_ =
+          SdlRenderBackend::CreateOffscreen(options_.windowWidth, options_.windowHeight, error);
+      if (!renderer_) {
+        std::fprintf(stderr, "rampart: cannot draw off screen: %s\n", error.c_str());
+        return false;
+      }
+    } else {
+      renderer_ = std::make_unique<RecordingRenderBackend>(
+          PixelSize{options_.windowWidth, options_.windowHeight});
+    }
+    Services::SetRenderer(renderer_.get());
+    return true;
+  }
+  WindowOptions window;
+  window.width = options_.windowWidth;
+  window.height = options_.windowHeight;
+  window.fullscreen = options_.fullscreen;
+  std::string error;
+  window_ = SdlWindow::Open(window, error);
+  if (!window_) {
+    std::fprintf(stderr, "rampart: %s\n", error.c_str());
+    return false;
+  }
+  renderer_ = std::make_unique<SdlRenderBackend>(*window_);
+  input_ = std::make_unique<SdlInputBackend>(window_.get());
+  auto audio = std::make_unique<SdlAudioBackend>();
+  if (audio->IsSilent()) Log::Warning("No sound device could be opened; the game runs silent");
+  Services::SetAudio(std::move(audio));
+  Services::SetRenderer(renderer_.get());
+  return true;
+}
+
+std::string GameApp::FirstScene() const {
+  if (!options_.scene.empty()) return options_.scene;
+  if (options_.level > 0) return "Playing";
+  return "Flash";
+}
+
+int GameApp::Run() {
+  if (!SetUpServices() || !SetUpBackends()) return 1;
+  GameStart start;
+  start.level = options_.level;
+  start.autoplay = options_.autoplay;
+  RegisterGameScenes(loop_.Scenes(), start);
+  loop_.SetHooks(this);
+  std::string first = FirstScene();
+  if (!loop_.Scenes().LoadSceneNow(first)) {
+    std::fprintf(stderr,
+                 "rampart: there is no scene named '%s' (try Flash, Menu, Playing, "
+                 "Tutorial or sandbox)\n",
+                 first.c_str());
+    return 2;
+  }
+  int frames = options_.frames;
+  if (frames < 0 && options_.headless && !options_.autoplay) {
+    frames = options_.screenshot.empty() ? kHeadlessDefaultFrames : 60;
+    Log::Info("Headless run without --frames: running " + std::to_string(frames) + " frames");
+  }
+  if (frames < 0 && !options_.screenshot.empty()) frames = 60;
+  if (options_.headless || frames >= 0) {
+    while (!quit_ && (frames < 0 || frame_ < frames) && !GameFinished()) {
+      loop_.Step(1);
+    }
+  } else {
+    loop_.RunRealtime();
+  }
+  return GameExitStatus();
+}
+
+void GameApp::PollInput() {
+  if (input_) Input::Update(*input_);
+  if (Input::State().QuitRequested()) quit_ = true;
+  if (window_ && Input::GetKeyDown(Key::F12)) {
+    std::string dir = Paths::UserDataDir();
+    if (!dir.empty() && Paths::EnsureDirectory(dir + "/screenshots")) {
+      WriteScreenshot(dir + "/screenshots/rampart-" + std::to_string(SDL_GetTicks()) + ".png");
+    }
+  }
+}
+
+void GameApp::BeginDraw() {
+  if (renderer_) renderer_->BeginFrame(kClearColour);
+}
+
+void GameApp::EndDraw() {
+  ++frame_;
+  if (!renderer_) return;
+  if (!options_.screenshot.empty() && frame_ == std::max(1, options_.frames)) {
+    WriteScreenshot(options_.screenshot);
+  }
+  renderer_->EndFrame();
+}
+
+void GameApp::WriteScreenshot(const std::string& path) {
+  std::vector<uint32_t> pixels;
+  int w = 0;
+  int h = 0;
+  if (!renderer_->ReadPixels(pixels, w, h) || !WritePng(path, w, h, pixels)) {
+    Log::Error("Could not write the screenshot " + path);
+    return;
+  }
+  Log::Info("Screenshot written to " + path);
+}
+
+}  // namespace rampart

@@ -1,0 +1,21 @@
+// The game's scenes by name and build index: "Flash" 0 (splash), "Menu" 1, "Playing" 2 (the
+// battle), "Tutorial" 3, and the developer's "sandbox". The app registers them at start-up.
+#pragma once
+
+#include "platform/core/scene_manager.h"
+
+namespace rampart {
+
+struct GameStart {
+  int level = -1;         ///< battle level to open directly; -1 for the normal start
+  bool autoplay = false;  ///< play the battle by itself and print one result line
+};
+
+void RegisterGameScenes(SceneManager& scenes, const GameStart& start);
+
+/// True once a run that plays by itself has reached its end.
+bool GameFinished();
+/// The process exit status of such a run (0 when it ended normally).
+int GameExitStatus();
+
+}  // namespace rampart

@@ -1,0 +1,32 @@
+// SplashScreen: the opening screen of the game. It shows the title over a sky gradient, waits
+// `delay` seconds of game time, then loads `sceneLoad` in the background and shows the load's
+// progress as a bar and a percentage. With no scene to load it simply stays up.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/scene_manager.h"
+#include "platform/core/script.h"
+
+namespace rampart {
+
+class SplashScreen : public Script {
+ public:
+  std::string title = "Rampart";
+  std::string sceneLoad = "Menu";
+  float delay = 2.0f;
+
+  void Start() override;
+  void OnGUI() override;
+  /// 0 … 1 once loading has started, -1 before.
+  float Progress() const { return progress_; }
+
+ private:
+  Routine LoadAfterDelay();
+
+  std::shared_ptr<AsyncSceneLoad> load_;
+  float progress_ = -1.0f;
+};
+
+}  // namespace rampart
