@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/base/log.h"
+#include "platform/headless/recording_render_backend.h"
+#include "platform/render/screenshot.h"
 #include "platform/render/utf8_text.h"
 #include "platform/sdl/sdl_render_backend.h"
 #include "platform/sdl/sdl_window.h"
@@ -241,6 +244,37 @@ TEST_F(SdlTextCacheTest, RepeatedTextRendersOnceAndOldStringsAreEvicted) {
   EXPECT_EQ(text.RenderCount(), before);
   backend->DrawText("Coins 120", 10, 10, 20, Color::White());  // evicted: rendered again
   EXPECT_EQ(text.RenderCount(), before + 1);
+}
+
+TEST_F(SdlOffscreenTest, RecordingInFrontOfTheRendererRecordsAndSavesScreenshots) {
+  RecordingRenderBackend recorder({1, 1}, backend.get());
+  recorder.BeginFrame(Color::Black());
+  recorder.FillRect({0, 0, 20, 20}, Color::Green());
+  recorder.DrawText("Victory", 100, 60, 20, Color::White(), TextAlign::Center);
+  EXPECT_EQ(recorder.OutputSize(), (PixelSize{200, 120}));
+  EXPECT_EQ(recorder.CurrentFrame().Count(DrawType::FillRect), 1);
+  EXPECT_EQ(At(5, 5), 0x00ff00ffu);
+  auto path = std::filesystem::temp_directory_path() / "rampart_sdl_screenshot_test.png";
+  ASSERT_TRUE(SaveScreenshot(recorder, path.string()));
+  EXPECT_GT(std::filesystem::file_size(path), 100u);
+  std::filesystem::remove(path);
+  RecordingRenderBackend alone;
+  LogCapture log;
+  EXPECT_FALSE(SaveScreenshot(alone, path.string()));
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(SdlOffscreenTest, TexturesDestroyedInTheRegistryAreReleasedOnNextUse) {
+  const uint32_t red = 0xff0000ffu;
+  TextureId tex = backend->CreateTexture(1, 1, &red);
+  TextureQuad q;
+  q.texture = tex;
+  q.dest = {0, 0, 10, 10};
+  backend->DrawQuad(q);
+  EXPECT_EQ(backend->UploadedTextures(), 1);
+  TextureRegistry::Global().Destroy(tex);
+  backend->DrawQuad(q);
+  EXPECT_EQ(backend->UploadedTextures(), 0);
 }
 
 TEST(SdlWindowTest, OpensUnderTheOffscreenDriverWhenAskedFor) {

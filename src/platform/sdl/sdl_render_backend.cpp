@@ -122,7 +122,11 @@ void SdlRenderBackend::DrawLine(Vec2 from, Vec2 to, Color color, float thickness
 
 const SdlRenderBackend::Uploaded* SdlRenderBackend::Upload(TextureId id) {
   TextureView view = TextureRegistry::Global().Get(id);
-  if (view.revision == 0) return nullptr;
+  if (view.revision == 0) {
+    // Destroyed in the registry behind our back: let the uploaded copy go as well.
+    if (id != kNoTexture && id <= textures_.size()) ReleaseTexture(id);
+    return nullptr;
+  }
   if (textures_.size() < id) textures_.resize(id);
   Uploaded& u = textures_[id - 1];
   if (u.revision == view.revision) return u.texture != nullptr ? &u : nullptr;
