@@ -1,0 +1,21 @@
+#include "frontend/pelmo_localized_text.h"
+
+#include "frontend/localization_manager.h"
+#include "frontend/plural_brackets.h"
+
+namespace rampart {
+
+std::string PelmoLocalizedText::GetLocalizedValue(std::string_view key, LocalizedArg var1,
+                                                  LocalizedArg var2, LocalizedArg var3,
+                                                  LocalizedArg var4, LocalizedArg var5) {
+  // Placeholders first, so a bracket may count a filled value.
+  std::string text = LocalizationManager::getLocalizedString(key, var1, var2, var3, var4, var5);
+  return plural_brackets::ResolveAll(std::move(text), {var1, var2, var3, var4, var5});
+}
+
+std::string PelmoLocalizedText::ParsePluralization(std::string_view suffix,
+                                                   const LocalizedArgs& vars) {
+  return plural_brackets::Resolve(suffix, vars, plural_brackets::LengthMessage::Label);
+}
+
+}  // namespace rampart

@@ -1,0 +1,35 @@
+// PelmoLocalizedText: a label that shows a looked-up text with its numbered placeholders filled
+// and its plural brackets resolved. Its static GetLocalizedValue is the lookup the whole game
+// uses (the English wording is the key: "Level", "MAX", "LOCKED" ...).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frontend/localization_data.h"
+#include "frontend/text_transformation.h"
+#include "platform/core/script.h"
+
+namespace rampart {
+
+class PelmoLocalizedText : public Script {
+ public:
+  /// Logged when a plural bracket is malformed.
+  static constexpr std::string_view FAILED_TO_PARSE_SUFFIX_SUFFIX = "Failed to parse suffix!";
+
+  std::string key;
+  TextTransformation textTransformation = TextTransformation::AsIs;
+  /// Fill the label on its first frame (with no values).
+  bool updateSelfOnStart = true;
+
+  /// The text of `key` from the table (the key itself when missing), with "{1}" … "{5}" filled
+  /// from the given values and then every plural bracket "[index;rules;fallback]" resolved.
+  static std::string GetLocalizedValue(std::string_view key, LocalizedArg var1 = {},
+                                       LocalizedArg var2 = {}, LocalizedArg var3 = {},
+                                       LocalizedArg var4 = {}, LocalizedArg var5 = {});
+  /// What one bracket expression reads for the counts in `vars` (position 0 is var1); the
+  /// empty text, with an error logged, when it is malformed.
+  static std::string ParsePluralization(std::string_view suffix, const LocalizedArgs& vars);
+};
+
+}  // namespace rampart
