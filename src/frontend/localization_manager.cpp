@@ -145,6 +145,15 @@ std::string LocalizationManager::GetLocalizedValue(std::string_view key) const {
   return getLocalizedString(key);
 }
 
+std::string LocalizationManager::GetLocalizedValue(std::string_view key,
+                                                   std::span<const std::string> values) const {
+  if (!enableLocalization) return std::string(kDisabledText);
+  LocalizedArgs args;
+  for (size_t i = 0; i < args.size() && i < values.size(); ++i)
+    args[i] = values[i];
+  return getLocalizedString(key, args[0], args[1], args[2], args[3], args[4]);
+}
+
 std::string LocalizationManager::ParsePluralization(std::string_view suffix,
                                                     const LocalizedArgs& vars) const {
   return plural_brackets::Resolve(suffix, vars, plural_brackets::LengthMessage::Manager);

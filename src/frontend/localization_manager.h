@@ -4,6 +4,7 @@
 // scene loads; a later one removes its own node.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -60,6 +61,8 @@ class LocalizationManager : public Script {
                                         LocalizedArg val4 = {}, LocalizedArg val5 = {});
   /// "Localization disabled" while `enableLocalization` is false, else the text of `key`.
   std::string GetLocalizedValue(std::string_view key) const;
+  /// The same with "{1}" … "{5}" filled by the first five of `values`, in order.
+  std::string GetLocalizedValue(std::string_view key, std::span<const std::string> values) const;
   /// The plural bracket parse of `PelmoLocalizedText`, with the manager's wording of the
   /// length error ("Failed to parse suffix! suffix lenght: 2").
   std::string ParsePluralization(std::string_view suffix, const LocalizedArgs& vars) const;

@@ -2,6 +2,8 @@
 
 #include "frontend/localization_manager.h"
 #include "frontend/plural_brackets.h"
+#include "platform/base/log.h"
+#include "platform/core/scene_node.h"
 
 namespace rampart {
 
@@ -16,6 +18,29 @@ std::string PelmoLocalizedText::GetLocalizedValue(std::string_view key, Localize
 std::string PelmoLocalizedText::ParsePluralization(std::string_view suffix,
                                                    const LocalizedArgs& vars) {
   return plural_brackets::Resolve(suffix, vars, plural_brackets::LengthMessage::Label);
+}
+
+void PelmoLocalizedText::Start() {
+  if (updateSelfOnStart) UpdateText();
+}
+
+void PelmoLocalizedText::UpdateText(LocalizedArg var1, LocalizedArg var2, LocalizedArg var3,
+                                    LocalizedArg var4, LocalizedArg var5) {
+  Text* label = TextComponent();
+  if (!label) {
+    if (!warnedNoLabel_) {
+      Log::Warning("PelmoLocalizedText on \"" + Node().Name() + "\" has no text label to fill");
+      warnedNoLabel_ = true;
+    }
+    return;
+  }
+  label->text = ApplyTextTransformation(GetLocalizedValue(key, var1, var2, var3, var4, var5),
+                                        textTransformation);
+}
+
+Text* PelmoLocalizedText::TextComponent() {
+  if (!text_) text_ = Node().GetScript<Text>();
+  return text_.Get();
 }
 
 }  // namespace rampart

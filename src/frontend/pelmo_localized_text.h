@@ -1,6 +1,6 @@
-// PelmoLocalizedText: a label that shows a looked-up text with its numbered placeholders filled
-// and its plural brackets resolved. Its static GetLocalizedValue is the lookup the whole game
-// uses (the English wording is the key: "Level", "MAX", "LOCKED" ...).
+// PelmoLocalizedText: a script on a text label that shows a looked-up text with its numbered
+// placeholders filled and its plural brackets resolved. Its static GetLocalizedValue is the
+// lookup the whole game uses (the English wording is the key: "Level", "MAX", "LOCKED" ...).
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "frontend/localization_data.h"
 #include "frontend/text_transformation.h"
 #include "platform/core/script.h"
+#include "platform/ui/text.h"
 
 namespace rampart {
 
@@ -30,6 +31,19 @@ class PelmoLocalizedText : public Script {
   /// What one bracket expression reads for the counts in `vars` (position 0 is var1); the
   /// empty text, with an error logged, when it is malformed.
   static std::string ParsePluralization(std::string_view suffix, const LocalizedArgs& vars);
+
+  /// Fills the label with no values when `updateSelfOnStart` is set (a bracket then counts 0).
+  void Start() override;
+  /// Writes GetLocalizedValue(key, values) into the label, after `textTransformation`.
+  void UpdateText(LocalizedArg var1 = {}, LocalizedArg var2 = {}, LocalizedArg var3 = {},
+                  LocalizedArg var4 = {}, LocalizedArg var5 = {});
+  /// The text label on the same node, looked up on first use and kept; null when there is
+  /// none (UpdateText then logs a warning once and changes nothing).
+  Text* TextComponent();
+
+ private:
+  ScriptRef<Text> text_;
+  bool warnedNoLabel_ = false;
 };
 
 }  // namespace rampart
