@@ -111,10 +111,10 @@ void GameManager::Victory() {
 
 void GameManager::GameOver() {
   Time::SetTimeScale(1.0f);
-  SoundManager::PauseMusic(true);
-  if (state_ == GameState::GameOver) return;
   // A fortress that falls after the enemy's does not turn a won battle into a lost one.
   if (state_ == GameState::Success) return;
+  SoundManager::PauseMusic(true);
+  if (state_ == GameState::GameOver) return;
   state_ = GameState::GameOver;
   if (InterstitialAds* ads = InterstitialAds::Current()) ads->ShowInterstitial();
   Broadcast([](IListener& l) { l.IGameOver(); });

@@ -51,8 +51,8 @@ class GameManager : public Script {
   void UnPause();
   /// Ends the battle as won; a second call does nothing.
   void Victory();
-  /// Ends the battle as lost. Every call restores the time scale and pauses the music; after a
-  /// victory nothing else happens (a won battle stays won).
+  /// Ends the battle as lost. Every call restores the time scale; after a victory nothing else
+  /// happens (a won battle stays won), otherwise every call also pauses the music.
   void GameOver();
 
   /// The enemy registry: appended without a duplicate test, removed by first occurrence.

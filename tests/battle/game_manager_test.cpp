@@ -250,7 +250,7 @@ TEST_F(GameManagerTest, GameOverAfterVictoryKeepsTheBattleWon) {
   EXPECT_EQ(manager->State(), GameManager::GameState::Success);
   EXPECT_TRUE(heard.empty());  // no interstitial, no IGameOver
   EXPECT_EQ(Time::TimeScale(), 1.0f);
-  EXPECT_TRUE(audio().MusicMuted());
+  EXPECT_FALSE(audio().MusicMuted());  // only the time scale is restored
 }
 
 TEST_F(GameManagerTest, VictoryAfterGameOverIsStillAllowed) {
