@@ -1,5 +1,7 @@
 #include "content/game_scenes.h"
 
+#include "battle/global_value.h"
+#include "content/playing_scene.h"
 #include "frontend/splash_screen.h"
 
 namespace rampart {
@@ -24,7 +26,8 @@ void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
   g_start = start;
   scenes.Register({"Flash", 0, {BuildFlash}});
   scenes.Register({"Menu", 1, {[](Scene& s) { BuildPlaceholder(s, "Rampart"); }}});
-  scenes.Register({"Playing", 2, {[](Scene& s) { BuildPlaceholder(s, "Battle"); }}});
+  if (start.level > 0) GlobalValue::levelPlaying = start.level;
+  scenes.Register(PlayingSceneDefinition());
   scenes.Register({"Tutorial", 3, {[](Scene& s) { BuildPlaceholder(s, "Tutorial"); }}});
 }
 
