@@ -1,0 +1,176 @@
+#include "platform/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "platform/core/scene.h"
+#include "platform/core/scene_node.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
+
+namespace rampart {
+
+UiSystem::UiSystem(Scene& scene) : scene_(scene) {}
+
+void UiSystem::GatherCanvases() {
+  canvases_.clear();
+  for (Canvas* c : Canvas::EnabledCanvases()) {
+    if (&c->GetScene() == &scene_ && c->IsRootCanvas()) canvases_.push_back(c);
+  }
+  std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* p, const Canvas* q) {
+    if (p->sortingOrder != q->sortingOrder) return p->sortingOrder < q->sortingOrder;
+    return p->Serial() < q->Serial();
+  });
+}
+
+template <class Visit>
+void UiSystem::Walk(SceneNode& node, const UiLayout& layout, float alpha, bool blocks,
+                    Selectable* owner, Visit& visit) {
+  Selectable* own = nullptr;
+  for (const auto& script : node.Scripts()) {
+    Script* s = script.get();
+    if (!s->IsActiveAndEnabled()) continue;
+    if (auto* group = dynamic_cast<CanvasGroup*>(s)) {
+      if (group->ignoreParentGroups) {
+        alpha = group->alpha;
+        blocks = group->blocksRaycasts;
+      } else {
+        alpha *= group->alpha;
+        blocks = blocks && group->blocksRaycasts;
+      }
+    } else if (own == nullptr) {
+      own = dynamic_cast<Selectable*>(s);
+    }
+  }
+  // A fully transparent subtree is skipped altogether (see CanvasGroup).
+  if (!(alpha > 0.0f)) return;
+  if (own != nullptr) owner = own;
+  visit(node, layout, alpha, blocks, owner, own != nullptr);
+  const std::vector<SceneNode*>& children = node.Children();
+  for (size_t i = 0; i < children.size(); ++i) {
+    SceneNode& child = *children[i];
+    if (!child.ActiveInScene()) continue;
+    UiLayout placed = RectTransform::PlaceChild(layout, child.GetScript<RectTransform>(), child);
+    Walk(child, placed, alpha, blocks, owner, visit);
+  }
+}
+
+template <class Visit>
+void UiSystem::WalkCanvases(PixelSize screen, Visit& visit) {
+  GatherCanvases();
+  for (Canvas* canvas : canvases_) {
+    Walk(canvas->Node(), canvas->RootLayout(screen), 1.0f, true, nullptr, visit);
+  }
+}
+
+void UiSystem::CollectHits(PixelSize screen) {
+  hits_.clear();
+  auto visit = [this](SceneNode& node, const UiLayout& layout, float, bool blocks,
+                      Selectable* owner, bool ownsControl) {
+    if (!blocks) return;
+    if (ownsControl) hits_.push_back({layout, owner});
+    for (const auto& script : node.Scripts()) {
+      auto* g = dynamic_cast<Graphic*>(script.get());
+      if (g != nullptr && g->raycastTarget && g->IsActiveAndEnabled()) {
+        hits_.push_back({layout, owner});
+      }
+    }
+  };
+  WalkCanvases(screen, visit);
+}
+
+UiSystem::HitResult UiSystem::Resolve(Vec2 screen) const {
+  for (size_t i = hits_.size(); i-- > 0;) {
+    if (hits_[i].layout.Contains(screen)) return {true, hits_[i].owner};
+  }
+  return {};
+}
+
+Selectable* UiSystem::ControlAt(Vec2 screen) {
+  CollectHits(Screen::Size());
+  HitResult r = Resolve(screen);
+  return r.owner != nullptr && r.owner->IsInteractable() ? r.owner : nullptr;
+}
+
+bool UiSystem::IsPointerOverUi(Vec2 screen) {
+  CollectHits(Screen::Size());
+  return Resolve(screen).hit;
+}
+
+void UiSystem::Press(Vec2 screen) {
+  HitResult r = Resolve(screen);
+  if (r.owner == nullptr || !r.owner->IsInteractable()) return;
+  pressed_ = r.owner;
+  r.owner->SetPressedState(true);
+  r.owner->OnPointerDown(screen);
+}
+
+void UiSystem::Release(Vec2 screen) {
+  Selectable* s = pressed_.Get();
+  pressed_ = nullptr;
+  if (s == nullptr) return;
+  bool over = Resolve(screen).owner == s;
+  s->SetPressedState(false);
+  s->OnPointerUp(screen);
+  if (over && s->IsInteractable()) s->OnPointerClick();
+}
+
+void UiSystem::HandlePointer(PixelSize screen) {
+  const InputState& input = Input::State();
+  bool down = input.ButtonPressed(0);
+  bool up = input.ButtonReleased(0);
+  Vec2 at = input.PointerPosition();
+  Selectable* held = pressed_.Get();
+  if (held != nullptr && !held->IsInteractable()) {
+    // Switched off or made non-interactable while held: the press is lost.
+    held->SetPressedState(false);
+    pressed_ = nullptr;
+    held = nullptr;
+  }
+  if (down || up || held != nullptr) {
+    CollectHits(screen);
+    if (down && up) {
+      // Both edges in one frame: a quick tap, or a release followed by a new press when the
+      // button is still held.
+      if (input.ButtonHeld(0)) {
+        Release(at);
+        CollectHits(screen);  // the click may have changed the UI
+        Press(at);
+      } else {
+        Press(at);
+        Release(at);
+      }
+    } else if (down) {
+      Press(at);
+    } else if (up) {
+      Release(at);
+    } else {
+      held->SetPressedState(Resolve(at).owner == held);
+      held->OnPointerDrag(at);
+    }
+  }
+  RefreshControls();
+}
+
+void UiSystem::RefreshControls() {
+  for (Selectable* s : Selectable::EnabledSelectables()) {
+    if (&s->GetScene() != &scene_) continue;
+    s->RefreshVisuals();
+    if (Graphic* g = s->TargetGraphic()) g->SetTransitionTint(s->CurrentTint());
+  }
+}
+
+void UiSystem::Draw(RenderBackend& backend, PixelSize screen) {
+  auto visit = [&backend](SceneNode& node, const UiLayout& layout, float alpha, bool, Selectable*,
+                          bool) {
+    for (const auto& script : node.Scripts()) {
+      auto* g = dynamic_cast<Graphic*>(script.get());
+      if (g != nullptr && g->IsActiveAndEnabled()) g->DrawGraphic({backend, layout, alpha});
+    }
+  };
+  WalkCanvases(screen, visit);
+}
+
+}  // namespace rampart

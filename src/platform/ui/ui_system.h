@@ -1,0 +1,75 @@
+// UiSystem: the scene's screen-space UI. Once a frame the RenderSystem asks it to handle the
+// pointer (before anything is drawn) and then to draw the canvases over the sprites.
+//
+// Pointer rules: the primary pointer button (mouse button 0 or the first touch) goes to the
+// topmost thing under it that catches the pointer: a raycast-target graphic or a control's
+// own rectangle, inside canvas groups that block raycasts, walking canvases in draw order. If
+// that thing belongs to a control (on the control's node or below it), the control gets the
+// press if it is interactable; a non-interactable control or a plain graphic on top stops the
+// press. A click is a press and a release over the same control, which must still be
+// interactable at the release. A tap inside one frame counts as press then release.
+//
+// Created by the first canvas, graphic or control enabled in the scene.
+#pragma once
+
+#include <vector>
+
+#include "platform/base/math.h"
+#include "platform/core/scene_system.h"
+#include "platform/render/pixel.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+
+namespace rampart {
+
+class Scene;
+class Canvas;
+class RenderBackend;
+
+class UiSystem : public SceneSystem {
+ public:
+  explicit UiSystem(Scene& scene);
+
+  /// Reads the pointer from Input, sends presses, drags, releases and clicks, then updates
+  /// the controls' tints and sliders' parts.
+  void HandlePointer(PixelSize screen);
+  /// Draws every root canvas of the scene in (sortingOrder, creation) order.
+  void Draw(RenderBackend& backend, PixelSize screen);
+
+  /// The control that a press at the screen point would reach (null when none would).
+  Selectable* ControlAt(Vec2 screen);
+  /// True when something of the UI catches the pointer at the screen point (a control or a
+  /// blocking graphic), so world input there should be ignored.
+  bool IsPointerOverUi(Vec2 screen);
+  /// The control held down now, if any.
+  Selectable* PressedControl() const { return pressed_.Get(); }
+
+ private:
+  struct Hit {
+    UiLayout layout;
+    Selectable* owner;
+  };
+  struct HitResult {
+    bool hit = false;
+    Selectable* owner = nullptr;
+  };
+
+  void GatherCanvases();
+  void CollectHits(PixelSize screen);
+  HitResult Resolve(Vec2 screen) const;
+  void Press(Vec2 screen);
+  void Release(Vec2 screen);
+  void RefreshControls();
+  template <class Visit>
+  void Walk(SceneNode& node, const UiLayout& layout, float alpha, bool blocks, Selectable* owner,
+            Visit& visit);
+  template <class Visit>
+  void WalkCanvases(PixelSize screen, Visit& visit);
+
+  Scene& scene_;
+  std::vector<Canvas*> canvases_;
+  std::vector<Hit> hits_;
+  ScriptRef<Selectable> pressed_;
+};
+
+}  // namespace rampart
