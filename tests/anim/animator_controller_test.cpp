@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "battle/animation_helper.h"
@@ -11,6 +13,8 @@
 #include "platform/base/log.h"
 #include "platform/core/loop.h"
 #include "platform/core/scene.h"
+#include "platform/engine/services.h"
+#include "platform/resources/resources.h"
 
 namespace rampart {
 namespace {
@@ -127,6 +131,21 @@ TEST(AnimatorControllerJson, RepairsBadNumbersAndUnknownNames) {
   EXPECT_EQ(c->states[1].clipIndex, -1);
   EXPECT_EQ(c->defaultStateIndex, 0);
   EXPECT_GE(log.Entries().size(), 6u);
+}
+
+TEST(AnimatorControllerJson, LoadsFromTheDataFolder) {
+  ScopedTestServices services;
+  auto dir = std::filesystem::temp_directory_path() / "rampart_anim_test";
+  std::filesystem::create_directories(dir / "Animations");
+  std::ofstream(dir / "Animations" / "Archer.json") << kArcher;
+  Services::SetData(std::make_unique<Resources>(dir.string()));
+  auto c = LoadAnimatorController("Animations/Archer");
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->name, "Archer");
+  LogCapture log;
+  EXPECT_EQ(LoadAnimatorController("Animations/Nobody"), nullptr);
+  EXPECT_TRUE(log.ContainsFragment("'Animations/Nobody' not found"));
+  std::filesystem::remove_all(dir);
 }
 
 // ---- Clip lengths ----

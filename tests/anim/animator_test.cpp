@@ -452,3 +452,76 @@ TEST_F(AnimatorTest, SwitchingTheNodeOffReturnsToTheDefaultState) {
 
 }  // namespace
 }  // namespace rampart
+
+namespace rampart {
+namespace {
+
+class AnimatorRendererTest : public AnimatorTest {
+ protected:
+  static Sprite Pic(float x) {
+    Sprite s;
+    s.texture = 3;
+    s.rect = Rect{x, 0, 8, 8};
+    return s;
+  }
+  static AnimationFrame Frame(float time, Sprite sprite) {
+    AnimationFrame f;
+    f.time = time;
+    f.sprite = sprite;
+    return f;
+  }
+  /// Walk (two untinted frames) and Frozen (one frame, tinted blue) on the flag "isFreezing".
+  static std::shared_ptr<const AnimatorController> Looks() {
+    AnimatorController c;
+    c.parameters = {{"isFreezing", AnimatorParameterType::Bool}};
+    AnimationClip walk = Clip("Walk", 0.2f, true);
+    walk.frames = {Frame(0.0f, Pic(0)), Frame(0.1f, Pic(8))};
+    AnimationClip frozen = Clip("Frozen", 1.0f, true);
+    frozen.frames = {Frame(0.0f, Pic(16))};
+    frozen.tint = Color{0.5f, 0.5f, 1.0f, 1.0f};
+    c.clips = {walk, frozen};
+    c.states = {{"Walk", "Walk"}, {"Frozen", "Frozen"}};
+    AnimatorCondition on = Cond("isFreezing", AnimatorConditionMode::Equals);
+    AnimatorCondition off = on;
+    off.boolValue = false;
+    c.transitions = {Go("Walk", "Frozen", {on}), Go("Frozen", "Walk", {off})};
+    return MakeAnimatorController(std::move(c));
+  }
+};
+
+TEST_F(AnimatorRendererTest, FramesAndTintReachTheNodesRendererWhicheverWasAddedFirst) {
+  for (bool rendererFirst : {true, false}) {
+    node = &scene->CreateNode("unit");
+    SpriteRenderer* renderer = nullptr;
+    if (rendererFirst) renderer = node->AddScript<SpriteRenderer>();
+    anim = node->AddScript<Animator>(Looks());
+    if (!rendererFirst) renderer = node->AddScript<SpriteRenderer>();
+    renderer->color = Color{1.0f, 1.0f, 1.0f, 0.5f};
+    if (rendererFirst) anim->SetRenderer(renderer);  // takes the colour as it is now
+    loop.Step(1);
+    EXPECT_EQ(renderer->sprite.rect.x, 0) << rendererFirst;
+    loop.Step(6);  // 0.1 s
+    EXPECT_EQ(renderer->sprite.rect.x, 8) << rendererFirst;
+
+    anim->SetBool("isFreezing", true);
+    loop.Step(1);
+    EXPECT_EQ(renderer->sprite.rect.x, 16) << rendererFirst;
+    EXPECT_EQ(renderer->color, (Color{0.5f, 0.5f, 1.0f, 0.5f})) << rendererFirst;
+    anim->SetBool("isFreezing", false);
+    loop.Step(1);
+    EXPECT_EQ(renderer->color, (Color{1.0f, 1.0f, 1.0f, 0.5f})) << rendererFirst;
+  }
+}
+
+TEST_F(AnimatorRendererTest, RendererOnAChildIsUsed) {
+  node = &scene->CreateNode("unit");
+  SceneNode& body = scene->CreateNode("body", node);
+  SpriteRenderer* renderer = body.AddScript<SpriteRenderer>();
+  anim = node->AddScript<Animator>(Looks());
+  loop.Step(8);
+  EXPECT_EQ(anim->Renderer(), renderer);
+  EXPECT_EQ(renderer->sprite.rect.x, 8);
+}
+
+}  // namespace
+}  // namespace rampart

@@ -212,6 +212,20 @@ const std::vector<AnimationClip>& Animator::AnimationClips() const {
 
 // ---- Playing ----
 
+void Animator::Awake() {
+  attached_ = true;
+  BindRenderer();
+  RefreshFrame(true);
+}
+
+void Animator::Start() {
+  // A renderer added to the node after the animator is found here.
+  if (!renderer_ && !rendererChosen_) {
+    BindRenderer();
+    RefreshFrame(true);
+  }
+}
+
 void Animator::OnEnable() {
   if (resetOnEnable_) {
     resetOnEnable_ = false;
@@ -389,8 +403,30 @@ void Animator::RefreshFrame(bool force) {
   if (!force && clipIndex == frameClip_ && frameIndex == frameIndex_) return;
   frameClip_ = clipIndex;
   frameIndex_ = frameIndex;
-  const Sprite* sprite = CurrentSprite();
-  if (frameListener_ && sprite) frameListener_(*sprite, CurrentTint());
+  if (const Sprite* sprite = CurrentSprite()) ShowFrame(*sprite, CurrentTint());
+}
+
+void Animator::ShowFrame(const Sprite& sprite, const Color& tint) {
+  if (SpriteRenderer* renderer = renderer_.Get()) {
+    renderer->sprite = sprite;
+    if (controller_ && controller_->usesTint) renderer->color = Multiply(rendererBaseColor_, tint);
+  }
+  if (frameListener_) frameListener_(sprite, tint);
+}
+
+void Animator::BindRenderer() {
+  if (!attached_ || rendererChosen_) return;
+  SpriteRenderer* found = Node().GetScript<SpriteRenderer>();
+  if (!found) found = Node().GetScriptInChildren<SpriteRenderer>(true);
+  renderer_ = found;
+  if (found) rendererBaseColor_ = found->color;
+}
+
+void Animator::SetRenderer(SpriteRenderer* renderer) {
+  rendererChosen_ = true;
+  renderer_ = renderer;
+  if (renderer) rendererBaseColor_ = renderer->color;
+  RefreshFrame(true);
 }
 
 void Animator::SetFrameListener(FrameListener listener) {

@@ -24,6 +24,7 @@
 #include "platform/base/math.h"
 #include "platform/core/script.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace rampart {
 
@@ -79,7 +80,13 @@ class Animator : public Script {
   /// Every clip of the controller (empty without one).
   const std::vector<AnimationClip>& AnimationClips() const;
 
-  // Drawing.
+  // Drawing. Each new frame's sprite is written to the renderer: the one given to SetRenderer,
+  // else the node's own SpriteRenderer, else the first one below it. When any clip of the
+  // controller has a tint, the renderer's colour becomes its colour at binding × the clip's
+  // tint (white for clips without one), so leaving a tinted clip restores the colour.
+  /// Draws on `renderer` from now on (null: none).
+  void SetRenderer(SpriteRenderer* renderer);
+  SpriteRenderer* Renderer() const { return renderer_.Get(); }
   /// The sprite of the current frame, or null when the current clip has no frames.
   const Sprite* CurrentSprite() const;
   /// The tint of the current clip (white without one).
@@ -90,6 +97,8 @@ class Animator : public Script {
   /// Keep state and parameters when the node is switched off (false by default).
   void SetKeepStateOnDisable(bool keep) { keepStateOnDisable_ = keep; }
 
+  void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
@@ -119,6 +128,9 @@ class Animator : public Script {
   bool ExitTimeReached(float exitTime) const;
   bool ConditionHolds(const AnimatorCondition& condition) const;
   void RefreshFrame(bool force);
+  /// Finds the renderer on the node or below it once the animator sits on a node.
+  void BindRenderer();
+  void ShowFrame(const Sprite& sprite, const Color& tint);
   /// Index of the frame shown at the current time, or -1 when the clip has none.
   int CurrentFrameIndex() const;
 
@@ -149,6 +161,10 @@ class Animator : public Script {
   int frameClip_ = -2;
   int frameIndex_ = -2;
   FrameListener frameListener_;
+  ScriptRef<SpriteRenderer> renderer_;
+  Color rendererBaseColor_ = Color::White();
+  bool attached_ = false;        // awakened on a node
+  bool rendererChosen_ = false;  // SetRenderer was called
   mutable std::vector<Warned> warned_;
 };
 

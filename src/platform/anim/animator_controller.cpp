@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/engine/services.h"
 #include "platform/resources/json_util.h"
+#include "platform/resources/resources.h"
 
 namespace rampart {
 namespace {
@@ -352,8 +354,11 @@ int AnimatorController::FindClip(std::string_view clipName) const {
 
 void PrepareAnimatorController(AnimatorController& controller) {
   PrepareParameters(controller);
-  for (AnimationClip& clip : controller.clips)
+  controller.usesTint = false;
+  for (AnimationClip& clip : controller.clips) {
     PrepareClip(controller, clip);
+    if (!(clip.tint == Color::White())) controller.usesTint = true;
+  }
   PrepareStates(controller);
   PrepareTransitions(controller);
   controller.prepared = true;
@@ -385,6 +390,15 @@ std::shared_ptr<const AnimatorController> ParseAnimatorController(std::string_vi
     return nullptr;
   }
   return std::make_shared<const AnimatorController>(std::move(c));
+}
+
+std::shared_ptr<const AnimatorController> LoadAnimatorController(std::string_view path) {
+  std::optional<std::string> text = Services::Data().LoadText(path);
+  if (!text) {
+    Log::Warning("Animator controller resource '" + std::string(path) + "' not found");
+    return nullptr;
+  }
+  return ParseAnimatorController(*text, path);
 }
 
 }  // namespace rampart

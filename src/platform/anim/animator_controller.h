@@ -120,6 +120,7 @@ struct AnimatorController {
 
   // Filled by preparation.
   bool prepared = false;
+  bool usesTint = false;  ///< some clip has a tint other than white
   int defaultStateIndex = 0;
   std::vector<int> anyStateTransitions;              ///< indices into `transitions`, in order
   std::vector<std::vector<int>> transitionsByState;  ///< per state, in order
@@ -142,5 +143,9 @@ std::shared_ptr<const AnimatorController> MakeAnimatorController(AnimatorControl
 /// naming `what`, when the text is malformed or describes no state.
 std::shared_ptr<const AnimatorController> ParseAnimatorController(std::string_view jsonText,
                                                                   std::string_view what);
+
+/// Reads the controller stored as the text resource `path` (Services::Data()); null, with a
+/// warning, when the resource is missing or not a controller.
+std::shared_ptr<const AnimatorController> LoadAnimatorController(std::string_view path);
 
 }  // namespace rampart
