@@ -140,6 +140,7 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorld) {
 void SceneNode::MarkTransformDirty() {
   ++transformVersion_;
   worldDirty_ = true;
+  if (observer_) observer_(observerContext_, *this);
   for (SceneNode* child : children_)
     child->MarkTransformDirty();
 }

@@ -86,6 +86,14 @@ class SceneNode {
   Vec3 Up() const { return Rotation() * Vec3{0, 1, 0}; }
   /// Changes whenever this node's world transform may have changed.
   uint32_t TransformVersion() const { return transformVersion_; }
+  /// Called whenever this node's world transform may have changed (own or a parent's move).
+  /// One observer per node; engine services that mirror transforms (the physics world) use it
+  /// to track moved nodes without scanning. A null observer clears it.
+  using TransformObserver = void (*)(void* context, SceneNode& node);
+  void SetTransformObserver(TransformObserver observer, void* context) {
+    observer_ = observer;
+    observerContext_ = context;
+  }
 
   // Scripts.
   template <class T, class... Args>
@@ -192,6 +200,8 @@ class SceneNode {
   mutable Quat worldRotation_;
   mutable Vec3 worldScale_{1, 1, 1};
   uint32_t transformVersion_ = 0;
+  TransformObserver observer_ = nullptr;
+  void* observerContext_ = nullptr;
 
   std::shared_ptr<SceneNode*> life_;
 };
