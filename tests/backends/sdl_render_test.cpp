@@ -283,6 +283,9 @@ TEST(SdlWindowTest, OpensUnderTheOffscreenDriverWhenAskedFor) {
   WindowOptions options;
   options.width = 320;
   options.height = 200;
+  // Mesa's software OpenGL, which the off-screen driver offers, leaks at exit under
+  // LeakSanitizer; SDL's own software renderer tests the same window path.
+  options.softwareRenderer = true;
   auto window = SdlWindow::Open(options, error);
   ASSERT_NE(window, nullptr) << error;
   EXPECT_EQ(window->OutputSize(), (PixelSize{320, 200}));
