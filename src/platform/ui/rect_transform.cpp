@@ -85,7 +85,8 @@ void RectTransform::Stretch(float inset) {
   anchorMin = {0.0f, 0.0f};
   anchorMax = {1.0f, 1.0f};
   sizeDelta = {-2.0f * inset, -2.0f * inset};
-  anchoredPosition = {};
+  // Equal insets on both sides whatever the pivot.
+  anchoredPosition = {inset * (1.0f - 2.0f * pivot.x), inset * (1.0f - 2.0f * pivot.y)};
 }
 
 void RectTransform::SetSize(Vec2 size) {

@@ -45,7 +45,7 @@ class RectTransform : public Script {
   Vec2 anchoredPosition;
   Vec2 sizeDelta{100.0f, 100.0f};
 
-  /// Pins the element at one anchor point with the given size.
+  /// Pins the element at one anchor point with the given size (the pivot is left as it is).
   void SetAnchor(Vec2 anchor, Vec2 size, Vec2 position = {});
   /// Fills the parent, inset on every side by `inset` canvas units.
   void Stretch(float inset = 0.0f);
