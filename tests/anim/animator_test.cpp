@@ -14,6 +14,7 @@
 #include "platform/core/loop.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace rampart {
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/base/log.h"
 #include "platform/core/scene_node.h"
 #include "platform/core/time.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace rampart {
 namespace {
@@ -242,7 +243,8 @@ void Animator::Update() {
 }
 
 void Animator::Advance(float seconds) {
-  if (!controller_ || current_ < 0) return;
+  // Only an animator awakened on a node plays (its events need the node).
+  if (!controller_ || current_ < 0 || !attached_) return;
   double step = static_cast<double>(seconds) * speed_;
   if (!(step > 0.0)) return;  // paused: nothing moves, fires or switches
   // Events may replace the controller; keep this one alive until the step is done.
@@ -420,6 +422,10 @@ void Animator::BindRenderer() {
   if (!found) found = Node().GetScriptInChildren<SpriteRenderer>(true);
   renderer_ = found;
   if (found) rendererBaseColor_ = found->color;
+}
+
+SpriteRenderer* Animator::Renderer() const {
+  return renderer_.Get();
 }
 
 void Animator::SetRenderer(SpriteRenderer* renderer) {

@@ -24,9 +24,10 @@
 #include "platform/base/math.h"
 #include "platform/core/script.h"
 #include "platform/render/sprite.h"
-#include "platform/render/sprite_renderer.h"
 
 namespace rampart {
+
+class SpriteRenderer;
 
 class Animator : public Script {
  public:
@@ -86,7 +87,7 @@ class Animator : public Script {
   // tint (white for clips without one), so leaving a tinted clip restores the colour.
   /// Draws on `renderer` from now on (null: none).
   void SetRenderer(SpriteRenderer* renderer);
-  SpriteRenderer* Renderer() const { return renderer_.Get(); }
+  SpriteRenderer* Renderer() const;
   /// The sprite of the current frame, or null when the current clip has no frames.
   const Sprite* CurrentSprite() const;
   /// The tint of the current clip (white without one).
