@@ -33,4 +33,30 @@ struct ArtSequence {
 /// Pixels per world unit of units, projectiles, effects and fortresses.
 inline constexpr float kUnitPpu = 100.0f;
 
+/// Paints the frames of one sequence on a roomy scratch canvas, keeps only the painted part of
+/// each, and hands back frames cropped to their common bounds with the pivot carried along.
+class FrameCollector {
+ public:
+  /// A scratch canvas of width × height pixels whose world origin (the pivot) is at originPx.
+  FrameCollector(int width, int height, Vec2 originPx, float pixelsPerUnit = kUnitPpu);
+
+  /// The cleared scratch canvas, in world space around the pivot, for the next frame.
+  Canvas& Begin();
+  /// Keeps the painted part of the frame begun last.
+  void End();
+  /// The collected frames as a sequence; the collector is empty afterwards. A sequence whose
+  /// frames are all blank keeps one transparent pixel per frame so it is never zero-sized.
+  ArtSequence Finish(std::string group, std::string anim, std::vector<ArtAnchor> anchors = {});
+
+ private:
+  struct Piece {
+    Canvas pixels;
+    PixelBox box;
+  };
+  Canvas scratch_;
+  Vec2 origin_;
+  float ppu_;
+  std::vector<Piece> pieces_;
+};
+
 }  // namespace rampart::art

@@ -106,6 +106,20 @@ Color Darken(Color c, float k) {
 
 }  // namespace
 
+float SdCapsule(Vec2 p, Vec2 a, Vec2 b, float ra, float rb) {
+  return SdTaperedCapsule(p, a, b, ra, rb);
+}
+
+ScopedFrame::ScopedFrame(Canvas& canvas, Vec2 at, float degrees) : canvas_(canvas) {
+  canvas_.Push();
+  canvas_.Translate(at);
+  if (degrees != 0.0f) canvas_.Rotate(degrees);
+}
+
+ScopedFrame::~ScopedFrame() {
+  canvas_.Pop();
+}
+
 // --- Affine --------------------------------------------------------------------------------
 
 Affine Affine::Inverse() const {
@@ -278,6 +292,17 @@ void Canvas::Capsule(Vec2 a, Vec2 b, float ra, float rb, const Paint& paint) {
       box, [&](Vec2 p) { return SdTaperedCapsule(p, a, b, ra, rb); }, paint);
 }
 
+void Canvas::Limb(Vec2 a, Vec2 b, Vec2 c, float ra, float rb, float rc, const Paint& paint) {
+  float r = std::max(ra, std::max(rb, rc));
+  Vec2 pts[] = {a, b, c};
+  FillSdf(
+      BoundsOf(pts, r),
+      [&](Vec2 p) {
+        return std::min(SdTaperedCapsule(p, a, b, ra, rb), SdTaperedCapsule(p, b, c, rb, rc));
+      },
+      paint);
+}
+
 void Canvas::RoundRect(Vec2 center, Vec2 half, float radius, float degrees, const Paint& paint) {
   float ext = std::sqrt(half.x * half.x + half.y * half.y);
   Rect box{center.x - ext, center.y - ext, ext * 2, ext * 2};
@@ -340,6 +365,33 @@ void Canvas::Bezier(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float width, const Paint
     pts[i] = p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
   }
   Polyline(pts, width, paint);
+}
+
+void Canvas::Blob(std::span<const BlobPart> parts, float smooth, const Paint& paint) {
+  if (parts.empty()) return;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (const BlobPart& b : parts) {
+    float m = std::max(b.radii.x, b.radii.y);
+    x0 = std::min(x0, b.center.x - m);
+    y0 = std::min(y0, b.center.y - m);
+    x1 = std::max(x1, b.center.x + m);
+    y1 = std::max(y1, b.center.y + m);
+  }
+  float k = std::max(smooth, 1e-5f);
+  Rect box{x0 - k, y0 - k, x1 - x0 + 2 * k, y1 - y0 + 2 * k};
+  FillSdf(
+      box,
+      [&](Vec2 p) {
+        float d = 1e30f;
+        for (const BlobPart& b : parts) {
+          float e = SdEllipse(RotateVec(p - b.center, -b.degrees), b.radii);
+          // Polynomial smooth minimum: melts neighbouring parts together.
+          float h = std::max(k - std::fabs(d - e), 0.0f) / k;
+          d = std::min(d, e) - h * h * k * 0.25f;
+        }
+        return d;
+      },
+      paint);
 }
 
 void Canvas::Star(Vec2 center, int points, float outer, float inner, float degrees,
@@ -437,9 +489,13 @@ void Canvas::FlashTowards(Color c, float amount) {
   for (int y = dirty_.y0; y < dirty_.y1; ++y) {
     for (int x = dirty_.x0; x < dirty_.x1; ++x) {
       Px& p = px_[static_cast<size_t>(y) * width_ + x];
-      p.r += (c.r * p.a - p.r) * k;
-      p.g += (c.g * p.a - p.g) * k;
-      p.b += (c.b * p.a - p.b) * k;
+      if (p.a <= 0.0f) continue;
+      // Ink lines stay dark so the flashed figure keeps its shape.
+      float luma = (0.3f * p.r + 0.59f * p.g + 0.11f * p.b) / p.a;
+      float kk = k * math::SmoothStep(0.0f, 1.0f, (luma - 0.12f) / 0.2f);
+      p.r += (c.r * p.a - p.r) * kk;
+      p.g += (c.g * p.a - p.g) * kk;
+      p.b += (c.b * p.a - p.b) * kk;
     }
   }
 }
@@ -497,6 +553,19 @@ void Canvas::Blit(const Canvas& src, int x, int y) {
     }
   }
   dirty_ = dirty_.Union(box);
+}
+
+Canvas Canvas::Crop(const PixelBox& want) const {
+  PixelBox box{std::max(0, want.x0), std::max(0, want.y0), std::min(width_, want.x1),
+               std::min(height_, want.y1)};
+  if (box.Empty()) return {};
+  Canvas out(box.Width(), box.Height());
+  for (int y = box.y0; y < box.y1; ++y) {
+    std::copy_n(px_.begin() + static_cast<ptrdiff_t>(y) * width_ + box.x0, box.Width(),
+                out.px_.begin() + static_cast<ptrdiff_t>(y - box.y0) * out.width_);
+  }
+  out.dirty_ = {0, 0, out.width_, out.height_};
+  return out;
 }
 
 Color Canvas::At(int x, int y) const {

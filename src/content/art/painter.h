@@ -34,6 +34,13 @@ struct Affine {
   static Affine Scaling(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
 };
 
+/// One ellipse of a blob: centre, radii and turn in degrees.
+struct BlobPart {
+  Vec2 center;
+  Vec2 radii;
+  float degrees = 0.0f;
+};
+
 /// How a shape's colour meets what is already painted.
 enum class Blend : uint8_t {
   Over,   // ordinary painting
@@ -104,6 +111,20 @@ struct PixelBox {
   PixelBox Union(const PixelBox& o) const;
 };
 
+class Canvas;
+
+/// Pushes the transform, moves the origin to `at` and turns by `degrees`; pops on destruction.
+class ScopedFrame {
+ public:
+  ScopedFrame(Canvas& canvas, Vec2 at, float degrees = 0.0f);
+  ~ScopedFrame();
+  ScopedFrame(const ScopedFrame&) = delete;
+  ScopedFrame& operator=(const ScopedFrame&) = delete;
+
+ private:
+  Canvas& canvas_;
+};
+
 class Canvas {
  public:
   Canvas() = default;
@@ -135,6 +156,8 @@ class Canvas {
   void Ellipse(Vec2 center, Vec2 radii, float degrees, const Paint& paint);
   /// A segment with round ends of radius ra at a and rb at b (a tapered limb).
   void Capsule(Vec2 a, Vec2 b, float ra, float rb, const Paint& paint);
+  /// Two joined tapered capsules a→b→c drawn as one shape (a limb without a seam at the joint).
+  void Limb(Vec2 a, Vec2 b, Vec2 c, float ra, float rb, float rc, const Paint& paint);
   void Line(Vec2 a, Vec2 b, float width, const Paint& paint) {
     Capsule(a, b, width * 0.5f, width * 0.5f, paint);
   }
@@ -150,6 +173,9 @@ class Canvas {
   void Arc(Vec2 center, float radius, float fromDeg, float toDeg, float width, const Paint& paint);
   /// A cubic Bézier stroke.
   void Bezier(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float width, const Paint& paint);
+  /// Ellipses melted into one shape (smooth union over `smooth` user units): heads, bellies,
+  /// bushes, clouds and rocks with a single outline.
+  void Blob(std::span<const BlobPart> parts, float smooth, const Paint& paint);
   /// A star with `points` tips between radii `outer` and `inner`, turned by `degrees`.
   void Star(Vec2 center, int points, float outer, float inner, float degrees, const Paint& paint);
 
@@ -164,12 +190,16 @@ class Canvas {
   void ModulateRgb(F&& factor);
   /// Multiplies colour and alpha of every pixel (a tint).
   void Tint(Color multiply);
-  /// Mixes every painted pixel towards `c` by `amount` (0 … 1), keeping alpha: the hit flash.
+  /// Mixes every painted pixel towards `c` by `amount` (0 … 1), keeping alpha and leaving the
+  /// dark ink lines alone: the hit flash.
   void FlashTowards(Color c, float amount);
   /// Paints `src` through `srcToUser` (src pixels → user space) with bilinear sampling.
   void DrawImage(const Canvas& src, const Affine& srcToUser, float opacity = 1.0f);
   /// Copies `src` over this canvas at integer pixel offset (x, y) with ordinary blending.
   void Blit(const Canvas& src, int x, int y);
+
+  /// A new canvas holding the given box of this one (clipped to the canvas).
+  Canvas Crop(const PixelBox& box) const;
 
   // --- Reading ------------------------------------------------------------------------------
   /// Unpremultiplied colour of a pixel; transparent outside the canvas.
@@ -203,6 +233,9 @@ class Canvas {
   std::vector<Affine> stack_;
   PixelBox dirty_;
 };
+
+/// Signed distance from p to a capsule whose radius runs from ra at a to rb at b.
+float SdCapsule(Vec2 p, Vec2 a, Vec2 b, float ra, float rb);
 
 /// The unit vector towards the light, in pixel space (up and to the left).
 inline constexpr Vec2 kLightDirPx{-0.6f, -0.8f};
