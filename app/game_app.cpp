@@ -89,9 +89,7 @@ bool GameApp::SetUpBackends() {
   }
   renderer_ = std::make_unique<SdlRenderBackend>(*window_);
   input_ = std::make_unique<SdlInputBackend>(window_.get());
-  auto audio = std::make_unique<SdlAudioBackend>();
-  if (audio->IsSilent()) Log::Warning("No sound device could be opened; the game runs silent");
-  Services::SetAudio(std::move(audio));
+  Services::SetAudio(std::make_unique<SdlAudioBackend>());
   Services::SetRenderer(renderer_.get());
   return true;
 }

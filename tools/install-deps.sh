@@ -9,6 +9,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core
+  fonts-wqy-microhei
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
