@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "content/game_scenes.h"
+#include "frontend/fps_display.h"
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
 #include "platform/base/random.h"
@@ -33,6 +34,7 @@ GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
 GameApp::~GameApp() {
   // Scenes go before the backends their scripts may still talk to.
   loop_.Scenes().Shutdown();
+  ScreenMode::Reset();
   Services::Reset();
 }
 
@@ -91,6 +93,10 @@ bool GameApp::SetUpBackends() {
   input_ = std::make_unique<SdlInputBackend>(window_.get());
   Services::SetAudio(std::make_unique<SdlAudioBackend>());
   Services::SetRenderer(renderer_.get());
+  // The window keeps its size; a request only switches between window and full screen.
+  ScreenMode::SetHandler([this](const ScreenMode::Request& r) {
+    if (window_) window_->SetFullscreen(r.fullScreen);
+  });
   return true;
 }
 

@@ -2,12 +2,26 @@
 
 #include "battle/global_value.h"
 #include "content/playing_scene.h"
+#include "frontend/fps_display.h"
+#include "frontend/localization_manager.h"
 #include "frontend/splash_screen.h"
 
 namespace rampart {
 namespace {
 
 GameStart g_start;
+
+// Every scene starts with the services that live across loads (the first one made survives,
+// later copies remove themselves) and, in a developer's game, the frame-time read-out.
+void AddSharedServices(Scene& scene) {
+  scene.CreateNode("LocalizationManager").AddScript<LocalizationManager>(true);
+  FPSDisplay::AddIfDeveloperMode(scene);
+}
+
+SceneDefinition WithSharedServices(SceneDefinition def) {
+  def.stages.insert(def.stages.begin(), AddSharedServices);
+  return def;
+}
 
 void BuildFlash(Scene& scene) {
   SplashScreen* splash = scene.CreateNode("FlashScene").AddScript<SplashScreen>();
@@ -24,11 +38,13 @@ void BuildPlaceholder(Scene& scene, const char* title) {
 
 void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
   g_start = start;
-  scenes.Register({"Flash", 0, {BuildFlash}});
-  scenes.Register({"Menu", 1, {[](Scene& s) { BuildPlaceholder(s, "Rampart"); }}});
+  scenes.Register(WithSharedServices({"Flash", 0, {BuildFlash}}));
+  scenes.Register(
+      WithSharedServices({"Menu", 1, {[](Scene& s) { BuildPlaceholder(s, "Rampart"); }}}));
   if (start.level > 0) GlobalValue::levelPlaying = start.level;
-  scenes.Register(PlayingSceneDefinition());
-  scenes.Register({"Tutorial", 3, {[](Scene& s) { BuildPlaceholder(s, "Tutorial"); }}});
+  scenes.Register(WithSharedServices(PlayingSceneDefinition()));
+  scenes.Register(
+      WithSharedServices({"Tutorial", 3, {[](Scene& s) { BuildPlaceholder(s, "Tutorial"); }}}));
 }
 
 bool GameFinished() {
