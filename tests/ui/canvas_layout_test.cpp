@@ -182,3 +182,26 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenPlacementTest,
 
 }  // namespace
 }  // namespace rampart
+
+namespace rampart {
+namespace {
+
+TEST(CanvasLayoutTest, ACanvasKeptAcrossALoadIsDrawnAndTappableInTheNewScene) {
+  UiScene ui;
+  ui.h.loop.Scenes().Register(
+      {"Next", 1, {[](Scene& s) { s.CreateNode("Camera").AddScript<Camera>(); }}});
+  ui.canvasNode->KeepAcrossLoads();
+  int clicks = 0;
+  ui.MakeButton(nullptr, "Kept", {0, 0}, {100, 100}, &clicks);
+  ui.h.Step();
+  ASSERT_TRUE(ui.h.loop.Scenes().LoadScene("Next"));
+  ui.h.Step();
+  ASSERT_EQ(ui.h.GetScene().Name(), "Next");
+  ui.h.input.Click({50, 670});
+  ui.h.Step();
+  EXPECT_EQ(ui.Commands(DrawType::FillRect).size(), 2u) << "background and the kept button";
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace rampart

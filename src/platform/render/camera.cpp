@@ -84,7 +84,7 @@ float Camera::EffectiveSize() const {
   return 5.0f;
 }
 
-Affine2 Camera::WorldToScreenMap() const {
+Transform2D Camera::WorldToScreenMap() const {
   PixelSize s = Output();
   float w = static_cast<float>(s.width);
   float h = static_cast<float>(s.height);
@@ -99,7 +99,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-  Affine2 inverse;
+  Transform2D inverse;
   WorldToScreenMap().Inverse(inverse);  // never degenerate: the size and output are positive
   Vec2 w = inverse.Apply(screen.XY());
   return {w.x, w.y, Node().Position().z + screen.z};

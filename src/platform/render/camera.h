@@ -10,8 +10,8 @@
 
 #include "platform/base/math.h"
 #include "platform/core/script.h"
-#include "platform/render/affine2.h"
 #include "platform/render/pixel.h"
+#include "platform/render/transform_2d.h"
 
 namespace rampart {
 
@@ -68,7 +68,7 @@ class Camera : public Script {
   /// The world rectangle the camera shows (x, y at its lower-left corner).
   Rect VisibleWorldRect() const;
   /// World (x, y) to screen pixels as a map, for drawing.
-  Affine2 WorldToScreenMap() const;
+  Transform2D WorldToScreenMap() const;
 
  private:
   PixelSize Output() const;

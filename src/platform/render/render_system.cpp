@@ -10,12 +10,20 @@
 #include "platform/render/camera.h"
 #include "platform/render/render_backend.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_system.h"
 
 namespace rampart {
 namespace {
 
 constexpr int kCircleSegments = 24;
+
+bool HasCanvasIn(const Scene& scene) {
+  for (const Canvas* c : Canvas::EnabledCanvases()) {
+    if (&c->GetScene() == &scene) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -25,6 +33,10 @@ void RenderSystem::Render() {
   RenderBackend* backend = Services::Renderer();
   PixelSize screen = Screen::Size();
   UiSystem* ui = scene_.GetSystem<UiSystem>();
+  if (ui == nullptr && HasCanvasIn(scene_)) {
+    // A canvas kept across a scene load arrives without the new scene knowing about it.
+    ui = &scene_.GetOrAddSystem<UiSystem>();
+  }
   // Pointer first: a click may open or close panels, and this frame should show the result.
   if (ui != nullptr) ui->HandlePointer(screen);
   spritesDrawn_ = 0;
@@ -59,7 +71,7 @@ void RenderSystem::DrawSprites(RenderBackend& backend, const Camera& camera, Pix
     if (p.order != q.order) return p.order < q.order;
     return p.serial < q.serial;
   });
-  Affine2 toScreen = camera.WorldToScreenMap();
+  Transform2D toScreen = camera.WorldToScreenMap();
   Rect view{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
   for (const SortEntry& e : sorted_) {
     if (e.renderer->Draw(backend, toScreen, view)) ++spritesDrawn_;
@@ -83,7 +95,7 @@ void RenderSystem::DrawDebugCircle(Vec2 centre, float radius, Color color, float
 
 void RenderSystem::DrawDebug(RenderBackend& backend, const Camera& camera) {
   if (!debugEnabled_) return;
-  Affine2 m = camera.WorldToScreenMap();
+  Transform2D m = camera.WorldToScreenMap();
   for (const DebugShape& s : debug_) {
     switch (s.type) {
       case ShapeType::Line:

@@ -70,13 +70,13 @@ Rect SpriteRenderer::LocalRect() const {
   return r;
 }
 
-Affine2 SpriteRenderer::NodeMap() const {
+Transform2D SpriteRenderer::NodeMap() const {
   const SceneNode& node = Node();
   Quat rotation = node.Rotation();
   Vec3 scale = node.LossyScale();
   Vec3 ex = rotation * Vec3{scale.x, 0.0f, 0.0f};
   Vec3 ey = rotation * Vec3{0.0f, scale.y, 0.0f};
-  return Affine2::FromBasis(node.Position().XY(), ex.XY(), ey.XY());
+  return Transform2D::FromBasis(node.Position().XY(), ex.XY(), ey.XY());
 }
 
 Rect SpriteRenderer::WorldBounds() const {
@@ -84,14 +84,14 @@ Rect SpriteRenderer::WorldBounds() const {
   return b;
 }
 
-bool SpriteRenderer::Draw(RenderBackend& backend, const Affine2& worldToScreen,
+bool SpriteRenderer::Draw(RenderBackend& backend, const Transform2D& worldToScreen,
                           const Rect& view) const {
   if (!sprite.IsValid()) return false;
   Color tint = Multiply(color, material.color);
   if (!(tint.a > 0.0f)) return false;
   Rect local = LocalRect();
-  Affine2 nodeMap = NodeMap();
-  Affine2 m = worldToScreen * nodeMap;
+  Transform2D nodeMap = NodeMap();
+  Transform2D m = worldToScreen * nodeMap;
   bool foliage = material.shader == SpriteShader::Foliage && material.HasProperty(Foliage().shake);
   // A bent plant can lean out of its rectangle; cull with some room to spare.
   Rect cullRect = local;
@@ -119,8 +119,8 @@ bool SpriteRenderer::Draw(RenderBackend& backend, const Affine2& worldToScreen,
   return true;
 }
 
-void SpriteRenderer::DrawFoliage(RenderBackend& backend, const Affine2& nodeMap,
-                                 const Affine2& worldToScreen, const Rect& local,
+void SpriteRenderer::DrawFoliage(RenderBackend& backend, const Transform2D& nodeMap,
+                                 const Transform2D& worldToScreen, const Rect& local,
                                  Color tint) const {
   TextureView view = TextureRegistry::Global().Get(sprite.texture);
   if (view.revision == 0) return;

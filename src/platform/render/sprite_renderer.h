@@ -10,9 +10,9 @@
 
 #include "platform/base/math.h"
 #include "platform/core/script.h"
-#include "platform/render/affine2.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
+#include "platform/render/transform_2d.h"
 
 namespace rampart {
 
@@ -44,7 +44,7 @@ class SpriteRenderer : public Script {
   /// applied (x, y at the lower-left corner).
   Rect LocalRect() const;
   /// The node's transform in the plane: local (x, y) to world (x, y).
-  Affine2 NodeMap() const;
+  Transform2D NodeMap() const;
   /// Axis-aligned world bounds of the drawn sprite.
   Rect WorldBounds() const;
   /// Increases with every renderer made; the last key of the draw order.
@@ -52,14 +52,14 @@ class SpriteRenderer : public Script {
 
   /// Draws with the given world-to-screen map unless the sprite lies wholly outside `view`
   /// (screen pixels). False when nothing was drawn.
-  bool Draw(RenderBackend& backend, const Affine2& worldToScreen, const Rect& view) const;
+  bool Draw(RenderBackend& backend, const Transform2D& worldToScreen, const Rect& view) const;
 
   /// Renderers that are active and enabled, in no particular order.
   static const std::vector<SpriteRenderer*>& EnabledRenderers();
 
  private:
-  void DrawFoliage(RenderBackend& backend, const Affine2& nodeMap, const Affine2& worldToScreen,
-                   const Rect& local, Color tint) const;
+  void DrawFoliage(RenderBackend& backend, const Transform2D& nodeMap,
+                   const Transform2D& worldToScreen, const Rect& local, Color tint) const;
 
   uint64_t serial_;
 };

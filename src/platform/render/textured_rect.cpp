@@ -45,7 +45,7 @@ bool ResolveSource(TextureId texture, const Rect& source, Rect& out) {
   return true;
 }
 
-void DrawTexturedRect(RenderBackend& backend, const Affine2& m, const TexturedRect& r) {
+void DrawTexturedRect(RenderBackend& backend, const Transform2D& m, const TexturedRect& r) {
   if (!(r.tint.a > 0.0f) || !(r.local.width > 0.0f) || !(r.local.height > 0.0f)) return;
   const Rect& l = r.local;
   Vec2 bl = m.Apply({l.x, l.y});
@@ -106,7 +106,7 @@ TexturedRect SubRect(const TexturedRect& r, float fx0, float fx1, float fy0, flo
   return out;
 }
 
-void DrawScrolledRect(RenderBackend& backend, const Affine2& m, const TexturedRect& r,
+void DrawScrolledRect(RenderBackend& backend, const Transform2D& m, const TexturedRect& r,
                       Vec2 offset) {
   auto wrap = [](float v) {
     if (!std::isfinite(v)) return 0.0f;
@@ -145,7 +145,7 @@ void DrawScrolledRect(RenderBackend& backend, const Affine2& m, const TexturedRe
   }
 }
 
-Rect ScreenBounds(const Affine2& m, const Rect& l) {
+Rect ScreenBounds(const Transform2D& m, const Rect& l) {
   Vec2 p[4] = {m.Apply({l.x, l.y}), m.Apply({l.x + l.width, l.y}), m.Apply({l.x, l.y + l.height}),
                m.Apply({l.x + l.width, l.y + l.height})};
   float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/base/math.h"
-#include "platform/render/affine2.h"
 #include "platform/render/render_backend.h"
+#include "platform/render/transform_2d.h"
 
 namespace rampart {
 
@@ -24,12 +24,12 @@ struct TexturedRect {
 
 /// Draws `r` with `toScreen` taking local coordinates to screen pixels (y down). Degenerate
 /// rectangles, maps and invisible tints draw nothing.
-void DrawTexturedRect(RenderBackend& backend, const Affine2& toScreen, const TexturedRect& r);
+void DrawTexturedRect(RenderBackend& backend, const Transform2D& toScreen, const TexturedRect& r);
 
 /// As DrawTexturedRect with the picture scrolled by `offset` (fractions of the picture; only
 /// the fractional part counts) and wrapped around, as a repeating texture with an offset would
 /// show it: up to four pieces.
-void DrawScrolledRect(RenderBackend& backend, const Affine2& toScreen, const TexturedRect& r,
+void DrawScrolledRect(RenderBackend& backend, const Transform2D& toScreen, const TexturedRect& r,
                       Vec2 offset);
 
 /// The part of `r` between the fractions fx0 … fx1 across and fy0 … fy1 up (both measured in
@@ -40,7 +40,7 @@ TexturedRect SubRect(const TexturedRect& r, float fx0, float fx1, float fy0, flo
 bool ResolveSource(TextureId texture, const Rect& source, Rect& out);
 
 /// Axis-aligned screen bounds of a local rectangle under the map.
-Rect ScreenBounds(const Affine2& toScreen, const Rect& local);
+Rect ScreenBounds(const Transform2D& toScreen, const Rect& local);
 
 /// True when two rectangles (x, y at the top-left) overlap.
 constexpr bool Overlaps(const Rect& p, const Rect& q) {

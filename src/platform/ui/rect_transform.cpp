@@ -10,7 +10,7 @@
 namespace rampart {
 
 bool UiLayout::Contains(Vec2 screen) const {
-  Affine2 inverse;
+  Transform2D inverse;
   if (!toScreen.Inverse(inverse)) return false;
   return rect.Contains(inverse.Apply(screen));
 }
@@ -27,9 +27,9 @@ UiLayout RectTransform::PlaceChild(const UiLayout& parent, const RectTransform* 
           aMin.y + span.y * rt->pivot.y + rt->anchoredPosition.y};
   Vec3 scale = node.LocalScale();
   float turn = node.LocalEulerAngles().z;
-  Affine2 local = Affine2::Translation(at);
-  if (turn != 0.0f) local = local * Affine2::Rotation(turn);
-  if (scale.x != 1.0f || scale.y != 1.0f) local = local * Affine2::Scale({scale.x, scale.y});
+  Transform2D local = Transform2D::Translation(at);
+  if (turn != 0.0f) local = local * Transform2D::Rotation(turn);
+  if (scale.x != 1.0f || scale.y != 1.0f) local = local * Transform2D::Scale({scale.x, scale.y});
   UiLayout out;
   out.toScreen = parent.toScreen * local;
   out.rect = {-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y};
@@ -101,7 +101,7 @@ void RectTransform::SetSize(Vec2 size) {
 void RectTransform::SetScreenPosition(Vec2 screen) {
   const SceneNode* up = Node().Parent();
   UiLayout parent;
-  Affine2 inverse;
+  Transform2D inverse;
   if (up == nullptr || !LayoutOf(*up, parent) || !parent.toScreen.Inverse(inverse)) return;
   // The pivot goes where the anchors put it plus anchoredPosition: solve for the latter.
   const Rect& p = parent.rect;

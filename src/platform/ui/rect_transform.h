@@ -16,7 +16,7 @@
 
 #include "platform/base/math.h"
 #include "platform/core/script.h"
-#include "platform/render/affine2.h"
+#include "platform/render/transform_2d.h"
 
 namespace rampart {
 
@@ -26,7 +26,7 @@ class SceneNode;
 /// An element's placement: its rectangle around its pivot (x right, y up, canvas units) and
 /// the map from that space to screen pixels.
 struct UiLayout {
-  Affine2 toScreen;
+  Transform2D toScreen;
   Rect rect;
 
   /// Screen point of a point of the rectangle given as fractions (0, 0 lower-left).

@@ -78,7 +78,7 @@ void Slider::RefreshVisuals() {
 
 void Slider::ValueFromPointer(Vec2 screen) {
   UiLayout layout;
-  Affine2 inverse;
+  Transform2D inverse;
   if (!RectTransform::LayoutOf(Node(), layout) || !layout.toScreen.Inverse(inverse)) return;
   Vec2 local = inverse.Apply(screen);
   const Rect& r = layout.rect;

@@ -1,4 +1,4 @@
-// Affine2: a 2D affine map (linear part plus translation), the shape every drawing path in the
+// Transform2D: a 2D affine map (linear part plus translation), the shape every drawing path in the
 // engine reduces to: a sprite's node transform seen through the camera, or a UI element's
 // placement inside its canvas, maps the element's local rectangle onto the screen.
 #pragma once
@@ -9,7 +9,7 @@
 
 namespace rampart {
 
-struct Affine2 {
+struct Transform2D {
   // p' = (a·x + c·y + tx, b·x + d·y + ty): (a, b) is the image of the x axis, (c, d) of y.
   float a = 1.0f;
   float b = 0.0f;
@@ -18,11 +18,11 @@ struct Affine2 {
   float tx = 0.0f;
   float ty = 0.0f;
 
-  static constexpr Affine2 Identity() { return {}; }
-  static constexpr Affine2 Translation(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
-  static constexpr Affine2 Scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
+  static constexpr Transform2D Identity() { return {}; }
+  static constexpr Transform2D Translation(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
+  static constexpr Transform2D Scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
   /// Counter-clockwise in a y-up space (degrees).
-  static Affine2 Rotation(float degrees) {
+  static Transform2D Rotation(float degrees) {
     float r = degrees * kDeg2Rad;
     float cs = std::cos(r);
     float sn = std::sin(r);
@@ -30,7 +30,7 @@ struct Affine2 {
   }
   /// The map that sends the origin to `origin`, (1, 0) to origin + xAxis, (0, 1) to
   /// origin + yAxis.
-  static constexpr Affine2 FromBasis(Vec2 origin, Vec2 xAxis, Vec2 yAxis) {
+  static constexpr Transform2D FromBasis(Vec2 origin, Vec2 xAxis, Vec2 yAxis) {
     return {xAxis.x, xAxis.y, yAxis.x, yAxis.y, origin.x, origin.y};
   }
 
@@ -42,12 +42,12 @@ struct Affine2 {
   constexpr float Determinant() const { return a * d - b * c; }
 
   /// this ∘ o: applies o first.
-  constexpr Affine2 operator*(const Affine2& o) const {
+  constexpr Transform2D operator*(const Transform2D& o) const {
     return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   /// The inverse map; false (and `out` untouched) when the map is degenerate.
-  bool Inverse(Affine2& out) const {
+  bool Inverse(Transform2D& out) const {
     float det = Determinant();
     if (!(std::fabs(det) > 1e-12f) || !std::isfinite(det)) return false;
     float inv = 1.0f / det;
