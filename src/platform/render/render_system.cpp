@@ -8,6 +8,7 @@
 #include "platform/core/time.h"
 #include "platform/engine/services.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/render_backend.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
@@ -76,6 +77,8 @@ void RenderSystem::DrawSprites(RenderBackend& backend, const Camera& camera, Pix
   for (const SortEntry& e : sorted_) {
     if (e.renderer->Draw(backend, toScreen, view)) ++spritesDrawn_;
   }
+  // Particle bursts go over the sprites they were thrown from.
+  ParticleSystem::DrawAll(scene_, backend, toScreen, view, camera.cullingMask);
 }
 
 void RenderSystem::DrawDebugLine(Vec2 from, Vec2 to, Color color, float duration) {
