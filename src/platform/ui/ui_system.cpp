@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_node.h"
 #include "platform/input/input.h"
@@ -25,34 +26,52 @@ void UiSystem::GatherCanvases() {
   });
 }
 
+const UiSystem::NodeParts& UiSystem::PartsOf(const SceneNode& node) {
+  NodeParts& parts = parts_[&node];
+  const auto& scripts = node.Scripts();
+  if (parts.scriptCount == scripts.size() && parts.scriptCount != 0) return parts;
+  parts = NodeParts{};
+  parts.scriptCount = scripts.size();
+  for (const auto& script : scripts) {
+    Script* s = script.get();
+    if (parts.rect == nullptr) parts.rect = dynamic_cast<RectTransform*>(s);
+    if (parts.group == nullptr) parts.group = dynamic_cast<CanvasGroup*>(s);
+    if (parts.selectable == nullptr) parts.selectable = dynamic_cast<Selectable*>(s);
+    if (auto* g = dynamic_cast<Graphic*>(s)) {
+      if (parts.graphicCount < static_cast<int>(parts.graphics.size())) {
+        parts.graphics[static_cast<size_t>(parts.graphicCount++)] = g;
+      } else {
+        Log::Warning("UI: node '" + node.Name() + "' has more graphics than are drawn");
+      }
+    }
+  }
+  return parts;
+}
+
 template <class Visit>
 void UiSystem::Walk(SceneNode& node, const UiLayout& layout, float alpha, bool blocks,
                     Selectable* owner, Visit& visit) {
-  Selectable* own = nullptr;
-  for (const auto& script : node.Scripts()) {
-    Script* s = script.get();
-    if (!s->IsActiveAndEnabled()) continue;
-    if (auto* group = dynamic_cast<CanvasGroup*>(s)) {
-      if (group->ignoreParentGroups) {
-        alpha = group->alpha;
-        blocks = group->blocksRaycasts;
-      } else {
-        alpha *= group->alpha;
-        blocks = blocks && group->blocksRaycasts;
-      }
-    } else if (own == nullptr) {
-      own = dynamic_cast<Selectable*>(s);
+  const NodeParts& parts = PartsOf(node);
+  if (CanvasGroup* group = parts.group; group != nullptr && group->IsActiveAndEnabled()) {
+    if (group->ignoreParentGroups) {
+      alpha = group->alpha;
+      blocks = group->blocksRaycasts;
+    } else {
+      alpha *= group->alpha;
+      blocks = blocks && group->blocksRaycasts;
     }
   }
   // A fully transparent subtree is skipped altogether (see CanvasGroup).
   if (!(alpha > 0.0f)) return;
+  Selectable* own = parts.selectable;
+  if (own != nullptr && !own->IsActiveAndEnabled()) own = nullptr;
   if (own != nullptr) owner = own;
-  visit(node, layout, alpha, blocks, owner, own != nullptr);
+  visit(parts, layout, alpha, blocks, owner, own != nullptr);
   const std::vector<SceneNode*>& children = node.Children();
   for (size_t i = 0; i < children.size(); ++i) {
     SceneNode& child = *children[i];
     if (!child.ActiveInScene()) continue;
-    UiLayout placed = RectTransform::PlaceChild(layout, child.GetScript<RectTransform>(), child);
+    UiLayout placed = RectTransform::PlaceChild(layout, PartsOf(child).rect, child);
     Walk(child, placed, alpha, blocks, owner, visit);
   }
 }
@@ -67,15 +86,13 @@ void UiSystem::WalkCanvases(PixelSize screen, Visit& visit) {
 
 void UiSystem::CollectHits(PixelSize screen) {
   hits_.clear();
-  auto visit = [this](SceneNode& node, const UiLayout& layout, float, bool blocks,
+  auto visit = [this](const NodeParts& parts, const UiLayout& layout, float, bool blocks,
                       Selectable* owner, bool ownsControl) {
     if (!blocks) return;
     if (ownsControl) hits_.push_back({layout, owner});
-    for (const auto& script : node.Scripts()) {
-      auto* g = dynamic_cast<Graphic*>(script.get());
-      if (g != nullptr && g->raycastTarget && g->IsActiveAndEnabled()) {
-        hits_.push_back({layout, owner});
-      }
+    for (int i = 0; i < parts.graphicCount; ++i) {
+      Graphic* g = parts.graphics[static_cast<size_t>(i)];
+      if (g->raycastTarget && g->IsActiveAndEnabled()) hits_.push_back({layout, owner});
     }
   };
   WalkCanvases(screen, visit);
@@ -163,11 +180,11 @@ void UiSystem::RefreshControls() {
 }
 
 void UiSystem::Draw(RenderBackend& backend, PixelSize screen) {
-  auto visit = [&backend](SceneNode& node, const UiLayout& layout, float alpha, bool, Selectable*,
-                          bool) {
-    for (const auto& script : node.Scripts()) {
-      auto* g = dynamic_cast<Graphic*>(script.get());
-      if (g != nullptr && g->IsActiveAndEnabled()) g->DrawGraphic({backend, layout, alpha});
+  auto visit = [&backend](const NodeParts& parts, const UiLayout& layout, float alpha, bool,
+                          Selectable*, bool) {
+    for (int i = 0; i < parts.graphicCount; ++i) {
+      Graphic* g = parts.graphics[static_cast<size_t>(i)];
+      if (g->IsActiveAndEnabled()) g->DrawGraphic({backend, layout, alpha});
     }
   };
   WalkCanvases(screen, visit);

@@ -12,6 +12,8 @@
 // Created by the first canvas, graphic or control enabled in the scene.
 #pragma once
 
+#include <array>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/math.h"
@@ -24,6 +26,8 @@ namespace rampart {
 
 class Scene;
 class Canvas;
+class CanvasGroup;
+class Graphic;
 class RenderBackend;
 
 class UiSystem : public SceneSystem {
@@ -44,6 +48,8 @@ class UiSystem : public SceneSystem {
   /// The control held down now, if any.
   Selectable* PressedControl() const { return pressed_.Get(); }
 
+  void OnNodeDestroyed(SceneNode& node) override { parts_.erase(&node); }
+
  private:
   struct Hit {
     UiLayout layout;
@@ -53,6 +59,17 @@ class UiSystem : public SceneSystem {
     bool hit = false;
     Selectable* owner = nullptr;
   };
+  // The UI scripts of a node, found once: looking them up by type on every node twice a frame
+  // would cost more than the drawing. A node's scripts are only ever added to, so the count
+  // tells when to look again.
+  struct NodeParts {
+    size_t scriptCount = 0;
+    RectTransform* rect = nullptr;
+    CanvasGroup* group = nullptr;
+    Selectable* selectable = nullptr;
+    std::array<Graphic*, 4> graphics{};
+    int graphicCount = 0;
+  };
 
   void GatherCanvases();
   void CollectHits(PixelSize screen);
@@ -60,6 +77,7 @@ class UiSystem : public SceneSystem {
   void Press(Vec2 screen);
   void Release(Vec2 screen);
   void RefreshControls();
+  const NodeParts& PartsOf(const SceneNode& node);
   template <class Visit>
   void Walk(SceneNode& node, const UiLayout& layout, float alpha, bool blocks, Selectable* owner,
             Visit& visit);
@@ -69,6 +87,7 @@ class UiSystem : public SceneSystem {
   Scene& scene_;
   std::vector<Canvas*> canvases_;
   std::vector<Hit> hits_;
+  std::unordered_map<const SceneNode*, NodeParts> parts_;
   ScriptRef<Selectable> pressed_;
 };
 
