@@ -1,0 +1,201 @@
+#include "battle/menu_manager.h"
+
+#include "battle/game_manager.h"
+#include "battle/global_value.h"
+#include "battle/sound_manager.h"
+#include "battle/ui_ui.h"
+#include "platform/base/log.h"
+#include "platform/base/math.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+namespace rampart {
+namespace {
+
+// Seconds of scaled time the start banner stays up, and the pause between a battle's end and
+// its ending panel.
+constexpr float kStartBannerSeconds = 1.0f;
+constexpr float kEndPanelDelay = 1.5f;
+// A background load reports at most this much progress before it activates the scene.
+constexpr float kLoadProgressEnd = 0.9f;
+
+void ShowPicture(const ScriptRef<Image>& image, bool on, const Sprite& onPicture,
+                 const Sprite& offPicture) {
+  if (Image* i = image.Get()) i->sprite = on ? onPicture : offPicture;
+}
+
+}  // namespace
+
+void SetNodeActive(const NodeRef& node, bool active) {
+  if (SceneNode* n = node.Get()) n->SetActive(active);
+}
+
+void MenuManager::Awake() {
+  Instance = this;
+  SetNodeActive(StartUI, false);
+  SetNodeActive(VictotyUI, false);
+  SetNodeActive(FailUI, false);
+  SetNodeActive(PauseUI, false);
+  SetNodeActive(LoadingUI, false);
+  SetNodeActive(CharacterContainer, false);
+  uiControl_ = Node().GetScriptInChildren<UI_UI>(true);
+}
+
+void MenuManager::Start() {
+  RefreshSwitchImages();
+  if (!GlobalValue::isSound) SoundManager::SoundVolume(0.0f);
+  if (!GlobalValue::isMusic) SoundManager::MusicVolume(0.0f);
+  StartRoutine(StartBanner(), "StartBanner");
+}
+
+Routine MenuManager::StartBanner() {
+  SetNodeActive(StartUI, true);
+  co_await Wait(kStartBannerSeconds);
+  SetNodeActive(StartUI, false);
+  SetNodeActive(UI, true);
+  SetNodeActive(CharacterContainer, true);
+  if (GameManager::Instance) {
+    GameManager::Instance->StartGame();
+  } else {
+    Log::Warning("MenuManager: no GameManager in the scene; the battle cannot start");
+  }
+}
+
+void MenuManager::OnDisable() {
+  Time::SetTimeScale(1.0f);
+}
+
+void MenuManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+UI_UI* MenuManager::HudControl() const {
+  return uiControl_.Get();
+}
+
+void MenuManager::UpdateHealthbar(float currentHealth, float maxHealth,
+                                  HEALTH_CHARACTER healthBarType) {
+  if (UI_UI* hud = uiControl_.Get()) hud->UpdateHealthbar(currentHealth, maxHealth, healthBarType);
+}
+
+void MenuManager::UpdateEnemyWavePercent(float currentSpawn, float maxValue) {
+  if (UI_UI* hud = uiControl_.Get()) hud->UpdateEnemyWavePercent(currentSpawn, maxValue);
+}
+
+void MenuManager::Pause() {
+  if (SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->soundPause);
+  // The time scale alone pauses: a raised game speed is saved and comes back on resume, and
+  // the battle's state is left as it is.
+  if (Time::TimeScale() != 0.0f) {
+    currentTimeScale_ = Time::TimeScale();
+    Time::SetTimeScale(0.0f);
+    SetNodeActive(UI, false);
+    SetNodeActive(PauseUI, true);
+    SetNodeActive(CharacterContainer, false);
+  } else {
+    Time::SetTimeScale(currentTimeScale_);
+    SetNodeActive(UI, true);
+    SetNodeActive(PauseUI, false);
+    SetNodeActive(CharacterContainer, true);
+  }
+}
+
+void MenuManager::RefreshSwitchImages() {
+  ShowPicture(soundImage, GlobalValue::isSound, soundImageOn, soundImageOff);
+  ShowPicture(musicImage, GlobalValue::isMusic, musicImageOn, musicImageOff);
+}
+
+void MenuManager::TurnSound() {
+  GlobalValue::isSound = !GlobalValue::isSound;
+  RefreshSwitchImages();
+  SoundManager::SoundVolume(GlobalValue::isSound ? 1.0f : 0.0f);
+}
+
+void MenuManager::TurnMusic() {
+  GlobalValue::isMusic = !GlobalValue::isMusic;
+  RefreshSwitchImages();
+  if (!GlobalValue::isMusic) {
+    SoundManager::MusicVolume(0.0f);
+  } else if (SoundManager::Instance) {
+    SoundManager::MusicVolume(SoundManager::Instance->musicsGameVolume);
+  }
+}
+
+void MenuManager::ISuccess() {
+  StartRoutine(ShowVictory(), "Victory");
+}
+
+void MenuManager::IGameOver() {
+  StartRoutine(ShowFail(), "GameOver");
+}
+
+Routine MenuManager::ShowVictory() {
+  SetNodeActive(UI, false);
+  SetNodeActive(CharacterContainer, false);
+  co_await Wait(kEndPanelDelay);
+  SetNodeActive(VictotyUI, true);
+}
+
+Routine MenuManager::ShowFail() {
+  SetNodeActive(UI, false);
+  SetNodeActive(CharacterContainer, false);
+  co_await Wait(kEndPanelDelay);
+  SetNodeActive(FailUI, true);
+}
+
+void MenuManager::RestarLevel() {
+  SoundManager::Click();
+  StartLoading(GetScene().Name());
+}
+
+void MenuManager::LoadNextLevel() {
+  SoundManager::Click();
+  GlobalValue::levelPlaying += 1;
+  StartLoading(GetScene().Name());
+}
+
+void MenuManager::LoadHomeMenuScene() {
+  SoundManager::Click();
+  StartLoading(kHomeSceneName);
+}
+
+void MenuManager::StartLoading(std::string_view sceneName) {
+  StartRoutine(LoadingScene(std::string(sceneName)), "Loading");
+}
+
+Routine MenuManager::LoadingScene(std::string sceneName) {
+  SetNodeActive(LoadingUI, true);
+  SceneManager* scenes = SceneManager::Current();
+  if (scenes == nullptr) {
+    Log::Error("MenuManager: no scene manager to load '" + sceneName + "'");
+    co_return;
+  }
+  load_ = scenes->LoadSceneAsync(sceneName);
+  // An unknown scene is refused (and logged) by the scene manager; the panel stays at 0 %.
+  if (!load_) {
+    ShowLoading(0.0f);
+    co_return;
+  }
+  while (!load_->IsDone()) {
+    ShowLoading(load_->Progress());
+    co_await NextFrame();
+  }
+}
+
+void MenuManager::ShowLoading(float progress) {
+  LoadingDisplay shown = LoadingFor(progress);
+  if (Slider* s = slider.Get()) s->SetValue(shown.fraction);
+  if (Text* t = progressText.Get()) t->text = shown.text;
+}
+
+MenuManager::LoadingDisplay MenuManager::LoadingFor(float progress) {
+  LoadingDisplay d;
+  d.fraction = math::Clamp01(progress / kLoadProgressEnd);
+  d.text = std::to_string(math::SaturatingTruncate(d.fraction * 100.0f)) + "%";
+  return d;
+}
+
+}  // namespace rampart

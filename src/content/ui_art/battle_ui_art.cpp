@@ -1,0 +1,453 @@
+#include "content/ui_art/battle_ui_art.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "content/art/painter.h"
+#include "content/art/palette.h"
+#include "platform/render/texture_registry.h"
+
+namespace rampart {
+namespace {
+
+using art::Canvas;
+using art::Flat;
+using art::kInk;
+using art::Paint;
+using art::Shade;
+using art::Toon;
+
+// Every picture is painted in pixel units with y up and the origin at the lower-left corner.
+Canvas MakeCanvas(int width, int height) {
+  Canvas c(width, height);
+  c.SetWorldSpace({0.0f, static_cast<float>(height)}, 1.0f);
+  return c;
+}
+
+Sprite Upload(const Canvas& c) {
+  std::vector<uint32_t> rgba = c.ToRgba();
+  TextureId id = TextureRegistry::Global().Create(c.Width(), c.Height(), rgba.data());
+  return Sprite::WholeTexture(id, {0.5f, 0.5f}, 100.0f);
+}
+
+SlicedSprite UploadSliced(const Canvas& c, Vec4 border) {
+  return {Upload(c), border};
+}
+
+constexpr float kOutline = 4.0f;
+
+// --- Frames ------------------------------------------------------------------------------
+
+SlicedSprite PaintPanel() {
+  Canvas c = MakeCanvas(160, 160);
+  // Wooden rim over a darker lip, a groove along the wood, then the parchment inside.
+  c.RoundRect({80, 74}, {78, 74}, 34, 0, Flat(Color::Hex(0x3b2414)));
+  c.RoundRect({80, 80}, {78, 78}, 34, 0, Toon(Color::Hex(0x9a6434), kOutline, 0.45f, 5.0f));
+  c.RoundRect({80, 80}, {68, 68}, 26, 0,
+              Paint::Solid(Color::Clear()).WithOutline(Color::Hex(0x6e4424, 0.6f), 2.0f));
+  c.RoundRect({80, 80}, {58, 58}, 18, 0,
+              Paint::Solid(Color::Hex(0xf6e7c4))
+                  .WithOutline(Color::Hex(0x5a3418), 4.0f)
+                  .WithGradient({0, 138}, {0, 22}, Color::Hex(0xfbf0d6), Color::Hex(0xead3a2)));
+  // Iron studs in the corners.
+  for (Vec2 at : {Vec2{22, 22}, Vec2{138, 22}, Vec2{22, 138}, Vec2{138, 138}}) {
+    c.Circle(at, 7.0f, Toon(Color::Hex(0xc9c2b4), 2.5f, 0.6f, 2.0f));
+  }
+  return UploadSliced(c, {54, 54, 54, 54});
+}
+
+SlicedSprite PaintButton(Color face) {
+  Canvas c = MakeCanvas(96, 96);
+  c.RoundRect({48, 42}, {45, 40}, 22, 0,
+              Paint::Solid(Shade(face, 0.55f)).WithOutline(kInk, kOutline));
+  c.RoundRect({48, 50}, {45, 40}, 22, 0,
+              Paint::Solid(face)
+                  .WithOutline(kInk, kOutline)
+                  .WithGradient({0, 90}, {0, 12}, Shade(face, 1.3f), Shade(face, 0.9f)));
+  // Gloss along the top.
+  c.RoundRect({48, 72}, {34, 9}, 9, 0, Flat(Color::White(), 0.35f));
+  return UploadSliced(c, {34, 34, 34, 34});
+}
+
+SlicedSprite PaintRibbon(Color band) {
+  Canvas c = MakeCanvas(256, 104);
+  Color dark = Shade(band, 0.6f);
+  // Folded tails behind the band, with a notch cut in each end.
+  std::array<Vec2, 5> left = {Vec2{4, 14}, Vec2{60, 14}, Vec2{60, 62}, Vec2{4, 62}, Vec2{22, 38}};
+  std::array<Vec2, 5> right = {Vec2{252, 14}, Vec2{196, 14}, Vec2{196, 62}, Vec2{252, 62},
+                               Vec2{234, 38}};
+  c.Polygon(left, Toon(dark, kOutline, 0.4f, 0.0f));
+  c.Polygon(right, Toon(dark, kOutline, 0.4f, 0.0f));
+  // The fold shadows where the band turns under.
+  std::array<Vec2, 3> foldL = {Vec2{40, 26}, Vec2{60, 26}, Vec2{60, 14}};
+  std::array<Vec2, 3> foldR = {Vec2{216, 26}, Vec2{196, 26}, Vec2{196, 14}};
+  c.Polygon(foldL, Flat(Shade(band, 0.35f)));
+  c.Polygon(foldR, Flat(Shade(band, 0.35f)));
+  c.RoundRect({128, 58}, {92, 32}, 6, 0,
+              Paint::Solid(band)
+                  .WithOutline(kInk, kOutline)
+                  .WithGradient({0, 90}, {0, 26}, Shade(band, 1.25f), Shade(band, 0.85f)));
+  c.RoundRect({128, 80}, {84, 4}, 3, 0, Flat(Color::White(), 0.3f));
+  return UploadSliced(c, {72, 30, 72, 30});
+}
+
+SlicedSprite PaintBarBack() {
+  Canvas c = MakeCanvas(48, 32);
+  c.RoundRect({24, 16}, {23, 15}, 12, 0,
+              Paint::Solid(Color::Hex(0x2b1d1b)).WithOutline(kInk, 3.0f));
+  c.RoundRect({24, 13}, {18, 8}, 7, 0, Flat(Color::Hex(0x160e0d)));
+  return UploadSliced(c, {15, 15, 15, 15});
+}
+
+SlicedSprite PaintBarFill() {
+  Canvas c = MakeCanvas(48, 32);
+  c.RoundRect({24, 16}, {23, 15}, 12, 0,
+              Paint::Solid(Color::White())
+                  .WithGradient({0, 30}, {0, 2}, Color::White(), Color::Hex(0xa8a8a8)));
+  c.RoundRect({24, 23}, {17, 3.5f}, 3.5f, 0, Flat(Color::White(), 0.55f));
+  return UploadSliced(c, {15, 15, 15, 15});
+}
+
+SlicedSprite PaintPlate() {
+  Canvas c = MakeCanvas(64, 48);
+  c.RoundRect(
+      {32, 24}, {31, 23}, 18, 0,
+      Paint::Solid(Color::Hex(0x1a1010, 0.72f)).WithOutline(Color::Hex(0x000000, 0.5f), 2.0f));
+  return UploadSliced(c, {22, 22, 22, 22});
+}
+
+// --- Whole pictures ----------------------------------------------------------------------
+
+Sprite PaintRoundButton(Color face) {
+  Canvas c = MakeCanvas(128, 128);
+  c.Circle({64, 58}, 60, Paint::Solid(Shade(face, 0.5f)).WithOutline(kInk, kOutline));
+  c.Circle({64, 66}, 60,
+           Paint::Solid(face)
+               .WithOutline(kInk, kOutline)
+               .WithGradient({0, 124}, {0, 8}, Shade(face, 1.35f), Shade(face, 0.85f)));
+  c.Ellipse({64, 100}, {36, 14}, 0, Flat(Color::White(), 0.35f));
+  return Upload(c);
+}
+
+Sprite PaintStar(bool full) {
+  Canvas c = MakeCanvas(128, 128);
+  if (full) {
+    c.Star({64, 62}, 5, 60, 27, 0, Toon(Color::Hex(0xffc21a), 5.0f, 0.6f, 5.0f));
+    c.Star({64, 66}, 5, 36, 16, 0, Flat(Color::Hex(0xffea80), 0.8f));
+    c.Ellipse({48, 84}, {9, 5}, 30, Flat(Color::White(), 0.8f));
+  } else {
+    c.Star({64, 62}, 5, 60, 27, 0,
+           Paint::Solid(Color::Hex(0x5b4a3e)).WithOutline(Color::Hex(0x2e221c), 5.0f));
+    c.Star({64, 59}, 5, 44, 20, 0, Flat(Color::Hex(0x3e3129)));
+  }
+  return Upload(c);
+}
+
+// Icons: a white glyph with an ink outline on a 96 × 96 picture.
+Paint Glyph() {
+  return Toon(Color::Hex(0xfffdf4), kOutline, 0.25f, 0.0f);
+}
+
+Paint Slash() {
+  return Toon(Color::Hex(0xe8352c), kOutline, 0.3f, 0.0f);
+}
+
+Sprite PaintPause() {
+  Canvas c = MakeCanvas(96, 96);
+  c.RoundRect({34, 48}, {10, 30}, 5, 0, Glyph());
+  c.RoundRect({62, 48}, {10, 30}, 5, 0, Glyph());
+  return Upload(c);
+}
+
+Sprite PaintPlay() {
+  Canvas c = MakeCanvas(96, 96);
+  std::array<Vec2, 3> tri = {Vec2{30, 16}, Vec2{30, 80}, Vec2{80, 48}};
+  c.Polygon(tri, Glyph(), 4.0f);
+  return Upload(c);
+}
+
+void PaintSpeaker(Canvas& c) {
+  std::array<Vec2, 6> body = {Vec2{12, 36}, Vec2{28, 36}, Vec2{48, 18},
+                              Vec2{48, 78}, Vec2{28, 60}, Vec2{12, 60}};
+  c.Polygon(body, Glyph(), 2.0f);
+}
+
+Sprite PaintSound(bool on) {
+  Canvas c = MakeCanvas(96, 96);
+  PaintSpeaker(c);
+  if (on) {
+    c.Arc({50, 48}, 16, -45, 45, 7, Glyph());
+    c.Arc({50, 48}, 32, -45, 45, 7, Glyph());
+  } else {
+    c.Line({60, 32}, {86, 64}, 10, Slash());
+    c.Line({60, 64}, {86, 32}, 10, Slash());
+  }
+  return Upload(c);
+}
+
+Sprite PaintMusic(bool on) {
+  Canvas c = MakeCanvas(96, 96);
+  // Two quavers joined by a beam.
+  std::array<Vec2, 4> beam = {Vec2{34, 70}, Vec2{74, 80}, Vec2{74, 68}, Vec2{34, 58}};
+  c.Polygon(beam, Glyph(), 1.0f);
+  c.RoundRect({36, 44}, {4, 22}, 2, 0, Glyph());
+  c.RoundRect({72, 54}, {4, 22}, 2, 0, Glyph());
+  c.Ellipse({28, 24}, {12, 9}, 20, Glyph());
+  c.Ellipse({64, 34}, {12, 9}, 20, Glyph());
+  if (!on) c.Line({14, 14}, {84, 84}, 10, Slash());
+  return Upload(c);
+}
+
+Sprite PaintHome() {
+  Canvas c = MakeCanvas(96, 96);
+  c.RoundRect({48, 34}, {24, 20}, 3, 0, Glyph());
+  std::array<Vec2, 3> roof = {Vec2{12, 52}, Vec2{84, 52}, Vec2{48, 84}};
+  c.Polygon(roof, Glyph(), 3.0f);
+  c.RoundRect({48, 26}, {7, 12}, 3, 0, Flat(Color::Hex(0x5a3a22)));
+  return Upload(c);
+}
+
+Sprite PaintRestart() {
+  Canvas c = MakeCanvas(96, 96);
+  // A ring of arrow turning anticlockwise, open at the top right, the head at its end.
+  const Vec2 centre{48, 46};
+  const float radius = 27.0f;
+  const float endDeg = 35.0f;
+  c.Arc(centre, radius, 105.0f, 360.0f + endDeg, 12, Glyph());
+  float a = endDeg * kDeg2Rad;
+  Vec2 end = centre + Vec2{std::cos(a), std::sin(a)} * radius;
+  Vec2 along{-std::sin(a), std::cos(a)};
+  Vec2 across{along.y, -along.x};
+  std::array<Vec2, 3> head = {end + along * 16.0f, end + across * 15.0f, end - across * 15.0f};
+  c.Polygon(head, Glyph(), 2.0f);
+  return Upload(c);
+}
+
+Sprite PaintNext() {
+  Canvas c = MakeCanvas(96, 96);
+  std::array<Vec2, 7> arrow = {Vec2{14, 38}, Vec2{48, 38}, Vec2{48, 18}, Vec2{84, 48},
+                               Vec2{48, 78}, Vec2{48, 58}, Vec2{14, 58}};
+  c.Polygon(arrow, Glyph(), 3.0f);
+  return Upload(c);
+}
+
+Sprite PaintCoin() {
+  Canvas c = MakeCanvas(96, 96);
+  c.Circle({48, 44}, 40, Paint::Solid(Color::Hex(0xa86a10)).WithOutline(kInk, kOutline));
+  c.Circle({48, 50}, 40, Toon(Color::Hex(0xffc52e), kOutline, 0.5f, 4.0f));
+  c.Circle({48, 50}, 27,
+           Paint::Solid(Color::Hex(0xf0a91c)).WithOutline(Color::Hex(0xb87a12), 3.0f));
+  c.Star({48, 50}, 5, 16, 7, 0, Flat(Color::Hex(0xffe27a)));
+  c.Ellipse({34, 72}, {8, 4}, 30, Flat(Color::White(), 0.7f));
+  return Upload(c);
+}
+
+Sprite PaintMana() {
+  Canvas c = MakeCanvas(96, 96);
+  std::array<Vec2, 6> gem = {Vec2{48, 90}, Vec2{78, 62}, Vec2{66, 14},
+                             Vec2{30, 14}, Vec2{18, 62}, Vec2{48, 90}};
+  c.Polygon(std::span<const Vec2>(gem.data(), 5), Toon(Color::Hex(0x3f8cff), kOutline, 0.6f, 4.0f));
+  std::array<Vec2, 4> facet = {Vec2{48, 84}, Vec2{60, 60}, Vec2{48, 22}, Vec2{36, 60}};
+  c.Polygon(facet, Flat(Color::Hex(0x9fd0ff), 0.7f));
+  c.Ellipse({36, 70}, {5, 9}, -30, Flat(Color::White(), 0.8f));
+  return Upload(c);
+}
+
+Sprite PaintShield() {
+  Canvas c = MakeCanvas(96, 96);
+  std::array<Vec2, 7> shape = {Vec2{48, 8},  Vec2{80, 34}, Vec2{84, 80}, Vec2{48, 90},
+                               Vec2{12, 80}, Vec2{16, 34}, Vec2{48, 8}};
+  std::span<const Vec2> outline(shape.data(), 6);
+  c.Polygon(outline, Toon(Color::Hex(0xe2b23a), kOutline, 0.5f, 3.0f));
+  std::array<Vec2, 6> inner = {Vec2{48, 18}, Vec2{72, 38}, Vec2{75, 75},
+                               Vec2{48, 82}, Vec2{21, 75}, Vec2{24, 38}};
+  c.Polygon(inner, Toon(Color::Hex(0x2f6fd6), 2.5f, 0.5f, 3.0f));
+  c.RoundRect({48, 50}, {5, 24}, 2, 0, Flat(Color::Hex(0xfff1c0)));
+  c.RoundRect({48, 58}, {18, 5}, 2, 0, Flat(Color::Hex(0xfff1c0)));
+  return Upload(c);
+}
+
+Sprite PaintSkull() {
+  Canvas c = MakeCanvas(96, 96);
+  Paint bone = Toon(Color::Hex(0xf1ead6), kOutline, 0.45f, 3.0f);
+  c.RoundRect({48, 26}, {18, 12}, 5, 0, bone);
+  c.Circle({48, 54}, 32, bone);
+  c.Ellipse({36, 50}, {9, 10}, 0, Flat(Color::Hex(0x2a1416)));
+  c.Ellipse({60, 50}, {9, 10}, 0, Flat(Color::Hex(0x2a1416)));
+  std::array<Vec2, 3> nose = {Vec2{48, 40}, Vec2{43, 32}, Vec2{53, 32}};
+  c.Polygon(nose, Flat(Color::Hex(0x2a1416)));
+  for (float x : {40.0f, 48.0f, 56.0f}) {
+    c.Line({x, 16}, {x, 24}, 2.5f, Flat(Color::Hex(0x5a4a40)));
+  }
+  return Upload(c);
+}
+
+Sprite PaintWave() {
+  Canvas c = MakeCanvas(96, 96);
+  // Two crossed swords.
+  for (int side = 0; side < 2; ++side) {
+    float s = side == 0 ? 1.0f : -1.0f;
+    Vec2 tip{48 + s * 34, 84};
+    Vec2 hilt{48 - s * 22, 26};
+    c.Line(hilt, tip, 10, Toon(Color::Hex(0xd5dbe2), kOutline, 0.5f, 0.0f));
+    c.Line({hilt.x - s * 2 - 12, hilt.y + 10}, {hilt.x - s * 2 + 12, hilt.y - 2}, 8,
+           Toon(Color::Hex(0xe2b23a), 3.0f, 0.4f, 0.0f));
+    c.Line(hilt, {hilt.x - s * 12, hilt.y - 14}, 8, Toon(Color::Hex(0x7a4a24), 3.0f, 0.4f, 0.0f));
+  }
+  return Upload(c);
+}
+
+BattleUiArt PaintAll() {
+  BattleUiArt a;
+  a.panel = PaintPanel();
+  a.buttonGreen = PaintButton(Color::Hex(0x46b94a));
+  a.buttonOrange = PaintButton(Color::Hex(0xf08a24));
+  a.buttonBlue = PaintButton(Color::Hex(0x3a86d8));
+  a.ribbonGold = PaintRibbon(Color::Hex(0xe8a81c));
+  a.ribbonRed = PaintRibbon(Color::Hex(0xc8382e));
+  a.barBack = PaintBarBack();
+  a.barFill = PaintBarFill();
+  a.plate = PaintPlate();
+  a.roundButton = PaintRoundButton(Color::Hex(0x3a86d8));
+  a.starFull = PaintStar(true);
+  a.starEmpty = PaintStar(false);
+  a.iconPause = PaintPause();
+  a.iconPlay = PaintPlay();
+  a.iconSoundOn = PaintSound(true);
+  a.iconSoundOff = PaintSound(false);
+  a.iconMusicOn = PaintMusic(true);
+  a.iconMusicOff = PaintMusic(false);
+  a.iconHome = PaintHome();
+  a.iconRestart = PaintRestart();
+  a.iconNext = PaintNext();
+  a.iconCoin = PaintCoin();
+  a.iconMana = PaintMana();
+  a.iconShield = PaintShield();
+  a.iconSkull = PaintSkull();
+  a.iconWave = PaintWave();
+  return a;
+}
+
+// --- Nine-slice composition -----------------------------------------------------------------
+
+// Source coordinate (continuous, pixel centres at +0.5) of an output coordinate along one axis.
+// The leading and trailing borders are drawn at `scale` output pixels per source pixel (shrunk
+// together when the output is smaller than both); the middle stretches.
+float SourceAlong(float out, float outLen, float srcLen, float lead, float trail, float scale) {
+  float k =
+      (lead + trail) * scale > outLen && lead + trail > 0.0f ? outLen / (lead + trail) : scale;
+  float leadOut = lead * k;
+  float trailOut = trail * k;
+  if (out < leadOut) return out / k;
+  if (out >= outLen - trailOut) return srcLen - (outLen - out) / k;
+  float middleOut = outLen - leadOut - trailOut;
+  float t = middleOut > 0.0f ? (out - leadOut) / middleOut : 0.0f;
+  return lead + t * (srcLen - lead - trail);
+}
+
+struct Premultiplied {
+  float r = 0, g = 0, b = 0, a = 0;
+};
+
+Premultiplied Texel(const TextureView& v, int x, int y) {
+  x = std::clamp(x, 0, v.width - 1);
+  y = std::clamp(y, 0, v.height - 1);
+  uint32_t p =
+      v.pixels[static_cast<size_t>(y) * static_cast<size_t>(v.width) + static_cast<size_t>(x)];
+  float a = static_cast<float>(p & 0xffu) / 255.0f;
+  return {static_cast<float>(p >> 24) / 255.0f * a,
+          static_cast<float>((p >> 16) & 0xffu) / 255.0f * a,
+          static_cast<float>((p >> 8) & 0xffu) / 255.0f * a, a};
+}
+
+// Bilinear sample at a continuous source point, mixed in premultiplied alpha so that
+// transparent neighbours do not darken the edges.
+uint32_t Sample(const TextureView& v, float sx, float sy) {
+  float fx = sx - 0.5f;
+  float fy = sy - 0.5f;
+  int x0 = static_cast<int>(std::floor(fx));
+  int y0 = static_cast<int>(std::floor(fy));
+  float tx = fx - static_cast<float>(x0);
+  float ty = fy - static_cast<float>(y0);
+  Premultiplied q[4] = {Texel(v, x0, y0), Texel(v, x0 + 1, y0), Texel(v, x0, y0 + 1),
+                        Texel(v, x0 + 1, y0 + 1)};
+  float w[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+  Premultiplied m;
+  for (int i = 0; i < 4; ++i) {
+    m.r += q[i].r * w[i];
+    m.g += q[i].g * w[i];
+    m.b += q[i].b * w[i];
+    m.a += q[i].a * w[i];
+  }
+  if (!(m.a > 0.0f)) return 0;
+  auto byte = [](float c) {
+    return static_cast<uint32_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+  };
+  return byte(m.r / m.a) << 24 | byte(m.g / m.a) << 16 | byte(m.b / m.a) << 8 | byte(m.a);
+}
+
+}  // namespace
+
+Sprite FrameAt(const SlicedSprite& frame, Vec2 size, float detail) {
+  TextureRegistry& registry = TextureRegistry::Global();
+  TextureView src = registry.Get(frame.sprite.texture);
+  if (src.revision == 0 || src.width <= 0 || src.height <= 0) return frame.sprite;
+  if (!(detail > 0.0f) || detail > 1.0f) detail = 1.0f;
+  float perUnit = detail / kUiArtScale;
+  int width =
+      std::clamp(static_cast<int>(std::lround(size.x * perUnit)), 1, TextureRegistry::kMaxSide);
+  int height =
+      std::clamp(static_cast<int>(std::lround(size.y * perUnit)), 1, TextureRegistry::kMaxSide);
+
+  struct Made {
+    Sprite sprite;
+    uint64_t revision = 0;
+  };
+  static std::map<std::tuple<TextureId, uint64_t, int, int>, Made> made;
+  auto key = std::make_tuple(frame.sprite.texture, src.revision, width, height);
+  if (auto it = made.find(key); it != made.end()) {
+    if (registry.Get(it->second.sprite.texture).revision == it->second.revision) {
+      return it->second.sprite;
+    }
+  }
+
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  const Vec4& b = frame.border;  // x left, y bottom, z right, w top
+  float w = static_cast<float>(src.width);
+  float h = static_cast<float>(src.height);
+  for (int y = 0; y < height; ++y) {
+    // Rows run downwards: the top border leads.
+    float sy =
+        SourceAlong(static_cast<float>(y) + 0.5f, static_cast<float>(height), h, b.w, b.y, detail);
+    for (int x = 0; x < width; ++x) {
+      float sx =
+          SourceAlong(static_cast<float>(x) + 0.5f, static_cast<float>(width), w, b.x, b.z, detail);
+      pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+          Sample(src, sx, sy);
+    }
+  }
+  TextureId id = registry.Create(width, height, pixels.data());
+  Made entry{Sprite::WholeTexture(id, {0.5f, 0.5f}, 100.0f), registry.Get(id).revision};
+  made[key] = entry;
+  return entry.sprite;
+}
+
+const BattleUiArt& GetBattleUiArt() {
+  static BattleUiArt art;
+  static uint64_t revision = 0;
+  // Revisions only grow, so a cleared and refilled registry never passes for the old one.
+  const TextureRegistry& registry = TextureRegistry::Global();
+  if (revision == 0 || registry.Get(art.panel.sprite.texture).revision != revision ||
+      registry.Get(art.iconWave.texture).revision == 0) {
+    art = PaintAll();
+    revision = registry.Get(art.panel.sprite.texture).revision;
+  }
+  return art;
+}
+
+}  // namespace rampart
