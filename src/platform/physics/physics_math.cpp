@@ -11,10 +11,13 @@ bool Affine2::Near(const Affine2& o, float tolerance) const {
 }
 
 Affine2 NodeAffine(const SceneNode& node) {
-  Vec3 origin = node.TransformPoint({0, 0, 0});
-  Vec3 x = node.TransformPoint({1, 0, 0});
-  Vec3 y = node.TransformPoint({0, 1, 0});
-  return {(x - origin).XY(), (y - origin).XY(), origin.XY()};
+  // The node maps p to position + rotation · (scale ⊙ p): the x and y columns of the rotation
+  // matrix, scaled, restricted to the screen plane.
+  const Quat q = node.Rotation();
+  const Vec3 s = node.LossyScale();
+  const Vec2 col0{1.0f - 2.0f * (q.y * q.y + q.z * q.z), 2.0f * (q.x * q.y + q.w * q.z)};
+  const Vec2 col1{2.0f * (q.x * q.y - q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)};
+  return {col0 * s.x, col1 * s.y, node.Position().XY()};
 }
 
 Pose2 RigidPart(const Affine2& map) {

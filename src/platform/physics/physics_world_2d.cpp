@@ -107,9 +107,13 @@ void QueryProxies(const b2World& world, const b2AABB& box, Fn fn) {
 }
 
 void SortAndDedupe(std::vector<RaycastHit2D>& hits) {
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
-    return a.fraction < b.fraction;
-  });
+  // Insertion sort: stable and allocation-free (std::stable_sort takes a buffer); result lists
+  // are short.
+  for (size_t i = 1; i < hits.size(); ++i) {
+    for (size_t j = i; j > 0 && hits[j].fraction < hits[j - 1].fraction; --j) {
+      std::swap(hits[j], hits[j - 1]);
+    }
+  }
   // A collider made of several pieces is reported once, at its nearest piece.
   size_t kept = 0;
   for (size_t i = 0; i < hits.size(); ++i) {
@@ -668,29 +672,26 @@ void PhysicsWorld2D::DispatchTriggers() {
     std::less<> less;
     return x.a != y.a ? less(x.a, y.a) : less(x.b, y.b);
   };
-  // touching_ and scanned_ are both sorted: one merge gives exits, enters and stays.
-  size_t i = 0;
-  size_t j = 0;
-  const size_t exitsEnd = events_.size();
-  while (i < touching_.size() || j < scanned_.size()) {
-    if (j == scanned_.size() || (i < touching_.size() && order(touching_[i], scanned_[j]))) {
-      events_.push_back({TriggerPhase::Exit, touching_[i].a, touching_[i].b});
-      ++i;
-    } else if (i == touching_.size() || order(scanned_[j], touching_[i])) {
-      events_.push_back({TriggerPhase::Enter, scanned_[j].a, scanned_[j].b});
-      ++j;
-    } else {
-      events_.push_back({TriggerPhase::Stay, scanned_[j].a, scanned_[j].b});
-      ++i;
-      ++j;
+  // touching_ and scanned_ are both sorted: merging them gives the exits, then the enters,
+  // then the stays (one pass per phase, so the order needs no sorting buffer).
+  for (TriggerPhase phase : {TriggerPhase::Exit, TriggerPhase::Enter, TriggerPhase::Stay}) {
+    size_t i = 0;
+    size_t j = 0;
+    while (i < touching_.size() || j < scanned_.size()) {
+      if (j == scanned_.size() || (i < touching_.size() && order(touching_[i], scanned_[j]))) {
+        if (phase == TriggerPhase::Exit) events_.push_back({phase, touching_[i].a, touching_[i].b});
+        ++i;
+      } else if (i == touching_.size() || order(scanned_[j], touching_[i])) {
+        if (phase == TriggerPhase::Enter) events_.push_back({phase, scanned_[j].a, scanned_[j].b});
+        ++j;
+      } else {
+        if (phase == TriggerPhase::Stay) events_.push_back({phase, scanned_[j].a, scanned_[j].b});
+        ++i;
+        ++j;
+      }
     }
   }
   touching_.swap(scanned_);
-  // Exits first, then enters, then stays.
-  std::stable_partition(events_.begin() + static_cast<long>(exitsEnd), events_.end(),
-                        [](const TriggerEvent& e) { return e.phase == TriggerPhase::Exit; });
-  std::stable_partition(events_.begin() + static_cast<long>(exitsEnd), events_.end(),
-                        [](const TriggerEvent& e) { return e.phase != TriggerPhase::Stay; });
   // Hooks may switch colliders off (their exits wait for the next step) but cannot free them
   // before the end of the frame, so every collider named here is still alive.
   for (size_t k = 0; k < events_.size(); ++k) {
@@ -753,9 +754,14 @@ namespace {
 bool PrepareCast(Vec2 origin, Vec2 direction, float& distance, Vec2& unit, bool& pointOnly) {
   if (!InRange(origin) || !math::IsFinite(direction) || std::isnan(distance)) return false;
   distance = std::clamp(distance, 0.0f, PhysicsWorld2D::kMaxCastDistance);
-  const float length = direction.Length();
-  unit = length > 1e-12f ? direction / length : Vec2{};
-  pointOnly = length <= 1e-12f || distance == 0.0f;
+  const float squared = direction.SqrLength();
+  if (std::fabs(squared - 1.0f) < 1e-7f) {
+    unit = direction;  // already unit length (the usual axis rays)
+  } else {
+    const float length = std::sqrt(squared);
+    unit = length > 1e-12f ? direction / length : Vec2{};
+  }
+  pointOnly = squared <= 1e-24f || distance == 0.0f;
   if (!pointOnly) {
     // Box2D refuses a segment whose ends round to the same point.
     const b2Vec2 d = B(origin + unit * distance) - B(origin);
