@@ -13,6 +13,7 @@
 #include "platform/render/art_kit.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/texture_registry.h"
 #include "units/anim_disable_auto.h"
 #include "units/auto_disable_particle_system_helper.h"
 #include "units/health_bar_enemy_new.h"
@@ -41,13 +42,20 @@ struct BarSprites {
   Sprite fill;
 };
 
+// Painted on first use, and again when the texture registry has been cleared since.
 const BarSprites& HealthBarSprites() {
-  static const BarSprites sprites{
-      artkit::Register("fx/healthbar_bg", artkit::BarFrame(kBarWidthPx, kBarHeightPx)),
-      // The fill shrinks towards its left end, so its pivot sits there.
-      artkit::Register("fx/healthbar_fill",
-                       artkit::BarFill(kFillWidthPx, kFillHeightPx, Color::Hex(0xE0352B)),
-                       {0.0f, 0.5f})};
+  static BarSprites sprites;
+  static uint64_t revision = 0;
+  const TextureRegistry& registry = TextureRegistry::Global();
+  if (revision == 0 || registry.Get(sprites.fill.texture).revision != revision) {
+    sprites.background =
+        artkit::Register("fx/healthbar_bg", artkit::BarFrame(kBarWidthPx, kBarHeightPx));
+    // The fill shrinks towards its left end, so its pivot sits there.
+    sprites.fill = artkit::Register(
+        "fx/healthbar_fill", artkit::BarFill(kFillWidthPx, kFillHeightPx, Color::Hex(0xE0352B)),
+        {0.0f, 0.5f});
+    revision = registry.Get(sprites.fill.texture).revision;
+  }
   return sprites;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/time.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/render_backend.h"
+#include "platform/render/texture_registry.h"
 
 namespace rampart {
 namespace {
@@ -25,8 +26,15 @@ uint64_t NextSeed() {
   return 0x9A27C1E5ull + 0x9E3779B97F4A7C15ull * ++counter;
 }
 
+// Painted on first use, and again when the texture registry has been cleared since.
 const Sprite& DefaultDot() {
-  static const Sprite dot = artkit::Register("fx/particle_dot", artkit::SoftDot(32));
+  static Sprite dot;
+  static uint64_t revision = 0;
+  const TextureRegistry& registry = TextureRegistry::Global();
+  if (revision == 0 || registry.Get(dot.texture).revision != revision) {
+    dot = artkit::Register("fx/particle_dot", artkit::SoftDot(32));
+    revision = registry.Get(dot.texture).revision;
+  }
   return dot;
 }
 

@@ -1,0 +1,317 @@
+#include "defence/shop_character_upgrade.h"
+
+#include <string>
+
+#include "battle/global_value.h"
+#include "battle/sound_manager.h"
+#include "defence/upgrade_character.h"
+#include "defence/upgraded_character_parameter.h"
+#include "frontend/pelmo_localized_text.h"
+#include "platform/base/log.h"
+#include "platform/core/scene.h"
+#include "platform/render/art_kit.h"
+#include "platform/render/texture_registry.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace rampart {
+namespace {
+
+std::string Localized(std::string_view key) {
+  return PelmoLocalizedText::GetLocalizedValue(key);
+}
+
+void SetLabel(const ScriptRef<Text>& label, std::string text) {
+  if (Text* t = label.Get()) t->text = std::move(text);
+}
+
+void ShowLabel(const ScriptRef<Text>& label, bool shown) {
+  if (Text* t = label.Get()) t->Node().SetActive(shown);
+}
+
+void ShowNode(const NodeRef& node, bool shown) {
+  if (SceneNode* n = node.Get()) n->SetActive(shown);
+}
+
+// A copy of the first dot's rectangle and picture, `index` places along the row.
+Image* CopyDot(const SceneNode& first, SceneNode& holder, int index, float spacing) {
+  SceneNode& copy =
+      holder.GetScene().CreateNode(first.Name() + " " + std::to_string(index), &holder);
+  if (const RectTransform* from = first.GetScript<RectTransform>()) {
+    auto* rt = copy.AddScript<RectTransform>();
+    rt->anchorMin = from->anchorMin;
+    rt->anchorMax = from->anchorMax;
+    rt->pivot = from->pivot;
+    rt->sizeDelta = from->sizeDelta;
+    rt->anchoredPosition = from->anchoredPosition + Vec2{spacing * static_cast<float>(index), 0.0f};
+  }
+  copy.SetLocalScale(first.LocalScale());
+  const Image* picture = first.GetScript<Image>();
+  auto* image = copy.AddScript<Image>();
+  image->sprite = picture->sprite;
+  image->color = picture->color;
+  image->type = picture->type;
+  image->preserveAspect = picture->preserveAspect;
+  image->raycastTarget = picture->raycastTarget;
+  return image;
+}
+
+}  // namespace
+
+void ShopCharacterUpgrade::Awake() {
+  RegisterOperation("Upgrade", [this] { Upgrade(); });
+}
+
+void ShopCharacterUpgrade::Start() {
+  UpgradedCharacterParameter* character = characterID.Get();
+  if (!character) {
+    Log::Warning("ShopCharacterUpgrade on \"" + Node().Name() + "\": no character record set");
+    return;
+  }
+  SetLabel(hitTargetTxt,
+           Localized("HIT TARGET") + " = " + std::to_string(character->maxTargetPerHit));
+  const WEAPON_EFFECT effect =
+      character->weaponEffect ? character->weaponEffect->effectType : WEAPON_EFFECT::NORMAL;
+  ShowNode(poisonFX, effect == WEAPON_EFFECT::POISON);
+  ShowNode(freezeFX, effect == WEAPON_EFFECT::FREEZE);
+  // The panel opens one level before the character can be summoned.
+  isUnlock = GlobalValue::LevelPass() >= character->unlockAtLevel - 1;
+  ShowNode(lockedPanel, !isUnlock);
+  if (!isUnlock) SetLabel(unlockLevel, std::to_string(character->unlockAtLevel));
+  SetUpDots();
+  UpdateParameter();
+}
+
+void ShopCharacterUpgrade::SetUpDots() {
+  upgradeDots.clear();
+  SceneNode* first = dot.Get();
+  if (!first || !first->GetScript<Image>()) {
+    Log::Warning("ShopCharacterUpgrade on \"" + Node().Name() + "\": no dot image; no dots shown");
+    return;
+  }
+  const int steps = static_cast<int>(characterID->UpgradeSteps.size());
+  // One dot per step: a character without steps shows none.
+  first->SetActive(steps > 0);
+  upgradeDots.push_back(first->GetScript<Image>());
+  SceneNode* holder = dotHoder ? dotHoder.Get() : first->Parent();
+  if (!holder) return;
+  float spacing = dotSpacing;
+  if (!(spacing > 0.0f)) {
+    const RectTransform* rt = first->GetScript<RectTransform>();
+    spacing = 1.4f * (rt ? rt->sizeDelta.x : 20.0f);
+  }
+  for (int i = 1; i < steps; ++i)
+    upgradeDots.push_back(CopyDot(*first, *holder, i, spacing));
+}
+
+void ShopCharacterUpgrade::UpdateParameter() {
+  UpgradedCharacterParameter* character = characterID.Get();
+  if (!character) return;
+  SetLabel(currentHealth, Localized("HEALTH") + ": " + std::to_string(character->UpgradeHealth()));
+  SetLabel(currentMeleeDamage,
+           Localized("DAMAGE") + ": " + std::to_string(character->UpgradeMeleeDamage()));
+  SetLabel(currentRangeDamage,
+           Localized("DAMAGE") + ": " + std::to_string(character->UpgradeRangeDamage()));
+  SetLabel(currentCritical,
+           Localized("CRIT") + ": " + std::to_string(character->UpgradeCriticalDamage()));
+  const int s = character->CurrentUpgrade();
+  const bool stepsLeft = s != -1;
+  ShowLabel(upgradeHealthStep, stepsLeft);
+  ShowLabel(upgradeMeleeDamageStep, stepsLeft);
+  ShowLabel(upgradeRangeDamageStep, stepsLeft);
+  ShowLabel(upgradeCriticleStep, stepsLeft);
+  if (stepsLeft) {
+    const UpgradeStep& step = character->UpgradeSteps[static_cast<size_t>(s)];
+    SetLabel(price, std::to_string(step.price));
+    SetLabel(upgradeHealthStep, "+" + std::to_string(step.healthStep));
+    SetLabel(upgradeMeleeDamageStep, "+" + std::to_string(step.meleeDamageStep));
+    SetLabel(upgradeRangeDamageStep, "+" + std::to_string(step.rangeDamageStep));
+    SetLabel(upgradeCriticleStep, "+" + std::to_string(step.criticalStep));
+  } else {
+    SetLabel(price, "MAX");
+  }
+  const int lit = stepsLeft ? s : static_cast<int>(upgradeDots.size());
+  for (int i = 0; i < static_cast<int>(upgradeDots.size()); ++i) {
+    if (Image* image = upgradeDots[static_cast<size_t>(i)].Get())
+      image->sprite = i < lit ? dotImageOn : dotImageOff;
+  }
+}
+
+void ShopCharacterUpgrade::Upgrade() {
+  UpgradedCharacterParameter* character = characterID.Get();
+  if (!character) return;
+  const UpgradeFlags flags{upgradeHealth, upgradeMelee, upgradeRange, upgradeCrit};
+  if (BuyCharacterUpgrade(*character, isUnlock, flags) != UpgradePurchase::kBought) return;
+  if (SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->soundUpgrade);
+  UpdateParameter();
+}
+
+// --- The panel's node tree ---------------------------------------------------------------
+
+namespace {
+
+constexpr Vec2 kPanelSize{340.0f, 300.0f};
+constexpr Vec2 kButtonSize{200.0f, 44.0f};
+constexpr float kDotSize = 20.0f;
+constexpr float kRowHeight = 30.0f;
+constexpr Color kStepColor{0.55f, 1.0f, 0.45f, 1.0f};
+constexpr Color kPoisonColor{0.35f, 0.75f, 0.25f, 1.0f};
+constexpr Color kFreezeColor{0.35f, 0.7f, 1.0f, 1.0f};
+
+struct PanelArt {
+  Sprite panel;
+  Sprite button;
+  Sprite coin;
+  Sprite dotOn;
+  Sprite dotOff;
+};
+
+// Painted at the size they are shown; again when the texture registry has been cleared since.
+const PanelArt& GetPanelArt() {
+  static PanelArt art;
+  static uint64_t revision = 0;
+  const TextureRegistry& registry = TextureRegistry::Global();
+  if (revision == 0 || registry.Get(art.dotOff.texture).revision != revision) {
+    art.panel = artkit::Register(
+        "ui/shop_upgrade_panel",
+        artkit::RoundedPanel(static_cast<int>(kPanelSize.x), static_cast<int>(kPanelSize.y)));
+    art.button =
+        artkit::Register("ui/shop_upgrade_button",
+                         artkit::ButtonFace(static_cast<int>(kButtonSize.x),
+                                            static_cast<int>(kButtonSize.y), Color::Hex(0x3FA34D)));
+    art.coin = artkit::Register("ui/shop_upgrade_coin", artkit::IconImage(artkit::Icon::Coin, 28));
+    art.dotOn = artkit::Register("ui/shop_upgrade_dot_on", artkit::Star(24, true));
+    art.dotOff = artkit::Register("ui/shop_upgrade_dot_off", artkit::Star(24, false));
+    revision = registry.Get(art.dotOff.texture).revision;
+  }
+  return art;
+}
+
+// A child placed by its top-left corner, canvas units from the parent's top-left (y down).
+SceneNode& Place(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size) {
+  SceneNode& node = parent.GetScene().CreateNode(std::move(name), &parent);
+  auto* rt = node.AddScript<RectTransform>();
+  rt->anchorMin = rt->anchorMax = {0.0f, 1.0f};
+  rt->pivot = {0.0f, 1.0f};
+  rt->sizeDelta = size;
+  rt->anchoredPosition = {topLeft.x, -topLeft.y};
+  return node;
+}
+
+Text* AddLabel(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size, int fontSize,
+               TextAlign align, std::string text = {}) {
+  auto* label = Place(parent, std::move(name), topLeft, size).AddScript<Text>();
+  label->fontSize = fontSize;
+  label->alignment = align;
+  label->shadow = true;
+  label->raycastTarget = false;
+  label->text = std::move(text);
+  return label;
+}
+
+Image* AddImage(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size, const Sprite& sprite,
+                Color color = Color::White()) {
+  auto* image = Place(parent, std::move(name), topLeft, size).AddScript<Image>();
+  image->sprite = sprite;
+  image->color = color;
+  image->raycastTarget = false;
+  return image;
+}
+
+// A coloured tag with a word on it (the poison and freeze badges).
+SceneNode& AddBadge(SceneNode& parent, std::string name, Vec2 topLeft, Color color,
+                    std::string_view key) {
+  Image* back = AddImage(parent, std::move(name), topLeft, {90.0f, 24.0f}, Sprite{}, color);
+  AddLabel(back->Node(), "Label", {0.0f, 0.0f}, {90.0f, 24.0f}, 15, TextAlign::Center,
+           Localized(key));
+  return back->Node();
+}
+
+// One stat row: the current value on the left, the next step's increment on the right.
+void AddStatRow(SceneNode& panel, std::string name, int row, ScriptRef<Text>& current,
+                ScriptRef<Text>& step) {
+  const float y = 80.0f + kRowHeight * static_cast<float>(row);
+  current = AddLabel(panel, name, {24.0f, y}, {200.0f, kRowHeight}, 19, TextAlign::Left);
+  Text* plus =
+      AddLabel(panel, name + "Step", {226.0f, y}, {90.0f, kRowHeight}, 19, TextAlign::Right);
+  plus->color = kStepColor;
+  step = plus;
+}
+
+}  // namespace
+
+ShopCharacterUpgrade* BuildShopCharacterUpgradePanel(SceneNode& parent,
+                                                     const ShopCharacterUpgradePanelSpec& spec) {
+  const PanelArt& art = GetPanelArt();
+  Image* background =
+      AddImage(parent, "Upgrade " + spec.characterName, spec.position, kPanelSize, art.panel);
+  background->raycastTarget = true;
+  SceneNode& panel = background->Node();
+
+  auto* character =
+      panel.GetScene().CreateNode("Character", &panel).AddScript<UpgradedCharacterParameter>();
+  ApplyCharacterUpgradeRecord(*character, spec.characterName);
+
+  auto* shop = panel.AddScript<ShopCharacterUpgrade>();
+  shop->characterID = character;
+  shop->upgradeHealth = spec.upgradeHealth;
+  shop->upgradeMelee = spec.upgradeMelee;
+  shop->upgradeRange = spec.upgradeRange;
+  shop->upgradeCrit = spec.upgradeCrit;
+  shop->dotImageOn = art.dotOn;
+  shop->dotImageOff = art.dotOff;
+
+  AddLabel(panel, "Title", {0.0f, 10.0f}, {kPanelSize.x, 34.0f}, 26, TextAlign::Center,
+           Localized(spec.titleKey))
+      ->fontStyle = FontStyle::Bold;
+  shop->hitTargetTxt =
+      AddLabel(panel, "HitTarget", {24.0f, 48.0f}, {200.0f, 24.0f}, 16, TextAlign::Left);
+  shop->poisonFX = &AddBadge(panel, "PoisonFX", {226.0f, 48.0f}, kPoisonColor, "POISON");
+  shop->freezeFX = &AddBadge(panel, "FreezeFX", {226.0f, 48.0f}, kFreezeColor, "FREEZE");
+
+  // Only the stats a purchase raises get a row; the others stay unset and are skipped.
+  int row = 0;
+  if (spec.upgradeHealth)
+    AddStatRow(panel, "Health", row++, shop->currentHealth, shop->upgradeHealthStep);
+  if (spec.upgradeMelee)
+    AddStatRow(panel, "Melee", row++, shop->currentMeleeDamage, shop->upgradeMeleeDamageStep);
+  if (spec.upgradeRange)
+    AddStatRow(panel, "Range", row++, shop->currentRangeDamage, shop->upgradeRangeDamageStep);
+  if (spec.upgradeCrit)
+    AddStatRow(panel, "Critical", row++, shop->currentCritical, shop->upgradeCriticleStep);
+
+  SceneNode& dots = Place(panel, "Dots", {24.0f, 210.0f}, {kPanelSize.x - 48.0f, kDotSize});
+  shop->dotHoder = &dots;
+  shop->dot = &AddImage(dots, "Dot", {0.0f, 0.0f}, {kDotSize, kDotSize}, art.dotOff)->Node();
+  shop->dotSpacing = kDotSize * 1.35f;
+
+  Image* face = AddImage(panel, "BuyButton", {(kPanelSize.x - kButtonSize.x) * 0.5f, 242.0f},
+                         kButtonSize, art.button);
+  face->raycastTarget = true;
+  auto* button = face->Node().AddScript<Button>();
+  ScriptRef<ShopCharacterUpgrade> target = shop;
+  button->onClick.AddListener([target] {
+    if (ShopCharacterUpgrade* s = target.Get()) s->Upgrade();
+  });
+  AddImage(face->Node(), "Coin", {16.0f, 8.0f}, {28.0f, 28.0f}, art.coin);
+  shop->price = AddLabel(face->Node(), "Price", {48.0f, 0.0f}, {kButtonSize.x - 64.0f, 40.0f}, 22,
+                         TextAlign::Center);
+
+  // The cover catches taps, so nothing under it can be bought while locked.
+  Image* cover = AddImage(panel, "Locked", {0.0f, 0.0f}, kPanelSize, Sprite{},
+                          Color{0.05f, 0.06f, 0.1f, 0.78f});
+  cover->raycastTarget = true;
+  AddLabel(cover->Node(), "LockedLabel", {0.0f, 100.0f}, {kPanelSize.x, 36.0f}, 28,
+           TextAlign::Center, Localized("LOCKED"))
+      ->fontStyle = FontStyle::Bold;
+  AddLabel(cover->Node(), "LevelLabel", {0.0f, 146.0f}, {kPanelSize.x * 0.5f - 4.0f, 30.0f}, 22,
+           TextAlign::Right, Localized("Level"));
+  shop->unlockLevel = AddLabel(cover->Node(), "UnlockLevel", {kPanelSize.x * 0.5f + 4.0f, 146.0f},
+                               {kPanelSize.x * 0.5f - 4.0f, 30.0f}, 22, TextAlign::Left);
+  shop->lockedPanel = &cover->Node();
+  return shop;
+}
+
+}  // namespace rampart
