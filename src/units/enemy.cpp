@@ -392,7 +392,10 @@ void Enemy::PoisonEnd() {
 // --- Facing and animation ------------------------------------------------------------------------
 
 bool Enemy::isFacingRight() const {
-  return Node().EulerAngles().y == 180.0f;
+  // Exactly half a turn: the rotation is stored as a quaternion, whose round trip puts a yaw of
+  // 180° at 180 ± 0.00002, so only that rounding is forgiven (179.9° faces left).
+  constexpr float kRoundTrip = 0.001f;
+  return std::fabs(Node().EulerAngles().y - 180.0f) <= kRoundTrip;
 }
 
 void Enemy::AnimSetTrigger(std::string_view name) {
