@@ -165,6 +165,7 @@ struct Rect {
   float width = 0.0f;
   float height = 0.0f;
 
+  constexpr bool operator==(const Rect&) const = default;
   constexpr bool Contains(Vec2 p) const {
     return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
   }
