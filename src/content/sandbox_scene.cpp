@@ -96,9 +96,9 @@ SceneNode& Solid(Scene& scene, const char* name, Vec2 center, Vec2 size,
 void BuildSandboxScene(Scene& scene) {
   SceneNode& cameraNode = scene.CreateNode("Main Camera");
   cameraNode.SetTag("MainCamera");
-  cameraNode.SetPosition({0.0f, 4.0f, -10.0f});
+  cameraNode.SetPosition({0.0f, 3.0f, -10.0f});
   auto* camera = cameraNode.AddScript<Camera>();
-  camera->orthographicSize = 8.0f;
+  camera->orthographicSize = 7.5f;
   camera->backgroundColor = Color::Hex(0x1E2A38);
   cameraNode.AddScript<PhysicsDebugDraw>();
 

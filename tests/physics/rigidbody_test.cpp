@@ -103,6 +103,19 @@ TEST(Rigidbody, BodyLandsOnAStaticFloorAndRests) {
   EXPECT_NEAR(ps.GetScene().FindNode("crate")->GetScript<Rigidbody2D>()->Velocity().y, 0.0f, 1e-2f);
 }
 
+TEST(Rigidbody, ARestingBodyLiftedByAScriptFallsAgain) {
+  PhysicsScene ps([](Scene& s) {
+    AddBox(s, "floor", {0, -0.5f}, {20, 1});
+    AddBox(s, "crate", {0, 0.5f}, {1, 1}).AddScript<Rigidbody2D>();
+  });
+  ps.Step(120);  // long enough at rest for Box2D to put it to sleep
+  SceneNode& crate = *ps.GetScene().FindNode("crate");
+  ASSERT_FALSE(crate.GetScript<Rigidbody2D>()->Box2DBody()->IsAwake());
+  crate.SetPosition({0, 5, 0});
+  ps.Step(30);
+  EXPECT_LT(crate.Position().y, 4.0f);
+}
+
 TEST(Rigidbody, NodeMovedByAScriptCarriesItsBody) {
   Falling f;
   f.rb->SetGravityScale(0);

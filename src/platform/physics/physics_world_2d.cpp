@@ -210,23 +210,9 @@ PhysicsWorld2D::PhysicsWorld2D(Scene& scene)
   debugLines_.reserve(128);
 }
 
-PhysicsWorld2D::~PhysicsWorld2D() {
-  // Anything still registered belongs to nodes that outlive the world only in teardown; make
-  // sure nobody calls back into it.
-  for (Collider2D* c : colliders_) {
-    c->fixtures_.clear();
-    c->body_ = nullptr;
-    c->attachedRigidbody_ = nullptr;
-    c->registered_ = false;
-    c->world_ = nullptr;
-  }
-  for (auto& [node, binding] : bindings_) {
-    if (binding->body) {
-      binding->body->body_ = nullptr;
-      binding->body->world_ = nullptr;
-    }
-  }
-}
+// The scene switches every script off (taking colliders and bodies out of the world) and frees
+// its nodes before its systems, so nothing refers to the world when it goes.
+PhysicsWorld2D::~PhysicsWorld2D() = default;
 
 PhysicsWorld2D::NodeBinding& PhysicsWorld2D::BindingFor(SceneNode& node) {
   auto it = bindings_.find(&node);
@@ -278,6 +264,7 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& collider) {
   DropTriggerPairs(collider);
   DestroyFixtures(collider);
   collider.registered_ = false;
+  collider.world_ = nullptr;
   if (collider.dirty_) {
     std::erase(dirty_, &collider);
     collider.dirty_ = false;
@@ -351,6 +338,7 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
   }
   world_->DestroyBody(rb.body_);
   rb.body_ = nullptr;
+  rb.world_ = nullptr;
   if (NodeBinding* binding = FindBinding(rb.Node())) {
     binding->body = nullptr;
     ReleaseBindingIfUnused(*binding);
@@ -426,6 +414,8 @@ void PhysicsWorld2D::SyncNode(NodeBinding& binding) {
     if (PlaceBody(rb->body_, pose, &binding)) {
       rb->writtenAngle_ = pose.angle;
       if (rb->simulated_ && !rb->body_->IsEnabled()) rb->body_->SetEnabled(true);
+      // A sleeping body moved by a script must fall from its new place.
+      if (rb->body_->GetType() != b2_staticBody) rb->body_->SetAwake(true);
     }
     if (!residual.Near(rb->residual_)) {
       // Scale or mirroring changed: the shapes on the body change with it.
@@ -600,7 +590,6 @@ void PhysicsWorld2D::FixedStep(float dt) {
   const Vec2 gravity = Physics2D::Gravity();
   if (!(gravity == gravitySeen_)) {
     world_->SetGravity(B(gravity));
-    world_->SetAllowSleeping(true);
     gravitySeen_ = gravity;
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
       b->SetAwake(true);
