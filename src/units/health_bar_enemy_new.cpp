@@ -20,13 +20,13 @@ void HealthBarEnemyNew::Awake() {
 }
 
 void HealthBarEnemyNew::Start() {
+  RememberColours();
+  // A bar hit before its first frame already shows that hit; setting it up now would lose it.
+  if (shown_) return;
   if (SceneNode* fill = healthBar.Get()) {
     const Vec3 s = fill->LocalScale();
     fill->SetLocalScale({1.0f, s.y, 0.0f});
   }
-  RememberColours();
-  // A bar hit before its first frame is already showing; hiding it now would lose that hit.
-  if (shown_) return;
   if (SpriteRenderer* bg = backgroundImage.Get()) bg->color = Transparent(oriBGImage);
   if (SpriteRenderer* bar = barImage.Get()) bar->color = Transparent(oriBarImage);
 }
