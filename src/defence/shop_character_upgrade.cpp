@@ -156,6 +156,8 @@ constexpr Vec2 kPanelSize{340.0f, 300.0f};
 constexpr Vec2 kButtonSize{200.0f, 44.0f};
 constexpr float kDotSize = 20.0f;
 constexpr float kRowHeight = 30.0f;
+constexpr Color kLabelColor{0.97f, 0.95f, 0.88f, 1.0f};
+constexpr Color kTitleColor{1.0f, 0.85f, 0.35f, 1.0f};
 constexpr Color kStepColor{0.55f, 1.0f, 0.45f, 1.0f};
 constexpr Color kPoisonColor{0.35f, 0.75f, 0.25f, 1.0f};
 constexpr Color kFreezeColor{0.35f, 0.7f, 1.0f, 1.0f};
@@ -205,6 +207,7 @@ Text* AddLabel(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size, int
   auto* label = Place(parent, std::move(name), topLeft, size).AddScript<Text>();
   label->fontSize = fontSize;
   label->alignment = align;
+  label->color = kLabelColor;
   label->shadow = true;
   label->raycastTarget = false;
   label->text = std::move(text);
@@ -263,9 +266,10 @@ ShopCharacterUpgrade* BuildShopCharacterUpgradePanel(SceneNode& parent,
   shop->dotImageOn = art.dotOn;
   shop->dotImageOff = art.dotOff;
 
-  AddLabel(panel, "Title", {0.0f, 10.0f}, {kPanelSize.x, 34.0f}, 26, TextAlign::Center,
-           Localized(spec.titleKey))
-      ->fontStyle = FontStyle::Bold;
+  Text* title = AddLabel(panel, "Title", {0.0f, 10.0f}, {kPanelSize.x, 34.0f}, 26,
+                         TextAlign::Center, Localized(spec.titleKey));
+  title->fontStyle = FontStyle::Bold;
+  title->color = kTitleColor;
   shop->hitTargetTxt =
       AddLabel(panel, "HitTarget", {24.0f, 48.0f}, {200.0f, 24.0f}, 16, TextAlign::Left);
   shop->poisonFX = &AddBadge(panel, "PoisonFX", {226.0f, 48.0f}, kPoisonColor, "POISON");
@@ -301,7 +305,7 @@ ShopCharacterUpgrade* BuildShopCharacterUpgradePanel(SceneNode& parent,
 
   // The cover catches taps, so nothing under it can be bought while locked.
   Image* cover = AddImage(panel, "Locked", {0.0f, 0.0f}, kPanelSize, Sprite{},
-                          Color{0.05f, 0.06f, 0.1f, 0.78f});
+                          Color{0.05f, 0.06f, 0.1f, 0.92f});
   cover->raycastTarget = true;
   AddLabel(cover->Node(), "LockedLabel", {0.0f, 100.0f}, {kPanelSize.x, 36.0f}, 28,
            TextAlign::Center, Localized("LOCKED"))
