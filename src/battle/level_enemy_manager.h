@@ -1,0 +1,69 @@
+// LevelEnemyManager: releases the enemies of the level being played. It stands at the enemy
+// side of the battle scene; on its first frame it finds the ground below itself and counts the
+// level's enemies, and when the battle starts (IPlay) one routine walks the waves and their
+// spawn groups in order, cloning each enemy at the spawn point with fixed pauses (scaled game
+// time) and reporting the released count to the battle menu's wave bar. A victory stops it; a
+// defeat does not. It never decides the end of the battle.
+#pragma once
+
+#include <vector>
+
+#include "battle/i_listener.h"
+#include "battle/level_wave.h"
+#include "platform/base/math.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene_node.h"
+#include "platform/core/script.h"
+
+namespace rampart {
+
+class LevelEnemyManager : public Script, public IListener {
+ public:
+  /// The spawner of the scene; set at creation.
+  static inline LevelEnemyManager* Instance = nullptr;
+
+  /// Where enemies appear; replaced on the first frame by the ground point below the spawner.
+  Vec2 spawnPosition;
+  /// The waves to release; replaced on the first frame by the level table's when one exists.
+  std::vector<EnemyWave> EnemyWaves;
+  /// Every enemy released in this battle, in release order; entries are never removed.
+  std::vector<NodeRef> listEnemySpawned;
+  /// How many enemies the waves will release, and how many have been released.
+  int totalEnemy = 0;
+  int currentSpawn = 0;
+
+  void Awake() override;
+  /// Preparation: the level's waves, the ground test and the count.
+  void Start() override;
+  void OnDestroy() override;
+
+  /// Starts the release routine (a second IPlay starts a second one beside it).
+  void IPlay() override;
+  /// Stops every routine: nothing more is released after a victory.
+  void ISuccess() override;
+  void IPause() override {}
+  void IUnPause() override {}
+  /// The releases go on after a defeat.
+  void IGameOver() override {}
+  void IOnRespawn() override {}
+  void IOnStopMovingOn() override {}
+  void IOnStopMovingOff() override {}
+
+  /// True when some released enemy is active in the scene; false for none.
+  bool isEnemyAlive() const;
+
+  /// Ground ray cast length below the spawner, world units.
+  static constexpr float kGroundSearchDistance = 100.0f;
+  /// Height above the spawn point at which enemies appear, and the pause before each is
+  /// switched on.
+  static constexpr float kSpawnLift = 0.1f;
+  static constexpr float kActivateDelay = 0.1f;
+  /// How often the end of the last wave checks whether released enemies are still alive.
+  static constexpr float kAliveCheckInterval = 0.1f;
+
+ private:
+  Routine SpawnEnemy();
+  void FindGround();
+};
+
+}  // namespace rampart
