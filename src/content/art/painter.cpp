@@ -196,7 +196,7 @@ void Canvas::SetWorldSpace(Vec2 originPx, float pixelsPerUnit) {
   stack_.clear();
 }
 
-PixelBox Canvas::PixelBounds(Rect r, float marginPx) const {
+PixelBox Canvas::PixelBounds(Rect r, float marginPx, bool clip) const {
   Vec2 corners[4] = {transform_.Apply({r.x, r.y}), transform_.Apply({r.x + r.width, r.y}),
                      transform_.Apply({r.x, r.y + r.height}),
                      transform_.Apply({r.x + r.width, r.y + r.height})};
@@ -208,6 +208,11 @@ PixelBox Canvas::PixelBounds(Rect r, float marginPx) const {
     y1 = std::max(y1, c.y);
   }
   PixelBox box;
+  if (!clip) {
+    return {static_cast<int>(std::floor(x0 - marginPx)),
+            static_cast<int>(std::floor(y0 - marginPx)), static_cast<int>(std::ceil(x1 + marginPx)),
+            static_cast<int>(std::ceil(y1 + marginPx))};
+  }
   box.x0 = std::max(0, static_cast<int>(std::floor(x0 - marginPx)));
   box.y0 = std::max(0, static_cast<int>(std::floor(y0 - marginPx)));
   box.x1 = std::min(width_, static_cast<int>(std::ceil(x1 + marginPx)));
@@ -553,6 +558,17 @@ void Canvas::Blit(const Canvas& src, int x, int y) {
     }
   }
   dirty_ = dirty_.Union(box);
+}
+
+Canvas Canvas::FromRgba(int width, int height, const uint32_t* rgba) {
+  Canvas out(width, height);
+  if (out.width_ == 0 || rgba == nullptr) return out;
+  for (size_t i = 0; i < out.px_.size(); ++i) {
+    Color c = UnpackRgba(rgba[i]);
+    out.px_[i] = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+  }
+  out.dirty_ = {0, 0, width, height};
+  return out;
 }
 
 Canvas Canvas::Crop(const PixelBox& want) const {

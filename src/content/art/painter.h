@@ -198,6 +198,8 @@ class Canvas {
   /// Copies `src` over this canvas at integer pixel offset (x, y) with ordinary blending.
   void Blit(const Canvas& src, int x, int y);
 
+  /// A canvas holding w × h pixels of 0xRRGGBBAA (straight alpha) rows.
+  static Canvas FromRgba(int width, int height, const uint32_t* rgba);
   /// A new canvas holding the given box of this one (clipped to the canvas).
   Canvas Crop(const PixelBox& box) const;
 
@@ -221,7 +223,8 @@ class Canvas {
   struct Px {
     float r = 0, g = 0, b = 0, a = 0;  // premultiplied
   };
-  PixelBox PixelBounds(Rect userBox, float marginPx) const;
+  /// The pixel box of a user-space box; clipped to the canvas unless `clip` is false.
+  PixelBox PixelBounds(Rect userBox, float marginPx, bool clip = true) const;
   void Composite(Px& dst, Color c, float coverage, Blend blend);
   Color ShadeColor(const Paint& paint, Vec2 pixel, Vec2 userPoint, const PixelBox& box,
                    float litRim, float darkRim) const;
@@ -259,6 +262,9 @@ void Canvas::FillSdf(Rect userBox, Sdf&& sdf, const Paint& paint) {
   if (width_ <= 0 || paint.opacity <= 0.0f) return;
   PixelBox box = PixelBounds(userBox, 1.5f);
   if (box.Empty()) return;
+  // Shading is laid across the whole shape, also the part off the canvas, so a shape drawn
+  // twice one canvas-width apart (tiling art) shades the same on both sides of the seam.
+  PixelBox shadeBox = paint.shade > 0.0f ? PixelBounds(userBox, 1.5f, false) : box;
   Affine inv = transform_.Inverse();
   float scale = transform_.Scale();
   bool needsRims = paint.cel > 0.0f;
@@ -276,8 +282,9 @@ void Canvas::FillSdf(Rect userBox, Sdf&& sdf, const Paint& paint) {
         litRim = math::Clamp01(0.5f + sdf(u + lightUser) * scale);
         darkRim = math::Clamp01(0.5f + sdf(u - lightUser * 1.6f) * scale);
       }
-      Color c = paint.blend == Blend::Erase ? Color::White()
-                                            : ShadeColor(paint, pixel, u, box, litRim, darkRim);
+      Color c = paint.blend == Blend::Erase
+                    ? Color::White()
+                    : ShadeColor(paint, pixel, u, shadeBox, litRim, darkRim);
       if (paint.outlineWidth > 0.0f && paint.blend != Blend::Erase) {
         float inner = math::Clamp01(0.5f - (dist + paint.outlineWidth));
         c = Color::Lerp(paint.outline, c, inner);
