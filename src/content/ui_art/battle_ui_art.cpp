@@ -289,15 +289,20 @@ Sprite PaintSkull() {
 
 Sprite PaintWave() {
   Canvas c = MakeCanvas(96, 96);
-  // Two crossed swords.
+  // Two crossed swords: blades with a point, cross-guards and grips.
   for (int side = 0; side < 2; ++side) {
     float s = side == 0 ? 1.0f : -1.0f;
-    Vec2 tip{48 + s * 34, 84};
-    Vec2 hilt{48 - s * 22, 26};
-    c.Line(hilt, tip, 10, Toon(Color::Hex(0xd5dbe2), kOutline, 0.5f, 0.0f));
-    c.Line({hilt.x - s * 2 - 12, hilt.y + 10}, {hilt.x - s * 2 + 12, hilt.y - 2}, 8,
+    Vec2 tip{48 + s * 36, 88};
+    Vec2 guard{48 - s * 20, 30};
+    Vec2 along = (tip - guard) * (1.0f / (tip - guard).Length());
+    Vec2 across{along.y, -along.x};
+    std::array<Vec2, 5> blade = {guard + across * 7.0f, tip - along * 12.0f + across * 7.0f, tip,
+                                 tip - along * 12.0f - across * 7.0f, guard - across * 7.0f};
+    c.Polygon(blade, Toon(Color::Hex(0xdfe5ec), kOutline, 0.5f, 0.0f), 1.0f);
+    c.Line(guard + across * 15.0f, guard - across * 15.0f, 9,
            Toon(Color::Hex(0xe2b23a), 3.0f, 0.4f, 0.0f));
-    c.Line(hilt, {hilt.x - s * 12, hilt.y - 14}, 8, Toon(Color::Hex(0x7a4a24), 3.0f, 0.4f, 0.0f));
+    c.Line(guard, guard - along * 18.0f, 9, Toon(Color::Hex(0x7a4a24), 3.0f, 0.4f, 0.0f));
+    c.Circle(guard - along * 21.0f, 6, Toon(Color::Hex(0xe2b23a), 3.0f, 0.4f, 0.0f));
   }
   return Upload(c);
 }
@@ -354,41 +359,53 @@ struct Premultiplied {
   float r = 0, g = 0, b = 0, a = 0;
 };
 
-Premultiplied Texel(const TextureView& v, int x, int y) {
-  x = std::clamp(x, 0, v.width - 1);
-  y = std::clamp(y, 0, v.height - 1);
-  uint32_t p =
-      v.pixels[static_cast<size_t>(y) * static_cast<size_t>(v.width) + static_cast<size_t>(x)];
-  float a = static_cast<float>(p & 0xffu) / 255.0f;
-  return {static_cast<float>(p >> 24) / 255.0f * a,
-          static_cast<float>((p >> 16) & 0xffu) / 255.0f * a,
-          static_cast<float>((p >> 8) & 0xffu) / 255.0f * a, a};
+std::vector<Premultiplied> ToPremultiplied(const TextureView& v) {
+  std::vector<Premultiplied> out(v.pixels.size());
+  for (size_t i = 0; i < out.size(); ++i) {
+    uint32_t p = v.pixels[i];
+    float a = static_cast<float>(p & 0xffu) / 255.0f;
+    out[i] = {static_cast<float>(p >> 24) / 255.0f * a,
+              static_cast<float>((p >> 16) & 0xffu) / 255.0f * a,
+              static_cast<float>((p >> 8) & 0xffu) / 255.0f * a, a};
+  }
+  return out;
 }
 
-// Bilinear sample at a continuous source point, mixed in premultiplied alpha so that
-// transparent neighbours do not darken the edges.
-uint32_t Sample(const TextureView& v, float sx, float sy) {
-  float fx = sx - 0.5f;
-  float fy = sy - 0.5f;
-  int x0 = static_cast<int>(std::floor(fx));
-  int y0 = static_cast<int>(std::floor(fy));
-  float tx = fx - static_cast<float>(x0);
-  float ty = fy - static_cast<float>(y0);
-  Premultiplied q[4] = {Texel(v, x0, y0), Texel(v, x0 + 1, y0), Texel(v, x0, y0 + 1),
-                        Texel(v, x0 + 1, y0 + 1)};
-  float w[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
-  Premultiplied m;
-  for (int i = 0; i < 4; ++i) {
-    m.r += q[i].r * w[i];
-    m.g += q[i].g * w[i];
-    m.b += q[i].b * w[i];
-    m.a += q[i].a * w[i];
+// Where one output column (or row) samples the source: the two neighbouring source indices and
+// the weight of the second.
+struct Tap {
+  int first = 0;
+  int second = 0;
+  float weight = 0.0f;
+};
+
+std::vector<Tap> Taps(int outLen, int srcLen, float lead, float trail, float scale) {
+  std::vector<Tap> taps(static_cast<size_t>(outLen));
+  for (int i = 0; i < outLen; ++i) {
+    float at = SourceAlong(static_cast<float>(i) + 0.5f, static_cast<float>(outLen),
+                           static_cast<float>(srcLen), lead, trail, scale) -
+               0.5f;
+    int lo = static_cast<int>(std::floor(at));
+    taps[static_cast<size_t>(i)] = {std::clamp(lo, 0, srcLen - 1),
+                                    std::clamp(lo + 1, 0, srcLen - 1), at - static_cast<float>(lo)};
   }
-  if (!(m.a > 0.0f)) return 0;
+  return taps;
+}
+
+// Bilinear mix of four premultiplied texels, back to straight 0xRRGGBBAA (premultiplied mixing
+// keeps transparent neighbours from darkening the edges).
+uint32_t Mix(const Premultiplied& p00, const Premultiplied& p10, const Premultiplied& p01,
+             const Premultiplied& p11, float tx, float ty) {
+  float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
+  float a = p00.a * w00 + p10.a * w10 + p01.a * w01 + p11.a * w11;
+  if (!(a > 0.0f)) return 0;
+  float r = (p00.r * w00 + p10.r * w10 + p01.r * w01 + p11.r * w11) / a;
+  float g = (p00.g * w00 + p10.g * w10 + p01.g * w01 + p11.g * w11) / a;
+  float b = (p00.b * w00 + p10.b * w10 + p01.b * w01 + p11.b * w11) / a;
   auto byte = [](float c) {
-    return static_cast<uint32_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+    return static_cast<uint32_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f);
   };
-  return byte(m.r / m.a) << 24 | byte(m.g / m.a) << 16 | byte(m.b / m.a) << 8 | byte(m.a);
+  return byte(r) << 24 | byte(g) << 16 | byte(b) << 8 | byte(a);
 }
 
 }  // namespace
@@ -417,18 +434,21 @@ Sprite FrameAt(const SlicedSprite& frame, Vec2 size, float detail) {
   }
 
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-  const Vec4& b = frame.border;  // x left, y bottom, z right, w top
-  float w = static_cast<float>(src.width);
-  float h = static_cast<float>(src.height);
+  const Vec4& border = frame.border;  // x left, y bottom, z right, w top
+  std::vector<Premultiplied> source = ToPremultiplied(src);
+  std::vector<Tap> columns = Taps(width, src.width, border.x, border.z, detail);
+  // Rows run downwards: the top border leads.
+  std::vector<Tap> rows = Taps(height, src.height, border.w, border.y, detail);
+  const size_t stride = static_cast<size_t>(src.width);
   for (int y = 0; y < height; ++y) {
-    // Rows run downwards: the top border leads.
-    float sy =
-        SourceAlong(static_cast<float>(y) + 0.5f, static_cast<float>(height), h, b.w, b.y, detail);
+    const Tap& row = rows[static_cast<size_t>(y)];
+    const Premultiplied* top = &source[static_cast<size_t>(row.first) * stride];
+    const Premultiplied* bottom = &source[static_cast<size_t>(row.second) * stride];
+    uint32_t* out = &pixels[static_cast<size_t>(y) * static_cast<size_t>(width)];
     for (int x = 0; x < width; ++x) {
-      float sx =
-          SourceAlong(static_cast<float>(x) + 0.5f, static_cast<float>(width), w, b.x, b.z, detail);
-      pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
-          Sample(src, sx, sy);
+      const Tap& c = columns[static_cast<size_t>(x)];
+      out[x] =
+          Mix(top[c.first], top[c.second], bottom[c.first], bottom[c.second], c.weight, row.weight);
     }
   }
   TextureId id = registry.Create(width, height, pixels.data());

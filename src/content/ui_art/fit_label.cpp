@@ -20,7 +20,8 @@ void FitLabel::LateUpdate() {
 }
 
 void FitLabel::Fit() {
-  Text* label = Node().GetScript<Text>();
+  if (!label_) label_ = Node().GetScript<Text>();
+  Text* label = label_.Get();
   RenderBackend* backend = Services::Renderer();
   if (label == nullptr || backend == nullptr) return;
   if (done_ && label->text == fitted_) return;

@@ -27,6 +27,7 @@ class FitLabel : public Script {
  private:
   void Fit();
 
+  ScriptRef<Text> label_;
   std::string fitted_;
   bool done_ = false;
 };
