@@ -58,6 +58,7 @@ class EnemyTest : public BattleTest {
       pool->objectsToPreload = {hitFX, puddleFX, explosionA, explosionB, frozenFX, textTemplate};
       pool->objectsToPreloadTimes = {kPoolSize, kPoolSize, kPoolSize,
                                      kPoolSize, kPoolSize, kTextPoolSize};
+      AddToPool(*pool);
       s.CreateNode("Canvas").AddScript<Canvas>();
       s.CreateNode("Texts").AddScript<FloatingTextManager>()->FloatingText = textTemplate;
       auto* sounds = s.CreateNode("SoundManager").AddScript<SoundManager>();
@@ -65,6 +66,9 @@ class EnemyTest : public BattleTest {
     });
     loop.Step();
   }
+
+  /// Further templates for the pool of the scene being built.
+  virtual void AddToPool(SpawnSystemHelper&) {}
 
   static AudioClip Tone(const char* name) { return AudioClip(name, std::vector<float>(64, 0.2f)); }
 
