@@ -75,17 +75,30 @@ TEST_F(ArtCatalogTest, EveryEntryIsAPictureNotABlankSquare) {
     ASSERT_LE(s->rect.x + s->rect.width, static_cast<float>(view.width)) << name;
     ASSERT_LE(s->rect.y + s->rect.height, static_cast<float>(view.height)) << name;
     std::vector<uint32_t> px = Pixels(*s);
+    size_t visible = std::count_if(px.begin(), px.end(), [](uint32_t p) { return PixelA(p) > 8; });
+    EXPECT_GT(visible, px.size() / 100) << name << " is empty";
     float opaque = OpaqueShare(px);
-    EXPECT_GT(opaque, 0.02f) << name << " is nearly empty";
     bool layer = name.rfind("Background/", 0) == 0;
     if (!layer) {
       EXPECT_LT(opaque, 0.97f) << name << " is a filled square";
     }
-    // Not one flat colour either.
-    uint32_t first = px[px.size() / 2];
+    // The first frame of a sequence (later ones may fade out) is a real picture: solid parts
+    // and more than one colour.
+    bool first =
+        name.size() < 2 || name.substr(name.size() - 2) == "/0" ||
+        catalog_->Frames(name.substr(0, name.find('/')), name.substr(name.find('/') + 1)).size() ==
+            1;
+    if (!first) continue;
+    EXPECT_GT(opaque, 0.02f) << name << " is nearly empty";
+    auto firstPainted =
+        std::find_if(px.begin(), px.end(), [](uint32_t p) { return PixelA(p) > 127; });
+    ASSERT_NE(firstPainted, px.end()) << name;
+    uint32_t ref = *firstPainted;
     size_t other = std::count_if(px.begin(), px.end(), [&](uint32_t p) {
-      return PixelA(p) > 127 &&
-             std::abs(PixelR(p) - PixelR(first)) + std::abs(PixelG(p) - PixelG(first)) > 30;
+      return PixelA(p) > 127 && std::abs(PixelR(p) - PixelR(ref)) +
+                                        std::abs(PixelG(p) - PixelG(ref)) +
+                                        std::abs(PixelB(p) - PixelB(ref)) >
+                                    30;
     });
     EXPECT_GT(other, 10u) << name << " has a single colour";
   }

@@ -34,15 +34,13 @@ struct Ridge {
   }
 };
 
-// The region under a ridge down to `bottom`, in pixels, reaching a little past both edges so
-// no edge of the polygon falls inside the layer.
-std::vector<Vec2> UnderRidge(const Ridge& r, float width, float bottom) {
-  std::vector<Vec2> pts;
-  for (float x = -8.0f; x <= width + 8.0f; x += 4.0f)
-    pts.push_back({x, r.At(x, width)});
-  pts.push_back({width + 8.0f, bottom});
-  pts.push_back({-8.0f, bottom});
-  return pts;
+// Fills the region under a ridge down to `bottom`, in pixels, sampled a little past both edges
+// so no edge of the shape falls inside the layer.
+void FillUnder(Canvas& c, const Ridge& r, float width, float bottom, const Paint& paint) {
+  std::vector<float> heights;
+  for (float x = -8.0f; x <= width + 8.0f; x += 2.0f)
+    heights.push_back(r.At(x, width));
+  c.FillToCurve(heights, -8.0f, 2.0f, bottom, paint);
 }
 
 // Draws a shape three times, one layer-width apart, so anything crossing an edge comes back
@@ -101,18 +99,17 @@ Canvas Far() {
   Ridge front{365.0f, {{3, 32.0f, 2.2f}, {7, 18.0f, 0.4f}, {11, 8.0f, 1.7f}}, 0.5f};
   Paint far = Paint::Solid(Color::Hex(0xa2bcd8));
   far.WithGradient({0, 180}, {0, 420}, Color::Hex(0x9ab4d2), Color::Hex(0xc4d8e6));
-  c.Polygon(UnderRidge(back, w, 512.0f), far);
-  std::vector<Vec2> snow;
-  for (float x = -8.0f; x <= w + 8.0f; x += 8.0f) {
-    snow.push_back({x, 238.0f + 8.0f * std::sin(2.0f * kPi * 13.0f * x / w)});
+  FillUnder(c, back, w, 512.0f, far);
+  std::vector<float> snowLine;
+  for (float x = -8.0f; x <= w + 8.0f; x += 2.0f) {
+    snowLine.push_back(238.0f + 8.0f * std::sin(2.0f * kPi * 13.0f * x / w));
   }
-  snow.push_back({w + 8.0f, 0.0f});
-  snow.push_back({-8.0f, 0.0f});
-  c.Polygon(snow, Paint::Solid(Color::Hex(0xf4f8fc)).WithBlend(Blend::Atop).WithOpacity(0.95f));
+  c.FillToCurve(snowLine, -8.0f, 2.0f, 0.0f,
+                Paint::Solid(Color::Hex(0xf4f8fc)).WithBlend(Blend::Atop).WithOpacity(0.95f));
   Paint near = Paint::Solid(Color::Hex(0x7f9dc0));
   near.WithGradient({0, 260}, {0, 512}, Color::Hex(0x7896ba), Color::Hex(0xa8c0d4));
   near.WithOutline(Color::Hex(0x5a7698), 1.5f);
-  c.Polygon(UnderRidge(front, w, 520.0f), near);
+  FillUnder(c, front, w, 520.0f, near);
   // Haze thickens towards the horizon.
   Paint haze = Paint::Solid(Color::White()).WithBlend(Blend::Atop);
   haze.WithGradient({0, 330}, {0, 512}, Color::Hex(0xe8f0f4, 0.0f), Color::Hex(0xe8f0f4, 0.7f));
@@ -152,7 +149,7 @@ Canvas Mid() {
   Ridge lower{255.0f, {{3, 20.0f, 1.5f}, {5, 10.0f, 0.6f}}};
   Paint hill = Paint::Solid(Color::Hex(0x86b86a)).WithOutline(Color::Hex(0x5d8a48), 2.0f);
   hill.WithGradient({0, 130}, {0, 384}, Color::Hex(0x8ec06e), Color::Hex(0x6e9e58));
-  c.Polygon(UnderRidge(hills, w, 400.0f), hill);
+  FillUnder(c, hills, w, 400.0f, hill);
   RandomGenerator rng(21);
   for (int i = 0; i < 16; ++i) {
     float x = i * w / 16.0f + rng.Range(-12.0f, 12.0f);
@@ -170,7 +167,7 @@ Canvas Mid() {
   }
   Paint low = Paint::Solid(Color::Hex(0x6ea656)).WithOutline(Color::Hex(0x4e7c3c), 2.0f);
   low.WithGradient({0, 220}, {0, 384}, Color::Hex(0x74ac5a), Color::Hex(0x5a8e48));
-  c.Polygon(UnderRidge(lower, w, 400.0f), low);
+  FillUnder(c, lower, w, 400.0f, low);
   for (int i = 0; i < 10; ++i) {
     float x = i * w / 10.0f + 30.0f;
     Wrapped(c, w, [&] { RoundTree(c, {x, lower.At(x, w) + 14.0f}, 26.0f, Color::Hex(0x4f8a3a)); });
@@ -207,7 +204,7 @@ Canvas Near() {
   }
   Paint ground = Paint::Solid(Color::Hex(0x4f9a3c)).WithOutline(Color::Hex(0x2e6a26), 2.5f);
   ground.WithGradient({0, 100}, {0, 256}, Color::Hex(0x58a442), Color::Hex(0x3a7a30));
-  c.Polygon(UnderRidge(top, w, 270.0f), ground);
+  FillUnder(c, top, w, 270.0f, ground);
   // Blades along the crest and a scatter of flowers.
   for (int i = 0; i < 90; ++i) {
     float x = i * w / 90.0f + rng.Range(0.0f, 6.0f);
@@ -237,14 +234,18 @@ Canvas Ground(float& surfacePx) {
   Canvas c(512, 160);
   surfacePx = 30.0f;
   Ridge edge{surfacePx, {{4, 3.0f, 0.5f}, {16, 1.5f, 2.0f}}};
-  Paint dirt = Paint::Solid(Color::Hex(0x8e5e3c));
+  Ridge grassLine{surfacePx + 12.0f, {{8, 4.0f, 1.0f}, {24, 2.0f, 0.3f}}};
+  // Turf under the top edge, then the dirt from the wavy lower edge of the turf down.
+  Paint turf = Paint::Solid(Color::Hex(0x64b244)).WithOutline(Color::Hex(0x2e6a26), 2.0f);
+  FillUnder(c, edge, w, 170.0f, turf);
+  Paint dirt = Paint::Solid(Color::Hex(0x8e5e3c)).WithOutline(Color::Hex(0x3e6a22), 2.0f);
   dirt.WithGradient({0, 30}, {0, 160}, Color::Hex(0x96643f), Color::Hex(0x6a4228));
-  c.Polygon(UnderRidge(edge, w, 170.0f), dirt);
+  FillUnder(c, grassLine, w, 170.0f, dirt);
   // Grainy dirt from periodic noise, so the texture tiles too.
   Noise noise(17);
   c.ModulateRgb([&](int x, int y) {
     float n = noise.Fractal(x / 16.0f, y / 16.0f, 3, 0.5f, 32);
-    return 0.82f + 0.36f * n;
+    return 0.86f + 0.28f * n;
   });
   RandomGenerator rng(41);
   for (int i = 0; i < 14; ++i) {
@@ -257,14 +258,6 @@ Canvas Ground(float& surfacePx) {
                 Toon(Color::Hex(0xa09a94), 1.5f, 0.6f, 2.0f).WithBlend(Blend::Atop));
     });
   }
-  Ridge grassLine{surfacePx + 12.0f, {{8, 4.0f, 1.0f}, {24, 2.0f, 0.3f}}};
-  std::vector<Vec2> grass;
-  for (float x = -8.0f; x <= w + 8.0f; x += 4.0f)
-    grass.push_back({x, edge.At(x, w) - 2.0f});
-  for (float x = w + 8.0f; x >= -8.0f; x -= 4.0f)
-    grass.push_back({x, grassLine.At(x, w)});
-  Paint turf = Paint::Solid(Color::Hex(0x64b244)).WithOutline(Color::Hex(0x2e6a26), 2.0f);
-  c.Polygon(grass, turf);
   for (int i = 0; i < 64; ++i) {
     float x = i * w / 64.0f + rng.Range(0.0f, 5.0f);
     float h = rng.Range(7.0f, 14.0f);

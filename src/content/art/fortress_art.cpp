@@ -359,7 +359,8 @@ void EnemyFortress(Canvas& c, int stage) {
 
 ArtSequence PaintOne(const char* group, void (*paint)(Canvas&, int), std::vector<ArtAnchor> a) {
   int w = static_cast<int>(4.6f * kUnitPpu), h = static_cast<int>(5.6f * kUnitPpu);
-  FrameCollector frames(w, h, {w * 0.5f, h - 0.3f * kUnitPpu});
+  Vec2 origin{w * 0.5f, h - 0.3f * kUnitPpu};
+  FrameCollector frames(w, h, origin);
   for (int stage = 0; stage < 4; ++stage) {
     paint(frames.Begin(), stage);
     frames.End();

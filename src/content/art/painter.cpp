@@ -88,11 +88,12 @@ Rect BoundsOf(std::span<const Vec2> pts, float pad) {
   return {x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad};
 }
 
-Vec2 RotateVec(Vec2 v, float degrees) {
-  float r = degrees * kDeg2Rad;
-  float c = std::cos(r), s = std::sin(r);
-  return {c * v.x - s * v.y, s * v.x + c * v.y};
-}
+// A turn with its sine and cosine worked out once, for use inside per-pixel loops.
+struct Turn {
+  float c = 1.0f, s = 0.0f;
+  explicit Turn(float degrees) : c(std::cos(degrees * kDeg2Rad)), s(std::sin(degrees * kDeg2Rad)) {}
+  Vec2 Apply(Vec2 v) const { return {c * v.x - s * v.y, s * v.x + c * v.y}; }
+};
 
 Color Lighten(Color c, float k) {
   return {c.r + (1.0f - c.r) * k, c.g + (1.0f - c.g) * k, c.b + (1.0f - c.b) * k, c.a};
@@ -285,8 +286,9 @@ void Canvas::Ellipse(Vec2 center, Vec2 radii, float degrees, const Paint& paint)
   if (radii.x <= 0.0f || radii.y <= 0.0f) return;
   float m = std::max(radii.x, radii.y);
   Rect box{center.x - m, center.y - m, m * 2, m * 2};
+  Turn back(-degrees);
   FillSdf(
-      box, [&](Vec2 p) { return SdEllipse(RotateVec(p - center, -degrees), radii); }, paint);
+      box, [&](Vec2 p) { return SdEllipse(back.Apply(p - center), radii); }, paint);
 }
 
 void Canvas::Capsule(Vec2 a, Vec2 b, float ra, float rb, const Paint& paint) {
@@ -312,10 +314,11 @@ void Canvas::RoundRect(Vec2 center, Vec2 half, float radius, float degrees, cons
   float ext = std::sqrt(half.x * half.x + half.y * half.y);
   Rect box{center.x - ext, center.y - ext, ext * 2, ext * 2};
   float rad = std::min(radius, std::min(half.x, half.y));
+  Turn back(-degrees);
   FillSdf(
       box,
       [&](Vec2 p) {
-        Vec2 q = RotateVec(p - center, -degrees);
+        Vec2 q = back.Apply(p - center);
         Vec2 d{std::fabs(q.x) - half.x + rad, std::fabs(q.y) - half.y + rad};
         Vec2 outside{std::max(d.x, 0.0f), std::max(d.y, 0.0f)};
         return outside.Length() + std::min(std::max(d.x, d.y), 0.0f) - rad;
@@ -344,6 +347,35 @@ void Canvas::Polyline(std::span<const Vec2> points, float width, const Paint& pa
           best = std::min(best, SdSegment(p, points[i - 1], points[i]));
         }
         return best - half;
+      },
+      paint);
+}
+
+void Canvas::FillToCurve(std::span<const float> heights, float x0, float step, float bottom,
+                         const Paint& paint) {
+  if (heights.size() < 2 || step <= 0.0f) return;
+  float lo = bottom, hi = bottom;
+  for (float h : heights) {
+    lo = std::min(lo, h);
+    hi = std::max(hi, h);
+  }
+  float x1 = x0 + step * static_cast<float>(heights.size() - 1);
+  size_t last = heights.size() - 1;
+  auto curveAt = [&](float x) {
+    float f = math::Clamp((x - x0) / step, 0.0f, static_cast<float>(last));
+    size_t i = std::min(static_cast<size_t>(f), last - 1);
+    float t = f - static_cast<float>(i);
+    return heights[i] + (heights[i + 1] - heights[i]) * t;
+  };
+  float dir = bottom >= hi ? 1.0f : -1.0f;  // which side of the curve is inside
+  FillSdf(
+      {x0, lo, x1 - x0, hi - lo},
+      [&](Vec2 p) {
+        float h = curveAt(p.x);
+        float slope = (curveAt(p.x + step) - curveAt(p.x - step)) / (2.0f * step);
+        float toCurve = (h - p.y) * dir / std::sqrt(1.0f + slope * slope);
+        float toBottom = (p.y - bottom) * dir;
+        return std::max(toCurve, toBottom);
       },
       paint);
 }
@@ -384,12 +416,17 @@ void Canvas::Blob(std::span<const BlobPart> parts, float smooth, const Paint& pa
   }
   float k = std::max(smooth, 1e-5f);
   Rect box{x0 - k, y0 - k, x1 - x0 + 2 * k, y1 - y0 + 2 * k};
+  std::vector<Turn> turns;
+  turns.reserve(parts.size());
+  for (const BlobPart& b : parts)
+    turns.emplace_back(-b.degrees);
   FillSdf(
       box,
       [&](Vec2 p) {
         float d = 1e30f;
-        for (const BlobPart& b : parts) {
-          float e = SdEllipse(RotateVec(p - b.center, -b.degrees), b.radii);
+        for (size_t i = 0; i < parts.size(); ++i) {
+          const BlobPart& b = parts[i];
+          float e = SdEllipse(turns[i].Apply(p - b.center), b.radii);
           // Polynomial smooth minimum: melts neighbouring parts together.
           float h = std::max(k - std::fabs(d - e), 0.0f) / k;
           d = std::min(d, e) - h * h * k * 0.25f;

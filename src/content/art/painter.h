@@ -169,6 +169,11 @@ class Canvas {
   void Polygon(std::span<const Vec2> points, const Paint& paint, float round = 0.0f);
   /// An open stroke through the points with round joins and ends.
   void Polyline(std::span<const Vec2> points, float width, const Paint& paint);
+  /// The region between a curve and the line y = `bottom` (both in user space): the curve's
+  /// heights are samples at x0, x0 + step, … . Costs O(1) per pixel whatever the sample count,
+  /// unlike a polygon; meant for skylines and hills.
+  void FillToCurve(std::span<const float> heights, float x0, float step, float bottom,
+                   const Paint& paint);
   /// A circular arc stroke from `fromDeg` to `toDeg` (counter-clockwise).
   void Arc(Vec2 center, float radius, float fromDeg, float toDeg, float width, const Paint& paint);
   /// A cubic Bézier stroke.
@@ -270,26 +275,48 @@ void Canvas::FillSdf(Rect userBox, Sdf&& sdf, const Paint& paint) {
   bool needsRims = paint.cel > 0.0f;
   // The rim samples are offsets in pixels, carried back to user space once.
   Vec2 lightUser = inv.ApplyVector(kLightDirPx * paint.cel);
-  for (int y = box.y0; y < box.y1; ++y) {
-    for (int x = box.x0; x < box.x1; ++x) {
-      Vec2 pixel{x + 0.5f, y + 0.5f};
-      Vec2 u = inv.Apply(pixel);
-      float dist = sdf(u) * scale;
-      if (dist >= 0.5f) continue;
-      float coverage = math::Clamp01(0.5f - dist) * paint.opacity;
-      float litRim = 0.0f, darkRim = 0.0f;
-      if (needsRims && paint.blend != Blend::Erase) {
-        litRim = math::Clamp01(0.5f + sdf(u + lightUser) * scale);
-        darkRim = math::Clamp01(0.5f + sdf(u - lightUser * 1.6f) * scale);
+  bool erase = paint.blend == Blend::Erase;
+  // Pixels further inside than this carry no outline and no rim: plain fill.
+  float band = std::max(paint.outlineWidth, needsRims ? paint.cel * 1.6f + 1.0f : 0.0f) + 0.5f;
+  auto shadePixel = [&](int x, int y, float dist, Vec2 u) {
+    Vec2 pixel{x + 0.5f, y + 0.5f};
+    float coverage = math::Clamp01(0.5f - dist) * paint.opacity;
+    float litRim = 0.0f, darkRim = 0.0f;
+    if (needsRims && !erase && dist > -(paint.cel * 1.6f + 1.0f)) {
+      litRim = math::Clamp01(0.5f + sdf(u + lightUser) * scale);
+      darkRim = math::Clamp01(0.5f + sdf(u - lightUser * 1.6f) * scale);
+    }
+    Color c = erase ? Color::White() : ShadeColor(paint, pixel, u, shadeBox, litRim, darkRim);
+    if (paint.outlineWidth > 0.0f && !erase) {
+      float inner = math::Clamp01(0.5f - (dist + paint.outlineWidth));
+      c = Color::Lerp(paint.outline, c, inner);
+    }
+    Composite(px_[static_cast<size_t>(y) * width_ + x], c, coverage, paint.blend);
+  };
+  // Tiles of 8 × 8 pixels: one distance at the tile's centre tells whether the whole tile is
+  // outside (skipped) or deep inside (filled without further distances). The margin is
+  // generous because some distances (ellipses, blobs) are only close estimates.
+  constexpr int kTile = 8;
+  constexpr float kReach = (kTile * 0.7072f + 2.0f) * 1.5f;
+  for (int ty = box.y0; ty < box.y1; ty += kTile) {
+    for (int tx = box.x0; tx < box.x1; tx += kTile) {
+      int tx1 = std::min(tx + kTile, box.x1), ty1 = std::min(ty + kTile, box.y1);
+      Vec2 mid = inv.Apply({(tx + tx1) * 0.5f, (ty + ty1) * 0.5f});
+      float centerDist = sdf(mid) * scale;
+      if (centerDist > kReach) continue;
+      bool deep = centerDist < -(kReach + band);
+      for (int y = ty; y < ty1; ++y) {
+        for (int x = tx; x < tx1; ++x) {
+          Vec2 u = inv.Apply({x + 0.5f, y + 0.5f});
+          if (deep) {
+            shadePixel(x, y, -band - 1.0f, u);
+            continue;
+          }
+          float dist = sdf(u) * scale;
+          if (dist >= 0.5f) continue;
+          shadePixel(x, y, dist, u);
+        }
       }
-      Color c = paint.blend == Blend::Erase
-                    ? Color::White()
-                    : ShadeColor(paint, pixel, u, shadeBox, litRim, darkRim);
-      if (paint.outlineWidth > 0.0f && paint.blend != Blend::Erase) {
-        float inner = math::Clamp01(0.5f - (dist + paint.outlineWidth));
-        c = Color::Lerp(paint.outline, c, inner);
-      }
-      Composite(px_[static_cast<size_t>(y) * width_ + x], c, coverage, paint.blend);
     }
   }
   dirty_ = dirty_.Union(box);
