@@ -1,8 +1,13 @@
 // PlaceholderEnemy: a stand-in for the real enemy units. It walks left along the ground at its
 // speed while the battle is playing, stops at `stopX`, and loses truncated health when hit;
-// at zero health it switches itself off (so the spawner counts it as gone).
+// at zero health it switches itself off (so the spawner counts it as gone). Whatever of the
+// player's side stands right ahead of it (the fortress) it strikes every `attackRate` seconds
+// instead of walking on. Without a picture of its own it shows a stand-in figure.
 #pragma once
 
+#include <cstdint>
+
+#include "content/battle_layers.h"
 #include "platform/core/script.h"
 #include "units/i_can_take_damage.h"
 
@@ -14,11 +19,24 @@ class PlaceholderEnemy : public Script, public ICanTakeDamage {
   int health = 100;
   /// Where the walk ends (the player's fortress line).
   float stopX = -6.0f;
+  /// The blows at the player's side: damage, seconds between blows, reach ahead (world units)
+  /// and the layers struck.
+  float attackDamage = 20.0f;
+  float attackRate = 1.0f;
+  float attackRange = 0.35f;
+  uint32_t targetLayers = LayerBit(kLayerPlayer);
+
+  void Awake() override;
 
   void Update() override;
   void TakeDamage(float damage, Vec2 force, Vec2 hitPoint, SceneNode* instigator,
                   BODYPART bodyPart = BODYPART::NONE,
                   const WeaponEffect* weaponEffect = nullptr) override;
+
+ private:
+  ICanTakeDamage* TargetAhead(Vec3 position) const;
+
+  float attackTimer_ = 0.0f;
 };
 
 }  // namespace rampart

@@ -10,6 +10,7 @@
 #include "battle/level_manager.h"
 #include "battle/sound_manager.h"
 #include "content/battle_layers.h"
+#include "content/battlefield_builder.h"
 #include "content/enemy_catalog.h"
 #include "content/sound_bank.h"
 #include "platform/core/scene.h"
@@ -48,6 +49,11 @@ void BuildPlayingScene(Scene& scene) {
   AddLevelManager(scene);
   AddGround(scene);
   AddCameraPlaceholder(scene);
+  AddBattlefieldScenery(scene);
+  AddFortresses(scene);
+  AddWaveSpawner(scene);
+  AddFloatingTexts(scene);
+  AddBlackScreen(scene);
 }
 
 GameLevelSetup* AddLevelTable(Scene& scene) {

@@ -1,0 +1,94 @@
+// The battlefield of the battle scene "Playing": the ground's collider and picture, the camera's
+// framing, the two fortresses with their level records (data/fortress/player.json and
+// data/fortress/enemy.json), the wave spawner at the enemy side, the floating texts and the black
+// screen. BuildPlayingScene calls the Add… steps below after the ground and camera nodes exist.
+//
+// Fortress record format:
+//   { "shake": { "speed": 30, "amount": 0.06, "shakeTime": 0.3, "shakeX": true, "shakeY": false },
+//     "levels": [ { "maxHealth": 1000,
+//                   "sprites": [ "PlayerFortress/states/0", …, "PlayerFortress/states/3" ] }, … ] }
+// Element i of "levels" is fortress level i + 1; the sprites run from intact to destroyed. A
+// missing member takes its default; a wrong one takes the default with a logged warning.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/math.h"
+#include "platform/core/node_template.h"
+#include "units/combat_enums.h"
+
+namespace rampart {
+
+class Resources;
+class Scene;
+class SceneNode;
+class TheFortrest;
+class LevelEnemyManager;
+class FloatingTextManager;
+class BlackScreenUI;
+
+/// One fortress level as data: health and picture names (intact first).
+struct FortressLevelData {
+  float maxHealth = 1000.0f;
+  std::vector<std::string> sprites;
+};
+
+/// One side's fortress records and shake settings.
+struct FortressData {
+  std::vector<FortressLevelData> levels;
+  float speed = 30.0f;
+  float amount = 0.5f;
+  float shakeTime = 0.3f;
+  bool shakeX = false;
+  bool shakeY = false;
+};
+
+/// Resource paths of the two sides' records.
+inline constexpr std::string_view kPlayerFortressPath = "fortress/player";
+inline constexpr std::string_view kEnemyFortressPath = "fortress/enemy";
+
+/// Reads fortress records from JSON text; nothing (logged, naming `what`) when the text is
+/// malformed or has no "levels" array.
+std::optional<FortressData> ParseFortressData(std::string_view text,
+                                              std::string_view what = "fortress records");
+/// Loads and reads the records at `path`; nothing (logged) when they are missing or unusable.
+std::optional<FortressData> LoadFortressData(const Resources& resources, std::string_view path);
+/// The records of a side from the data folder (Services::Data()), or one built-in level when
+/// they cannot be read.
+FortressData FortressDataFor(HEALTH_CHARACTER side);
+
+// Where things stand on the battlefield (world units).
+inline constexpr float kPlayerFortressX = -6.8f;
+inline constexpr float kEnemyFortressX = 6.8f;
+inline constexpr float kSpawnerX = 5.2f;
+/// Height of the spawner above the ground (its ray cast finds the ground below).
+inline constexpr float kSpawnerHeight = 2.0f;
+/// The camera's framing: both fortresses in view at 16:9.
+inline constexpr float kCameraSize = 5.0f;
+inline constexpr Vec2 kCameraPosition{0.0f, 0.4f};
+/// Size of the floating-text pool.
+inline constexpr int kFloatingTextPoolSize = 16;
+
+// The steps, in the order BuildPlayingScene calls them.
+/// The ground's collider and picture, the camera on the "Main Camera" node, the background.
+void AddBattlefieldScenery(Scene& scene);
+/// Both fortresses, each with its side's records, a picture renderer and a collider on its
+/// side's layer.
+void AddFortresses(Scene& scene);
+/// The wave spawner above the ground at the enemy side.
+LevelEnemyManager& AddWaveSpawner(Scene& scene);
+/// The floating-text manager with its template preloaded in the scene's pool (made here when
+/// the scene has none).
+FloatingTextManager& AddFloatingTexts(Scene& scene);
+/// A full-screen black screen over everything, transparent until shown.
+BlackScreenUI& AddBlackScreen(Scene& scene);
+
+/// One fortress node of `side` at world x `x` standing on the ground.
+TheFortrest& AddFortress(Scene& scene, HEALTH_CHARACTER side, float x, const FortressData& data);
+/// The floating text object: a label that follows its world point, rises and fades.
+TemplateRef FloatingTextTemplate();
+
+}  // namespace rampart
