@@ -3,7 +3,7 @@
 // casts they are made of: the same rays, cast with b2World::RayCast and a closest-hit callback
 // that filters by layer. The printout ends with the engine / raw ratios.
 //
-//   bench_movement --benchmark_min_time=0.5
+//   bench_movement --benchmark_min_time=0.5 --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
@@ -27,6 +27,7 @@ namespace {
 constexpr int kGroundLayer = 9;
 constexpr int kEnemyLayer = 10;
 constexpr int kUnitLayer = 8;
+constexpr int kNobodyLayer = 20;
 
 /// A battlefield: 200 m of floor, a 30° ramp near the walker, `others` enemy units of 1 × 1
 /// standing or hopping along the floor, and the walker with its controller and detector.
@@ -153,8 +154,15 @@ void BM_MoveRawBox2D(benchmark::State& state) {
   state.counters["rays"] = static_cast<double>(rays[0].size());
 }
 
+/// Second argument 1: the detector looks for the enemies (the first line usually finds one when
+/// they are many); 0: for a layer nobody is on, so every line of the fan is cast in full.
+void AimEyes(Field& field, int64_t targetsEnemies) {
+  field.Eyes().targetLayer = LayerMask::FromLayer(targetsEnemies ? kEnemyLayer : kNobodyLayer);
+}
+
 void BM_CheckTarget(benchmark::State& state) {
   Field field(static_cast<int>(state.range(0)));
+  AimEyes(field, state.range(1));
   for (auto _ : state)
     benchmark::DoNotOptimize(field.Eyes().CheckTarget(1));
   state.counters["lines"] = static_cast<double>(field.CheckRays().size());
@@ -162,6 +170,7 @@ void BM_CheckTarget(benchmark::State& state) {
 
 void BM_CheckTargetRawBox2D(benchmark::State& state) {
   Field field(static_cast<int>(state.range(0)));
+  AimEyes(field, state.range(1));
   const std::vector<QueryRecord> lines = field.CheckRays();
   b2World& world = field.World().Box2D();
   for (auto _ : state)
@@ -171,28 +180,33 @@ void BM_CheckTargetRawBox2D(benchmark::State& state) {
 
 BENCHMARK(BM_Move)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_MoveRawBox2D)->Arg(10)->Arg(100)->Arg(1000);
-BENCHMARK(BM_CheckTarget)->Arg(10)->Arg(100)->Arg(1000);
-BENCHMARK(BM_CheckTargetRawBox2D)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_CheckTarget)->ArgsProduct({{10, 100, 1000}, {1, 0}});
+BENCHMARK(BM_CheckTargetRawBox2D)->ArgsProduct({{10, 100, 1000}, {1, 0}});
 
 /// Console output plus the engine / raw ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
+    // Single runs, or the median of repetitions.
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration)
+      if (run.run_type == Run::RT_Iteration && run.repetitions <= 1) {
         times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        times_[run.run_name.str()] = run.GetAdjustedCPUTime();
+      }
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::printf("\nengine / raw Box2D (CPU time):\n");
     for (const char* name : {"BM_Move", "BM_CheckTarget"}) {
-      for (const char* n : {"10", "100", "1000"}) {
-        const std::string engine = std::string(name) + "/" + n;
-        const std::string raw = std::string(name) + "RawBox2D/" + n;
+      for (const char* args :
+           {"10", "100", "1000", "10/1", "100/1", "1000/1", "10/0", "100/0", "1000/0"}) {
+        const std::string engine = std::string(name) + "/" + args;
+        const std::string raw = std::string(name) + "RawBox2D/" + args;
         if (times_.count(engine) && times_.count(raw) && times_[raw] > 0) {
-          std::printf("  %-20s %6.2fx  (%.0f ns vs %.0f ns)\n", engine.c_str(),
+          std::printf("  %-22s %6.2fx  (%.0f ns vs %.0f ns)\n", engine.c_str(),
                       times_[engine] / times_[raw], times_[engine], times_[raw]);
         }
       }

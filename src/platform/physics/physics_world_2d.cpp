@@ -406,8 +406,15 @@ void PhysicsWorld2D::SyncNode(NodeBinding& binding) {
   if (version == binding.syncedVersion) return;
   binding.syncedVersion = version;
   const Affine2 map = NodeAffine(node);
-  const Pose2 pose = RigidPart(map);
-  const Affine2 residual = Residual(map, pose);
+  if (!binding.hasLast || !(map.ex == binding.lastMap.ex) || !(map.ey == binding.lastMap.ey)) {
+    binding.lastPose = RigidPart(map);
+    binding.lastResidual = Residual(map, binding.lastPose);
+    binding.hasLast = true;
+  }
+  binding.lastMap = map;
+  binding.lastPose.position = map.t;
+  const Pose2 pose = binding.lastPose;
+  const Affine2 residual = binding.lastResidual;
   bool inRange = InRange(pose.position);
 
   if (Rigidbody2D* rb = binding.body; rb && rb->body_) {

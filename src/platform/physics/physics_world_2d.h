@@ -128,6 +128,12 @@ class PhysicsWorld2D final : public SceneSystem {
     Rigidbody2D* body = nullptr;         // registered rigid body on this node
     b2Body* staticBody = nullptr;        // carries this node's colliders that have no body
     Affine2 staticResidual;
+    // The node's map at the last sync split into pose and residual: a node that only moved
+    // (the common case) keeps its angle and residual without recomputing them.
+    Affine2 lastMap;
+    Pose2 lastPose;
+    Affine2 lastResidual;
+    bool hasLast = false;
     uint32_t syncedVersion = 0;
     bool queued = false;
     bool outOfRange = false;
