@@ -159,7 +159,8 @@ void WavingFlag(Canvas& c, Vec2 poleTop, float len, Color cloth) {
   c.Polygon(pts, Toon(cloth, kLineWidth, 0.6f, kCel));
 }
 
-void PlayerFortress(Canvas& c, int stage) {
+// The building before any damage beyond a torn banner.
+void PlayerFortressBase(Canvas& c, int stage) {
   // Tower behind the wall, on the left (the back).
   Paint stone = Toon(kStone, kLineWidth + 0.6f, 0.5f, kCel + 1.0f);
   Rect tower{-1.55f, 0.0f, 1.15f, 3.3f};
@@ -211,7 +212,10 @@ void PlayerFortress(Canvas& c, int stage) {
   for (float x = -1.5f; x < 1.7f; x += 0.22f) {
     c.Ellipse({x, 0.03f}, {0.14f, 0.06f}, 0.0f, Toon(Color::Hex(0x5fa040), kThinLine, 0.5f, 0.0f));
   }
+}
 
+// Cracks, holes, fire and collapse laid over the base picture.
+void PlayerFortressDamage(Canvas& c, int stage) {
   if (stage >= 1) {
     Crack(c, {0.3f, 1.5f}, 0.7f, -70.0f, 11);
     Crack(c, {-1.2f, 2.9f}, 0.6f, -100.0f, 12);
@@ -280,7 +284,8 @@ void SkullBanner(Canvas& c, Vec2 top, float w, float h, int tear) {
   c.RoundRect(top, {w * 1.2f, 0.03f}, 0.015f, 0.0f, Toon(Color::Hex(0x3a2a1c), kThinLine));
 }
 
-void EnemyFortress(Canvas& c, int stage) {
+// The building before any damage beyond a torn banner.
+void EnemyFortressBase(Canvas& c, int stage) {
   // Watchtower at the back (right): stilts, platform, hide roof.
   Paint beam = Toon(Color::Hex(0x5e4028), kLineWidth, 0.5f, 2.0f);
   c.Line({0.35f, 0.5f}, {0.5f, 3.0f}, 0.1f, beam);
@@ -326,7 +331,10 @@ void EnemyFortress(Canvas& c, int stage) {
   // Gate.
   c.FillRect({-0.25f, 0.0f, 0.5f, 0.9f}, Toon(Color::Hex(0x4a3220), kLineWidth, 0.5f, kCel));
   c.Line({-0.25f, 0.6f}, {0.25f, 0.3f}, 0.05f, Toon(Color::Hex(0x6e6a72), kThinLine));
+}
 
+// Cracks, holes, fire and collapse laid over the base picture.
+void EnemyFortressDamage(Canvas& c, int stage) {
   if (stage >= 1) {
     BreakAbove(c, -1.0f, -0.55f, 1.6f, 1.8f, 51);
     Crack(c, {-1.1f, 0.7f}, 0.5f, -60.0f, 52);
@@ -357,12 +365,24 @@ void EnemyFortress(Canvas& c, int stage) {
   }
 }
 
-ArtSequence PaintOne(const char* group, void (*paint)(Canvas&, int), std::vector<ArtAnchor> a) {
+using StagePainter = void (*)(Canvas&, int);
+
+// The base is painted twice (whole, and with its banner torn for the damaged stages), then
+// each stage copies its base and adds the damage.
+ArtSequence PaintOne(const char* group, StagePainter base, StagePainter damage,
+                     std::vector<ArtAnchor> a) {
   int w = static_cast<int>(4.6f * kUnitPpu), h = static_cast<int>(5.6f * kUnitPpu);
   Vec2 origin{w * 0.5f, h - 0.3f * kUnitPpu};
+  Canvas bases[2] = {Canvas(w, h), Canvas(w, h)};
+  for (int torn = 0; torn < 2; ++torn) {
+    bases[torn].SetWorldSpace(origin, kUnitPpu);
+    base(bases[torn], torn);
+  }
   FrameCollector frames(w, h, origin);
   for (int stage = 0; stage < 4; ++stage) {
-    paint(frames.Begin(), stage);
+    Canvas& c = frames.Begin();
+    c.Blit(bases[stage >= 1 ? 1 : 0], 0, 0);
+    damage(c, stage);
     frames.End();
   }
   return frames.Finish(group, "states", std::move(a));
@@ -372,9 +392,9 @@ ArtSequence PaintOne(const char* group, void (*paint)(Canvas&, int), std::vector
 
 std::vector<ArtSequence> PaintFortresses() {
   std::vector<ArtSequence> out;
-  out.push_back(PaintOne("PlayerFortress", PlayerFortress,
+  out.push_back(PaintOne("PlayerFortress", PlayerFortressBase, PlayerFortressDamage,
                          {{"top", {0.35f, kWallTop}}, {"healthBar", {0.0f, 4.8f}}}));
-  out.push_back(PaintOne("EnemyFortress", EnemyFortress,
+  out.push_back(PaintOne("EnemyFortress", EnemyFortressBase, EnemyFortressDamage,
                          {{"top", {0.9f, 3.0f}}, {"healthBar", {0.0f, 4.6f}}}));
   return out;
 }
