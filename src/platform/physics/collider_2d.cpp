@@ -36,33 +36,33 @@ float MaxAxisScale(const Affine2& map) {
   return std::max(map.ex.Length(), map.ey.Length());
 }
 
-ShapeSpec PolygonSpec(std::span<const Vec2> points) {
-  ShapeSpec spec;
-  spec.kind = ShapeSpec::Kind::Polygon;
-  spec.count = static_cast<int>(std::min<size_t>(points.size(), polygon::kMaxVertices));
-  for (int i = 0; i < spec.count; ++i)
-    spec.points[i] = points[static_cast<size_t>(i)];
-  if (polygon::SignedArea2({spec.points, static_cast<size_t>(spec.count)}) < 0.0f) {
-    std::reverse(spec.points, spec.points + spec.count);
+ShapePiece PolygonPiece(std::span<const Vec2> points) {
+  ShapePiece piece;
+  piece.kind = ShapePiece::Kind::Polygon;
+  piece.count = static_cast<int>(std::min<size_t>(points.size(), polygon::kMaxVertices));
+  for (int i = 0; i < piece.count; ++i)
+    piece.points[i] = points[static_cast<size_t>(i)];
+  if (polygon::SignedArea2({piece.points, static_cast<size_t>(piece.count)}) < 0.0f) {
+    std::reverse(piece.points, piece.points + piece.count);
   }
-  return spec;
+  return piece;
 }
 
 /// A convex counter-clockwise outline as fans of at most eight vertices.
-void AppendConvexPieces(const std::vector<Vec2>& hull, std::vector<ShapeSpec>& out) {
+void AppendConvexPieces(const std::vector<Vec2>& hull, std::vector<ShapePiece>& out) {
   if (hull.size() <= static_cast<size_t>(polygon::kMaxVertices)) {
-    out.push_back(PolygonSpec(hull));
+    out.push_back(PolygonPiece(hull));
     return;
   }
   for (size_t start = 1; start + 1 < hull.size(); start += polygon::kMaxVertices - 2) {
-    Vec2 piece[polygon::kMaxVertices];
+    Vec2 fan[polygon::kMaxVertices];
     size_t count = 0;
-    piece[count++] = hull[0];
+    fan[count++] = hull[0];
     for (size_t i = start; i < hull.size() && count < static_cast<size_t>(polygon::kMaxVertices);
          ++i) {
-      piece[count++] = hull[i];
+      fan[count++] = hull[i];
     }
-    out.push_back(PolygonSpec({piece, count}));
+    out.push_back(PolygonPiece({fan, count}));
   }
 }
 
@@ -171,13 +171,13 @@ Bounds2D BoxCollider2D::Bounds() const {
   return b.Result(map.t);
 }
 
-void BoxCollider2D::BuildShapes(const Affine2& toBody, std::vector<ShapeSpec>& out) const {
+void BoxCollider2D::BuildShapes(const Affine2& toBody, std::vector<ShapePiece>& out) const {
   const Vec2 h = size_ * 0.5f;
   const Vec2 c = Offset();
   const Vec2 corners[4] = {
       toBody.Apply({c.x - h.x, c.y - h.y}), toBody.Apply({c.x + h.x, c.y - h.y}),
       toBody.Apply({c.x + h.x, c.y + h.y}), toBody.Apply({c.x - h.x, c.y + h.y})};
-  out.push_back(PolygonSpec(corners));
+  out.push_back(PolygonPiece(corners));
 }
 
 void BoxCollider2D::LocalOutline(std::vector<Vec2>& points, bool& closed) const {
@@ -221,13 +221,13 @@ Bounds2D CircleCollider2D::Bounds() const {
   return {map.Apply(Offset()), {r, r}};
 }
 
-void CircleCollider2D::BuildShapes(const Affine2& toBody, std::vector<ShapeSpec>& out) const {
-  ShapeSpec spec;
-  spec.kind = ShapeSpec::Kind::Circle;
-  spec.count = 1;
-  spec.points[0] = toBody.Apply(Offset());
-  spec.radius = radius_ * MaxAxisScale(toBody);
-  out.push_back(spec);
+void CircleCollider2D::BuildShapes(const Affine2& toBody, std::vector<ShapePiece>& out) const {
+  ShapePiece piece;
+  piece.kind = ShapePiece::Kind::Circle;
+  piece.count = 1;
+  piece.points[0] = toBody.Apply(Offset());
+  piece.radius = radius_ * MaxAxisScale(toBody);
+  out.push_back(piece);
 }
 
 void CircleCollider2D::LocalOutline(std::vector<Vec2>& points, bool& closed) const {
@@ -268,7 +268,7 @@ Bounds2D PolygonCollider2D::Bounds() const {
   return b.Result(map.t);
 }
 
-void PolygonCollider2D::BuildShapes(const Affine2& toBody, std::vector<ShapeSpec>& out) const {
+void PolygonCollider2D::BuildShapes(const Affine2& toBody, std::vector<ShapePiece>& out) const {
   std::vector<Vec2> mapped;
   mapped.reserve(points_.size());
   for (Vec2 p : points_)
@@ -283,7 +283,7 @@ void PolygonCollider2D::BuildShapes(const Affine2& toBody, std::vector<ShapeSpec
   std::vector<std::array<Vec2, 3>> triangles;
   if (polygon::Triangulate(mapped, triangles)) {
     for (const auto& t : triangles)
-      out.push_back(PolygonSpec(t));
+      out.push_back(PolygonPiece(t));
     return;
   }
   // A self-crossing outline: keep its hull rather than nothing.
@@ -326,14 +326,14 @@ Bounds2D EdgeCollider2D::Bounds() const {
   return b.Result(map.t);
 }
 
-void EdgeCollider2D::BuildShapes(const Affine2& toBody, std::vector<ShapeSpec>& out) const {
+void EdgeCollider2D::BuildShapes(const Affine2& toBody, std::vector<ShapePiece>& out) const {
   for (size_t i = 0; i + 1 < points_.size(); ++i) {
-    ShapeSpec spec;
-    spec.kind = ShapeSpec::Kind::Edge;
-    spec.count = 2;
-    spec.points[0] = toBody.Apply(points_[i] + Offset());
-    spec.points[1] = toBody.Apply(points_[i + 1] + Offset());
-    out.push_back(spec);
+    ShapePiece piece;
+    piece.kind = ShapePiece::Kind::Edge;
+    piece.count = 2;
+    piece.points[0] = toBody.Apply(points_[i] + Offset());
+    piece.points[1] = toBody.Apply(points_[i + 1] + Offset());
+    out.push_back(piece);
   }
 }
 

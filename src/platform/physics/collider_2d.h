@@ -38,7 +38,7 @@ struct Bounds2D {
 };
 
 /// One convex piece of a collider in the space of the body that carries it.
-struct ShapeSpec {
+struct ShapePiece {
   enum class Kind : uint8_t { Polygon, Circle, Edge };
   Kind kind = Kind::Polygon;
   int count = 0;  ///< polygon vertices (3 … 8) or 2 for an edge
@@ -76,7 +76,7 @@ class Collider2D : public Script {
   void OnDisable() override;
 
   /// The shape's pieces in the space given by `toBody` (node-local → body-local), appended.
-  virtual void BuildShapes(const Affine2& toBody, std::vector<ShapeSpec>& out) const = 0;
+  virtual void BuildShapes(const Affine2& toBody, std::vector<ShapePiece>& out) const = 0;
 
  protected:
   /// The node-local outline: the points of one loop (closed) or chain (open).
@@ -105,7 +105,7 @@ class BoxCollider2D : public Collider2D {
   /// Sizes must be finite and positive (at least 0.001); others are refused with a warning.
   void SetSize(Vec2 size);
   Bounds2D Bounds() const override;
-  void BuildShapes(const Affine2& toBody, std::vector<ShapeSpec>& out) const override;
+  void BuildShapes(const Affine2& toBody, std::vector<ShapePiece>& out) const override;
 
  protected:
   void LocalOutline(std::vector<Vec2>& points, bool& closed) const override;
@@ -124,7 +124,7 @@ class CircleCollider2D : public Collider2D {
   float WorldRadius() const;
   Vec2 WorldCenter() const;
   Bounds2D Bounds() const override;
-  void BuildShapes(const Affine2& toBody, std::vector<ShapeSpec>& out) const override;
+  void BuildShapes(const Affine2& toBody, std::vector<ShapePiece>& out) const override;
 
  protected:
   void LocalOutline(std::vector<Vec2>& points, bool& closed) const override;
@@ -143,7 +143,7 @@ class PolygonCollider2D : public Collider2D {
   /// without shape (with a warning when it is built).
   void SetPoints(std::vector<Vec2> points);
   Bounds2D Bounds() const override;
-  void BuildShapes(const Affine2& toBody, std::vector<ShapeSpec>& out) const override;
+  void BuildShapes(const Affine2& toBody, std::vector<ShapePiece>& out) const override;
 
  protected:
   void LocalOutline(std::vector<Vec2>& points, bool& closed) const override;
@@ -160,7 +160,7 @@ class EdgeCollider2D : public Collider2D {
   const std::vector<Vec2>& Points() const { return points_; }
   void SetPoints(std::vector<Vec2> points);
   Bounds2D Bounds() const override;
-  void BuildShapes(const Affine2& toBody, std::vector<ShapeSpec>& out) const override;
+  void BuildShapes(const Affine2& toBody, std::vector<ShapePiece>& out) const override;
 
  protected:
   void LocalOutline(std::vector<Vec2>& points, bool& closed) const override;

@@ -506,40 +506,41 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& collider) {
   def.isSensor = collider.isTrigger_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
   int skipped = 0;
-  for (const ShapeSpec& spec : shapeScratch_) {
-    const std::span<const Vec2> points(spec.points, static_cast<size_t>(std::max(spec.count, 0)));
+  for (const ShapePiece& piece : shapeScratch_) {
+    const std::span<const Vec2> points(piece.points, static_cast<size_t>(std::max(piece.count, 0)));
     const bool pointsInRange = std::all_of(points.begin(), points.end(), InRange);
     b2Fixture* fixture = nullptr;
-    switch (spec.kind) {
-      case ShapeSpec::Kind::Polygon: {
+    switch (piece.kind) {
+      case ShapePiece::Kind::Polygon: {
         if (!pointsInRange || !polygon::IsUsableConvex(points)) break;
         b2Vec2 vertices[polygon::kMaxVertices];
-        for (int i = 0; i < spec.count; ++i)
-          vertices[i] = B(spec.points[i]);
+        for (int i = 0; i < piece.count; ++i)
+          vertices[i] = B(piece.points[i]);
         b2PolygonShape shape;
-        shape.Set(vertices, spec.count);
+        shape.Set(vertices, piece.count);
         def.shape = &shape;
         fixture = body->CreateFixture(&def);
         break;
       }
-      case ShapeSpec::Kind::Circle: {
-        if (!pointsInRange || !std::isfinite(spec.radius) || spec.radius < 1e-3f ||
-            spec.radius > kMaxCoordinate) {
+      case ShapePiece::Kind::Circle: {
+        if (!pointsInRange || !std::isfinite(piece.radius) || piece.radius < 1e-3f ||
+            piece.radius > kMaxCoordinate) {
           break;
         }
         b2CircleShape shape;
-        shape.m_p = B(spec.points[0]);
-        shape.m_radius = spec.radius;
+        shape.m_p = B(piece.points[0]);
+        shape.m_radius = piece.radius;
         def.shape = &shape;
         fixture = body->CreateFixture(&def);
         break;
       }
-      case ShapeSpec::Kind::Edge: {
-        if (!pointsInRange || Vec2::Distance(spec.points[0], spec.points[1]) < polygon::kMinEdge) {
+      case ShapePiece::Kind::Edge: {
+        if (!pointsInRange ||
+            Vec2::Distance(piece.points[0], piece.points[1]) < polygon::kMinEdge) {
           break;
         }
         b2EdgeShape shape;
-        shape.SetTwoSided(B(spec.points[0]), B(spec.points[1]));
+        shape.SetTwoSided(B(piece.points[0]), B(piece.points[1]));
         def.shape = &shape;
         fixture = body->CreateFixture(&def);
         break;

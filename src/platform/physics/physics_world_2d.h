@@ -182,7 +182,7 @@ class PhysicsWorld2D final : public SceneSystem {
   std::vector<NodeBinding*> moved_;
   std::vector<Collider2D*> dirty_;
   std::vector<Collider2D*> colliders_;  // registered, in registration order
-  std::vector<ShapeSpec> shapeScratch_;
+  std::vector<ShapePiece> shapeScratch_;
 
   std::vector<TriggerPair> touching_;  // pairs overlapping after the last step (sorted)
   std::vector<TriggerPair> scanned_;   // pairs found by the current step
