@@ -1,6 +1,7 @@
 #include "content/game_scenes.h"
 
 #include "battle/global_value.h"
+#include "content/autoplay.h"
 #include "content/playing_scene.h"
 #include "frontend/fps_display.h"
 #include "frontend/localization_manager.h"
@@ -42,17 +43,20 @@ void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
   scenes.Register(
       WithSharedServices({"Menu", 1, {[](Scene& s) { BuildPlaceholder(s, "Rampart"); }}}));
   if (start.level > 0) GlobalValue::levelPlaying = start.level;
-  scenes.Register(WithSharedServices(PlayingSceneDefinition()));
+  SceneDefinition playing = PlayingSceneDefinition();
+  // The run that plays by itself carries its pilot in the battle scene.
+  if (start.autoplay) playing.stages.push_back([](Scene& s) { AddAutoplay(s); });
+  scenes.Register(WithSharedServices(std::move(playing)));
   scenes.Register(
       WithSharedServices({"Tutorial", 3, {[](Scene& s) { BuildPlaceholder(s, "Tutorial"); }}}));
 }
 
 bool GameFinished() {
-  return false;
+  return g_start.autoplay && AutoplayFinished();
 }
 
 int GameExitStatus() {
-  return 0;
+  return g_start.autoplay ? AutoplayExitStatus() : 0;
 }
 
 }  // namespace rampart
