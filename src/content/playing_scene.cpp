@@ -11,6 +11,7 @@
 #include "battle/sound_manager.h"
 #include "content/battle_layers.h"
 #include "content/battlefield_builder.h"
+#include "content/battle_menus_builder.h"
 #include "content/enemy_catalog.h"
 #include "content/sound_bank.h"
 #include "platform/core/scene.h"
@@ -54,6 +55,7 @@ void BuildPlayingScene(Scene& scene) {
   AddWaveSpawner(scene);
   AddFloatingTexts(scene);
   AddBlackScreen(scene);
+  AddBattleMenus(scene);
 }
 
 GameLevelSetup* AddLevelTable(Scene& scene) {

@@ -1,0 +1,93 @@
+#include "battle/menu_victory.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "battle/game_manager.h"
+#include "battle/global_value.h"
+#include "battle/menu_manager.h"
+#include "battle/sound_manager.h"
+#include "defence/the_fortrest.h"
+#include "platform/core/scene.h"
+
+namespace rampart {
+namespace {
+
+// Seconds between two stars, and between the last star and the buttons.
+constexpr float kStarInterval = 0.6f;
+constexpr float kButtonsDelay = 0.5f;
+
+void PlayStarSound(const AudioClip SoundManager::*clip) {
+  if (SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->*clip);
+}
+
+// The fortress's remaining health as a fraction, read at the moment of asking (it may still
+// be hit while the stars come in); 0 once the fortress is gone.
+float HealthFraction(const ScriptRef<TheFortrest>& fortress) {
+  const TheFortrest* f = fortress.Get();
+  return f ? f->currentHealth / f->maxHealth : 0.0f;
+}
+
+void SetStarsGot(int stars) {
+  if (GameManager::Instance) GameManager::Instance->levelStarGot = stars;
+}
+
+}  // namespace
+
+void Menu_Victory::Awake() {
+  for (const NodeRef* node : {&Menu, &Restart, &Next, &Star1, &Star2, &Star3}) {
+    SetNodeActive(*node, false);
+  }
+}
+
+void Menu_Victory::Start() {
+  StartRoutine(Award(), "Award");
+}
+
+Routine Menu_Victory::Award() {
+  if (SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->soundVictoryPanel);
+  SetNodeActive(Star1, false);
+  SetNodeActive(Star2, false);
+  SetNodeActive(Star3, false);
+
+  // Weak handles: a fortress may go away while the stars come in.
+  std::vector<ScriptRef<TheFortrest>> players;
+  for (TheFortrest* fortress : GetScene().FindScripts<TheFortrest>()) {
+    if (fortress->healthCharacter == HEALTH_CHARACTER::PLAYER) players.emplace_back(fortress);
+  }
+  for (const ScriptRef<TheFortrest>& fortress : players)
+    co_await AwardFor(fortress);
+
+  // Keep the player's record for the level: a replay with fewer stars does not lower it.
+  int got = GameManager::Instance ? GameManager::Instance->levelStarGot : 0;
+  int level = GlobalValue::levelPlaying;
+  GlobalValue::LevelStar(level, std::max(GlobalValue::LevelStar(level), got));
+
+  co_await Wait(kButtonsDelay);
+  SetNodeActive(Menu, true);
+  SetNodeActive(Restart, true);
+  SetNodeActive(Next, GlobalValue::levelPlaying < GlobalValue::finishGameAtLevel);
+}
+
+Routine Menu_Victory::AwardFor(ScriptRef<TheFortrest> fortress) {
+  if (HealthFraction(fortress) > 0.0f) {
+    co_await Wait(kStarInterval);
+    SetNodeActive(Star1, true);
+    PlayStarSound(&SoundManager::soundStar1);
+    SetStarsGot(1);
+  }
+  if (HealthFraction(fortress) > 0.5f) {
+    co_await Wait(kStarInterval);
+    SetNodeActive(Star2, true);
+    PlayStarSound(&SoundManager::soundStar2);
+    SetStarsGot(2);
+  }
+  if (HealthFraction(fortress) > 0.8f) {
+    co_await Wait(kStarInterval);
+    SetNodeActive(Star3, true);
+    PlayStarSound(&SoundManager::soundStar3);
+    SetStarsGot(3);
+  }
+}
+
+}  // namespace rampart

@@ -1,0 +1,429 @@
+#include "content/battle_menus_builder.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "battle/global_value.h"
+#include "battle/menu_manager.h"
+#include "battle/menu_victory.h"
+#include "battle/ui_ui.h"
+#include "content/ui_art/battle_ui_art.h"
+#include "content/ui_art/fit_label.h"
+#include "content/ui_art/pop_in.h"
+#include "frontend/pelmo_localized_text.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+namespace rampart {
+namespace {
+
+// --- Colours of the battle UI ------------------------------------------------------------
+constexpr Color kLabelInk = Color::Hex(0x24181c);
+constexpr Color kParchmentInk = Color::Hex(0x4a2e1a);
+constexpr Color kPlayerBar = Color::Hex(0x5ad24a);
+constexpr Color kEnemyBar = Color::Hex(0xe5483c);
+constexpr Color kWaveBar = Color::Hex(0xf2a623);
+constexpr Color kLoadingBar = Color::Hex(0x4fb3ff);
+constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr Color kLoadingBack = Color::Hex(0x0f1620, 0.94f);
+
+// --- Element helpers ---------------------------------------------------------------------
+
+/// A child element pinned at one anchor point of its parent.
+SceneNode& Element(SceneNode& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
+                   Vec2 size) {
+  SceneNode& node = parent.GetScene().CreateNode(std::move(name), &parent);
+  auto* rt = node.AddScript<RectTransform>();
+  rt->anchorMin = anchor;
+  rt->anchorMax = anchor;
+  rt->pivot = pivot;
+  rt->anchoredPosition = position;
+  rt->sizeDelta = size;
+  return node;
+}
+
+/// A child element centred on its parent's centre.
+SceneNode& Centered(SceneNode& parent, std::string name, Vec2 position, Vec2 size) {
+  return Element(parent, std::move(name), {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+}
+
+/// A child element filling its parent, inset on every side.
+SceneNode& Stretched(SceneNode& parent, std::string name, float inset = 0.0f) {
+  SceneNode& node = parent.GetScene().CreateNode(std::move(name), &parent);
+  node.AddScript<RectTransform>()->Stretch(inset);
+  return node;
+}
+
+/// A frame drawn as one picture of the element's size (`size`, canvas units).
+Image& AddFrame(SceneNode& node, const SlicedSprite& art, Vec2 size, Color tint = Color::White(),
+                float detail = 1.0f) {
+  auto* image = node.AddScript<Image>();
+  image->sprite = FrameAt(art, size, detail);
+  image->color = tint;
+  return *image;
+}
+
+Image& AddPicture(SceneNode& node, const Sprite& sprite, bool catchesPointer = false) {
+  auto* image = node.AddScript<Image>();
+  image->sprite = sprite;
+  image->preserveAspect = true;
+  image->raycastTarget = catchesPointer;
+  return *image;
+}
+
+/// A plain colour over the whole parent that catches the pointer (what is behind it cannot be
+/// tapped).
+Image& AddCover(SceneNode& parent, Color color) {
+  SceneNode& node = Stretched(parent, "Cover");
+  auto* image = node.AddScript<Image>();
+  image->color = color;
+  return *image;
+}
+
+struct LabelStyle {
+  int size = 24;
+  Color color = Color::White();
+  TextAlign align = TextAlign::Center;
+  bool bold = true;
+  bool outlined = true;
+};
+
+Text& AddText(SceneNode& node, std::string text, const LabelStyle& style) {
+  auto* label = node.AddScript<Text>();
+  label->text = std::move(text);
+  label->fontSize = style.size;
+  label->color = style.color;
+  label->alignment = style.align;
+  label->fontStyle = style.bold ? FontStyle::Bold : FontStyle::Regular;
+  if (style.outlined) {
+    label->outline = true;
+    label->outlineColor = kLabelInk;
+    label->outlineDistance = {2.0f, -2.0f};
+    label->shadow = true;
+    label->shadowColor = kLabelInk.WithAlpha(0.6f);
+    label->shadowDistance = {0.0f, -3.0f};
+  }
+  node.AddScript<FitLabel>()->minFontSize = 12;
+  return *label;
+}
+
+/// A label showing the translation of `key` (refreshed whenever the label is first shown).
+Text& AddLocalizedText(SceneNode& node, std::string_view key, const LabelStyle& style) {
+  Text& label = AddText(node, PelmoLocalizedText::GetLocalizedValue(key), style);
+  node.AddScript<PelmoLocalizedText>()->key = std::string(key);
+  return label;
+}
+
+std::string LevelTitle() {
+  return PelmoLocalizedText::GetLocalizedValue("Level") + " " +
+         std::to_string(GlobalValue::levelPlaying);
+}
+
+using MenuOperation = void (MenuManager::*)();
+
+std::function<void()> Bind(ScriptRef<MenuManager> menu, MenuOperation operation) {
+  return [menu, operation] {
+    if (MenuManager* m = menu.Get()) (m->*operation)();
+  };
+}
+
+/// A wide button: its face, an icon at the left and a localized label.
+Button& AddWideButton(SceneNode& parent, std::string name, Vec2 position, Vec2 size,
+                      const SlicedSprite& face, const Sprite& icon, std::string_view key,
+                      std::function<void()> onClick) {
+  SceneNode& node = Centered(parent, std::move(name), position, size);
+  AddFrame(node, face, size);
+  auto* button = node.AddScript<Button>();
+  button->onClick.AddListener(std::move(onClick));
+  // The face is raised 4 units above its lip: contents sit on the face.
+  float iconSize = size.y * 0.56f;
+  AddPicture(Element(node, "Icon", {0.0f, 0.5f}, {0.0f, 0.5f}, {16.0f, 4.0f}, {iconSize, iconSize}),
+             icon);
+  SceneNode& label = Stretched(node, "Label");
+  auto* rt = label.GetScript<RectTransform>();
+  rt->anchoredPosition = {iconSize * 0.5f + 8.0f, 4.0f};
+  rt->sizeDelta = {-(iconSize + 40.0f), -8.0f};
+  AddLocalizedText(label, key, {.size = static_cast<int>(size.y * 0.36f)});
+  return *button;
+}
+
+/// A round button with an icon; returns the icon picture (the switches swap it).
+Image& AddRoundButton(SceneNode& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
+                      float size, const Sprite& icon, std::function<void()> onClick) {
+  const BattleUiArt& art = GetBattleUiArt();
+  SceneNode& node = Element(parent, std::move(name), anchor, pivot, position, {size, size});
+  AddPicture(node, art.roundButton, true);
+  node.AddScript<Button>()->onClick.AddListener(std::move(onClick));
+  SceneNode& iconNode = Centered(node, "Icon", {0.0f, size * 0.04f}, {size * 0.6f, size * 0.6f});
+  return AddPicture(iconNode, icon);
+}
+
+/// A bar that glides: a dark trough of `size` with a tinted fill `inset` inside it, as a
+/// slider the pointer cannot drag. The fill shows the value's share of its picture.
+Slider& AddBar(SceneNode& node, Vec2 size, Color fill, SliderDirection direction, float inset) {
+  const BattleUiArt& art = GetBattleUiArt();
+  AddFrame(node, art.barBack, size).raycastTarget = false;
+  SceneNode& area = Stretched(node, "Fill Area", inset);
+  auto* slider = area.AddScript<Slider>();
+  slider->interactable = false;
+  slider->disabledColor = Color::White();
+  slider->direction = direction;
+  SceneNode& fillNode = Stretched(area, "Fill");
+  Image& image = AddFrame(fillNode, art.barFill, {size.x - 2 * inset, size.y - 2 * inset}, fill);
+  image.raycastTarget = false;
+  image.type = ImageType::Filled;
+  image.fillMethod = FillMethod::Horizontal;
+  image.fillOrigin = direction == SliderDirection::RightToLeft ? 1 : 0;
+  slider->fillRect = fillNode.GetScript<RectTransform>();
+  slider->SetValueWithoutNotify(1.0f);
+  return *slider;
+}
+
+/// A title ribbon across the top edge of a panel.
+void AddRibbon(SceneNode& panel, const SlicedSprite& ribbon, std::string_view key, float width) {
+  const Vec2 size{width, 104.0f};
+  SceneNode& node = Element(panel, "Ribbon", {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, 4.0f}, size);
+  AddFrame(node, ribbon, size).raycastTarget = false;
+  SceneNode& label = Stretched(node, "Title");
+  auto* rt = label.GetScript<RectTransform>();
+  rt->anchoredPosition = {0.0f, 10.0f};
+  rt->sizeDelta = {-150.0f, -40.0f};
+  AddLocalizedText(label, key, {.size = 40});
+}
+
+/// The centred parchment of a panel over a dimmed screen.
+SceneNode& AddPanel(SceneNode& root, std::string name, Vec2 size) {
+  SceneNode& node = Stretched(root, std::move(name));
+  AddCover(node, kDim);
+  SceneNode& panel = Centered(node, "Panel", {0.0f, -10.0f}, size);
+  // Parchment is soft: half the painted resolution keeps it sharp enough and small.
+  AddFrame(panel, GetBattleUiArt().panel, size, Color::White(), 0.5f);
+  panel.AddScript<PopIn>()->duration = 0.25f;
+  return panel;
+}
+
+// --- HUD ---------------------------------------------------------------------------------
+
+struct FortressBar {
+  ScriptRef<Slider> slider;
+  ScriptRef<Text> number;
+};
+
+FortressBar AddFortressBar(SceneNode& hud, std::string name, bool player) {
+  const BattleUiArt& art = GetBattleUiArt();
+  float side = player ? 0.0f : 1.0f;
+  float toward = player ? 1.0f : -1.0f;
+  SceneNode& block = Element(hud, std::move(name), {side, 1.0f}, {side, 1.0f},
+                             {player ? 24.0f : -124.0f, -18.0f}, {360.0f, 60.0f});
+  SceneNode& back =
+      Element(block, "Bar", {side, 0.5f}, {side, 0.5f}, {toward * 40.0f, 0.0f}, {318.0f, 38.0f});
+  FortressBar bar;
+  bar.slider = &AddBar(back, {318.0f, 38.0f}, player ? kPlayerBar : kEnemyBar,
+                       player ? SliderDirection::LeftToRight : SliderDirection::RightToLeft, 5.0f);
+  SceneNode& number = Stretched(back, "Number");
+  number.GetScript<RectTransform>()->anchoredPosition = {toward * 12.0f, 1.0f};
+  bar.number = &AddText(number, "", {.size = 20});
+  AddPicture(Element(block, "Icon", {side, 0.5f}, {side, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}),
+             player ? art.iconShield : art.iconSkull);
+  return bar;
+}
+
+ScriptRef<Text> AddCounter(SceneNode& hud, std::string name, float x, const Sprite& icon) {
+  const BattleUiArt& art = GetBattleUiArt();
+  const Vec2 size{150.0f, 46.0f};
+  SceneNode& plate = Element(hud, std::move(name), {0.0f, 1.0f}, {0.0f, 1.0f}, {x, -88.0f}, size);
+  AddFrame(plate, art.plate, size).raycastTarget = false;
+  AddPicture(Element(plate, "Icon", {0.0f, 0.5f}, {0.5f, 0.5f}, {10.0f, 0.0f}, {48.0f, 48.0f}),
+             icon);
+  SceneNode& label = Stretched(plate, "Value");
+  auto* rt = label.GetScript<RectTransform>();
+  rt->anchoredPosition = {18.0f, 1.0f};
+  rt->sizeDelta = {-52.0f, 0.0f};
+  return &AddText(label, "0", {.size = 26, .align = TextAlign::Left});
+}
+
+void BuildHud(SceneNode& root, MenuManager& menu) {
+  const BattleUiArt& art = GetBattleUiArt();
+  SceneNode& hud = Stretched(root, std::string(kHudPath));
+  auto* ui = hud.AddScript<UI_UI>();
+
+  FortressBar player = AddFortressBar(hud, "PlayerFortress", true);
+  FortressBar enemy = AddFortressBar(hud, "EnemyFortress", false);
+  ui->healthSlider = player.slider;
+  ui->health = player.number;
+  ui->enemyHealthSlider = enemy.slider;
+  ui->enemyHealth = enemy.number;
+
+  SceneNode& title =
+      Element(hud, "LevelName", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -12.0f}, {300.0f, 40.0f});
+  ui->levelName = &AddText(title, LevelTitle(), {.size = 30});
+
+  SceneNode& wave =
+      Element(hud, "Wave", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -56.0f}, {290.0f, 44.0f});
+  SceneNode& waveBar =
+      Element(wave, "Bar", {1.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f}, {256.0f, 30.0f});
+  ui->enemyWavePercentSlider =
+      &AddBar(waveBar, {256.0f, 30.0f}, kWaveBar, SliderDirection::LeftToRight, 4.0f);
+  SceneNode& waveLabel = Stretched(waveBar, "Label");
+  waveLabel.GetScript<RectTransform>()->anchoredPosition = {8.0f, 1.0f};
+  AddLocalizedText(waveLabel, "WAVE", {.size = 16});
+  AddPicture(Element(wave, "Icon", {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {48.0f, 48.0f}),
+             art.iconWave);
+
+  ui->coinTxt = AddCounter(hud, "Coins", 40.0f, art.iconCoin);
+  ui->manaTxt = AddCounter(hud, "Mana", 206.0f, art.iconMana);
+
+  AddRoundButton(hud, "PauseButton", {1.0f, 1.0f}, {1.0f, 1.0f}, {-20.0f, -14.0f}, 86.0f,
+                 art.iconPause, Bind(&menu, &MenuManager::Pause));
+  Element(hud, "SpeedButtonSlot", {1.0f, 1.0f}, {1.0f, 1.0f}, {-20.0f, -112.0f}, {132.0f, 60.0f});
+}
+
+// --- Panels ------------------------------------------------------------------------------
+
+SceneNode& BuildStartBanner(SceneNode& root) {
+  const BattleUiArt& art = GetBattleUiArt();
+  SceneNode& banner = Stretched(root, "StartUI");
+  const Vec2 ribbonSize{560.0f, 124.0f};
+  SceneNode& ribbon = Centered(banner, "Ribbon", {0.0f, 70.0f}, ribbonSize);
+  AddFrame(ribbon, art.ribbonGold, ribbonSize).raycastTarget = false;
+  ribbon.AddScript<PopIn>();
+  SceneNode& label = Stretched(ribbon, "Title");
+  auto* rt = label.GetScript<RectTransform>();
+  rt->anchoredPosition = {0.0f, 12.0f};
+  rt->sizeDelta = {-160.0f, -40.0f};
+  AddLocalizedText(label, "GET READY!", {.size = 46});
+  SceneNode& level = Centered(banner, "Level", {0.0f, -10.0f}, {420.0f, 48.0f});
+  AddText(level, LevelTitle(), {.size = 34});
+  return banner;
+}
+
+SceneNode& BuildPausePanel(SceneNode& root, MenuManager& menu) {
+  const BattleUiArt& art = GetBattleUiArt();
+  SceneNode& panel = AddPanel(root, "PauseUI", {520.0f, 430.0f});
+  AddRibbon(panel, art.ribbonRed, "PAUSED", 420.0f);
+  menu.soundImage = &AddRoundButton(panel, "Sound", {0.5f, 0.5f}, {0.5f, 0.5f}, {-70.0f, 70.0f},
+                                    100.0f, art.iconSoundOn, Bind(&menu, &MenuManager::TurnSound));
+  menu.musicImage = &AddRoundButton(panel, "Music", {0.5f, 0.5f}, {0.5f, 0.5f}, {70.0f, 70.0f},
+                                    100.0f, art.iconMusicOn, Bind(&menu, &MenuManager::TurnMusic));
+  AddWideButton(panel, "Resume", {0.0f, -42.0f}, {300.0f, 84.0f}, art.buttonGreen, art.iconPlay,
+                "RESUME", Bind(&menu, &MenuManager::Pause));
+  AddWideButton(panel, "Restart", {-112.0f, -140.0f}, {212.0f, 72.0f}, art.buttonOrange,
+                art.iconRestart, "RESTART", Bind(&menu, &MenuManager::RestarLevel));
+  AddWideButton(panel, "Menu", {112.0f, -140.0f}, {212.0f, 72.0f}, art.buttonBlue, art.iconHome,
+                "MENU", Bind(&menu, &MenuManager::LoadHomeMenuScene));
+  return *panel.Parent();
+}
+
+SceneNode& BuildVictoryPanel(SceneNode& root, MenuManager& menu) {
+  const BattleUiArt& art = GetBattleUiArt();
+  SceneNode& panel = AddPanel(root, "VictotyUI", {660.0f, 440.0f});
+  AddRibbon(panel, art.ribbonGold, "VICTORY!", 480.0f);
+  auto* victory = panel.Parent()->AddScript<Menu_Victory>();
+
+  // Empty slots first, so each star lands on top of its slot.
+  const Vec2 at[3] = {{-150.0f, 50.0f}, {0.0f, 72.0f}, {150.0f, 50.0f}};
+  const float size[3] = {124.0f, 148.0f, 124.0f};
+  for (int i = 0; i < 3; ++i) {
+    AddPicture(Centered(panel, "Slot" + std::to_string(i + 1), at[i], {size[i], size[i]}),
+               art.starEmpty);
+  }
+  NodeRef* stars[3] = {&victory->Star1, &victory->Star2, &victory->Star3};
+  for (int i = 0; i < 3; ++i) {
+    SceneNode& star = Centered(panel, "Star" + std::to_string(i + 1), at[i], {size[i], size[i]});
+    AddPicture(star, art.starFull);
+    star.AddScript<PopIn>()->duration = 0.35f;
+    *stars[i] = &star;
+  }
+
+  const Vec2 buttonSize{196.0f, 78.0f};
+  victory->Menu = &AddWideButton(panel, "Menu", {-206.0f, -130.0f}, buttonSize, art.buttonBlue,
+                                 art.iconHome, "MENU", Bind(&menu, &MenuManager::LoadHomeMenuScene))
+                       .Node();
+  victory->Restart =
+      &AddWideButton(panel, "Restart", {0.0f, -130.0f}, buttonSize, art.buttonOrange,
+                     art.iconRestart, "RESTART", Bind(&menu, &MenuManager::RestarLevel))
+           .Node();
+  victory->Next = &AddWideButton(panel, "Next", {206.0f, -130.0f}, buttonSize, art.buttonGreen,
+                                 art.iconNext, "NEXT", Bind(&menu, &MenuManager::LoadNextLevel))
+                       .Node();
+  for (NodeRef* button : {&victory->Menu, &victory->Restart, &victory->Next}) {
+    (*button)->AddScript<PopIn>()->duration = 0.2f;
+  }
+  return *panel.Parent();
+}
+
+SceneNode& BuildFailPanel(SceneNode& root, MenuManager& menu) {
+  const BattleUiArt& art = GetBattleUiArt();
+  SceneNode& panel = AddPanel(root, "FailUI", {600.0f, 380.0f});
+  AddRibbon(panel, art.ribbonRed, "DEFEAT", 440.0f);
+  SceneNode& message = Centered(panel, "Message", {0.0f, 40.0f}, {480.0f, 60.0f});
+  AddLocalizedText(message, "Your fortress has fallen!",
+                   {.size = 32, .color = kParchmentInk, .outlined = false});
+  AddWideButton(panel, "Menu", {-124.0f, -100.0f}, {224.0f, 80.0f}, art.buttonBlue, art.iconHome,
+                "MENU", Bind(&menu, &MenuManager::LoadHomeMenuScene));
+  AddWideButton(panel, "Restart", {124.0f, -100.0f}, {224.0f, 80.0f}, art.buttonOrange,
+                art.iconRestart, "TRY AGAIN", Bind(&menu, &MenuManager::RestarLevel));
+  return *panel.Parent();
+}
+
+SceneNode& BuildLoadingPanel(SceneNode& root, MenuManager& menu) {
+  SceneNode& loading = Stretched(root, "LoadingUI");
+  AddCover(loading, kLoadingBack);
+  SceneNode& title = Centered(loading, "Title", {0.0f, 60.0f}, {600.0f, 60.0f});
+  AddLocalizedText(title, "LOADING...", {.size = 40});
+  const Vec2 barSize{540.0f, 36.0f};
+  SceneNode& bar = Centered(loading, "Bar", {0.0f, 0.0f}, barSize);
+  Slider& slider = AddBar(bar, barSize, kLoadingBar, SliderDirection::LeftToRight, 5.0f);
+  slider.SetValueWithoutNotify(0.0f);
+  menu.slider = &slider;
+  SceneNode& percent = Centered(loading, "Percent", {0.0f, -52.0f}, {200.0f, 44.0f});
+  menu.progressText = &AddText(percent, "0%", {.size = 30});
+  return loading;
+}
+
+}  // namespace
+
+MenuManager& AddBattleMenus(Scene& scene) {
+  const BattleUiArt& art = GetBattleUiArt();
+  SceneNode& root = scene.CreateNode(std::string(kBattleUiNodeName));
+  // Built switched off, so that no script wakes before the whole tree and every reference is
+  // in place; switched on at the end.
+  root.SetActive(false);
+  auto* canvas = root.AddScript<Canvas>();
+  canvas->sortingOrder = kBattleUiSortingOrder;
+  auto* menu = root.AddScript<MenuManager>();
+  menu->soundImageOn = art.iconSoundOn;
+  menu->soundImageOff = art.iconSoundOff;
+  menu->musicImageOn = art.iconMusicOn;
+  menu->musicImageOff = art.iconMusicOff;
+
+  SceneNode& characters = root.GetScene().CreateNode(std::string(kCharacterContainerPath), &root);
+  auto* row = characters.AddScript<RectTransform>();
+  row->anchorMin = {0.0f, 0.0f};
+  row->anchorMax = {1.0f, 0.0f};
+  row->pivot = {0.5f, 0.0f};
+  row->anchoredPosition = {0.0f, 14.0f};
+  row->sizeDelta = {-48.0f, 112.0f};
+  menu->CharacterContainer = &characters;
+
+  BuildHud(root, *menu);
+  menu->UI = root.FindChild(kHudPath);
+  // The HUD comes with the battle, after the start banner.
+  menu->UI->SetActive(false);
+  menu->StartUI = &BuildStartBanner(root);
+  menu->PauseUI = &BuildPausePanel(root, *menu);
+  menu->VictotyUI = &BuildVictoryPanel(root, *menu);
+  menu->FailUI = &BuildFailPanel(root, *menu);
+  menu->LoadingUI = &BuildLoadingPanel(root, *menu);
+
+  root.SetActive(true);
+  return *menu;
+}
+
+}  // namespace rampart
