@@ -9,6 +9,7 @@
 #include "battle/global_value.h"
 #include "battle/level_manager.h"
 #include "battle/sound_manager.h"
+#include "content/archer_builder.h"
 #include "content/battle_layers.h"
 #include "content/battlefield_builder.h"
 #include "content/battle_menus_builder.h"
@@ -52,6 +53,7 @@ void BuildPlayingScene(Scene& scene) {
   AddCameraPlaceholder(scene);
   AddBattlefieldScenery(scene);
   AddFortresses(scene);
+  AddWallArcher(scene);
   AddWaveSpawner(scene);
   AddFloatingTexts(scene);
   AddBlackScreen(scene);
