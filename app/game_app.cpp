@@ -114,6 +114,7 @@ int GameApp::Run() {
   RegisterGameScenes(loop_.Scenes(), start);
   loop_.SetHooks(this);
   std::string first = FirstScene();
+  loop_.Scenes().LoadSceneNow(kBootScene);
   if (!loop_.Scenes().LoadSceneNow(first)) {
     std::fprintf(stderr,
                  "rampart: there is no scene named '%s' (try Flash, Menu, Playing, "

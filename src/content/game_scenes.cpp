@@ -3,6 +3,8 @@
 #include "battle/global_value.h"
 #include "content/autoplay.h"
 #include "content/playing_scene.h"
+#include "content/sandbox_scene.h"
+#include "content/unit_showcase_scene.h"
 #include "frontend/fps_display.h"
 #include "frontend/localization_manager.h"
 #include "frontend/splash_screen.h"
@@ -12,10 +14,14 @@ namespace {
 
 GameStart g_start;
 
-// Every scene starts with the services that live across loads (the first one made survives,
-// later copies remove themselves) and, in a developer's game, the frame-time read-out.
-void AddSharedServices(Scene& scene) {
+// Services that live across scene loads (the translation table) are made once in a boot scene
+// before the first real one, so scene builders can already look texts up while they build.
+void BuildBoot(Scene& scene) {
   scene.CreateNode("LocalizationManager").AddScript<LocalizationManager>(true);
+}
+
+// In a developer's game every scene carries the frame-time read-out.
+void AddSharedServices(Scene& scene) {
   FPSDisplay::AddIfDeveloperMode(scene);
 }
 
@@ -39,6 +45,7 @@ void BuildPlaceholder(Scene& scene, const char* title) {
 
 void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
   g_start = start;
+  scenes.Register({kBootScene, -1, {BuildBoot}});
   scenes.Register(WithSharedServices({"Flash", 0, {BuildFlash}}));
   scenes.Register(
       WithSharedServices({"Menu", 1, {[](Scene& s) { BuildPlaceholder(s, "Rampart"); }}}));
@@ -49,6 +56,11 @@ void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
   scenes.Register(WithSharedServices(std::move(playing)));
   scenes.Register(
       WithSharedServices({"Tutorial", 3, {[](Scene& s) { BuildPlaceholder(s, "Tutorial"); }}}));
+  // A developer's scene for the movement controller: ground, slopes, a wall and a one-way
+  // platform with a walking box (rampart --scene sandbox).
+  scenes.Register(WithSharedServices({"sandbox", 10, {BuildSandboxScene}}));
+  // The combat units on show (rampart --scene units).
+  scenes.Register(WithSharedServices(UnitShowcaseSceneDefinition()));
 }
 
 bool GameFinished() {

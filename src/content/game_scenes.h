@@ -11,6 +11,9 @@ struct GameStart {
   bool autoplay = false;  ///< play the battle by itself and print one result line
 };
 
+/// The scene that makes the services kept across loads; load it once before the first scene.
+inline constexpr const char* kBootScene = "Boot";
+
 void RegisterGameScenes(SceneManager& scenes, const GameStart& start);
 
 /// True once a run that plays by itself has reached its end.
