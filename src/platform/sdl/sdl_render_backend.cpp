@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/log.h"
@@ -179,6 +180,14 @@ void SdlRenderBackend::DrawQuad(const TextureQuad& quad) {
               static_cast<int>(std::lround(quad.source.height))};
   }
   SDL_FRect dest = ToSdl(quad.dest);
+  if (quad.rotation == 0.0f) {
+    // Snap both edges, not the origin and the size, so neighbouring pieces (a sliced panel, a
+    // tiled strip) share their edge pixels and leave no hairline gap at fractional scales.
+    float x0 = std::round(dest.x);
+    float y0 = std::round(dest.y);
+    dest = {x0, y0, std::max(1.0f, std::round(dest.x + dest.w) - x0),
+            std::max(1.0f, std::round(dest.y + dest.h) - y0)};
+  }
   SDL_FPoint center{quad.pivot.x * dest.w, quad.pivot.y * dest.h};
   int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_Color tint = ToSdl(quad.tint);
