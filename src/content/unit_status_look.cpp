@@ -92,11 +92,15 @@ void UnitStatusLook::Show(Status status) {
 }
 
 const std::vector<Sprite>& UnitStatusLook::Frames(Status status) {
-  std::vector<Sprite>& frames = frames_[static_cast<size_t>(status)];
+  const size_t slot = static_cast<size_t>(status);
+  std::vector<Sprite>& frames = frames_[slot];
   if (!frames.empty() || status == Status::None) return frames;
-  // Looked up when first needed: the art may be published after the unit was made.
-  const std::string group = std::string("Status/") + StatusName(status);
+  // Looked up when first needed (the art may be published after the unit was made), and again
+  // only once the registry has changed.
   const SpriteRegistry& registry = SpriteRegistry::Global();
+  if (searchedAt_[slot] == registry.Count()) return frames;
+  searchedAt_[slot] = registry.Count();
+  const std::string group = std::string("Status/") + StatusName(status);
   for (int i = 0;; ++i) {
     const Sprite* sprite = registry.Find(group + "/" + std::to_string(i));
     if (!sprite) break;

@@ -50,6 +50,8 @@ class UnitStatusLook : public Script {
   bool pausedAnimation_ = false;
   float overlayTime_ = 0.0f;
   std::array<std::vector<Sprite>, 5> frames_;
+  /// Registry size at the last fruitless search per status (−1: never searched).
+  std::array<int, 5> searchedAt_{-1, -1, -1, -1, -1};
 };
 
 }  // namespace rampart
