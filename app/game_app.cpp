@@ -4,8 +4,10 @@
 
 #include <cstdio>
 
+#include "content/game_art.h"
 #include "content/game_scenes.h"
 #include "frontend/fps_display.h"
+#include "frontend/splash_screen.h"
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
 #include "platform/base/random.h"
@@ -34,6 +36,7 @@ GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
 GameApp::~GameApp() {
   // Scenes go before the backends their scripts may still talk to.
   loop_.Scenes().Shutdown();
+  UnloadGameArt();
   ScreenMode::Reset();
   Services::Reset();
 }
@@ -51,6 +54,12 @@ bool GameApp::SetUpServices() {
   Services::SetData(std::make_unique<Resources>(root.path));
 
   std::string save = options_.savePath;
+  if (save.empty() && options_.autoplay) {
+    // A battle that plays itself must not change the player's own progress.
+    Log::Info("Autoplay keeps its progress in memory (pass --save FILE to keep it)");
+    Services::SetStore(SettingsStore::Open({}).store);
+    return true;
+  }
   if (save.empty()) {
     std::string dir = Paths::UserDataDir();
     save = dir.empty() ? std::string() : dir + "/progress.db";
@@ -108,6 +117,7 @@ std::string GameApp::FirstScene() const {
 
 int GameApp::Run() {
   if (!SetUpServices() || !SetUpBackends()) return 1;
+  PaintArt();
   GameStart start;
   start.level = options_.level;
   start.autoplay = options_.autoplay;
@@ -136,6 +146,19 @@ int GameApp::Run() {
     loop_.RunRealtime();
   }
   return GameExitStatus();
+}
+
+void GameApp::PaintArt() {
+  // The art is painted before the first scene; a window shows how far it has got.
+  int lastPercent = -1;
+  LoadGameArt([&](float progress) {
+    int percent = static_cast<int>(progress * 100);
+    if (!window_ || !renderer_ || percent == lastPercent) return;
+    lastPercent = percent;
+    renderer_->BeginFrame(kClearColour);
+    SplashScreen::Draw(*renderer_, "Rampart", progress, "Painting the battlefield");
+    renderer_->EndFrame();
+  });
 }
 
 void GameApp::PollInput() {

@@ -32,6 +32,7 @@ class GameApp : public FrameHooks {
  private:
   bool SetUpServices();
   bool SetUpBackends();
+  void PaintArt();
   std::string FirstScene() const;
   void WriteScreenshot(const std::string& path);
 

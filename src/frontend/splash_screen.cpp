@@ -25,9 +25,12 @@ Routine SplashScreen::LoadAfterDelay() {
 }
 
 void SplashScreen::OnGUI() {
-  RenderBackend* r = Services::Renderer();
-  if (!r) return;
-  PixelSize size = r->OutputSize();
+  if (RenderBackend* r = Services::Renderer()) Draw(*r, title, progress_);
+}
+
+void SplashScreen::Draw(RenderBackend& r, std::string_view title, float progress,
+                        std::string_view caption) {
+  PixelSize size = r.OutputSize();
   const float w = static_cast<float>(size.width);
   const float h = static_cast<float>(size.height);
   // Sky: bands from deep blue at the top to a warm horizon.
@@ -35,21 +38,24 @@ void SplashScreen::OnGUI() {
   for (int i = 0; i < bands; ++i) {
     float t = static_cast<float>(i) / (bands - 1);
     Color c = Color::Lerp(Color::Hex(0x1d3b6e), Color::Hex(0xf2b56b), t);
-    r->FillRect({0, h * i / bands, w, h / bands + 1}, c);
+    r.FillRect({0, h * i / bands, w, h / bands + 1}, c);
   }
-  r->FillRect({0, h * 0.78f, w, h * 0.22f}, Color::Hex(0x3b5b2a));
+  r.FillRect({0, h * 0.78f, w, h * 0.22f}, Color::Hex(0x3b5b2a));
   float titleSize = h * 0.14f;
-  r->DrawText(title, w * 0.5f + 3, h * 0.36f + 3, titleSize, Color::Black().WithAlpha(0.4f),
-              TextAlign::Center, FontStyle::Bold);
-  r->DrawText(title, w * 0.5f, h * 0.36f, titleSize, Color::Hex(0xfff4d6), TextAlign::Center,
-              FontStyle::Bold);
-  if (progress_ < 0.0f) return;
+  r.DrawText(title, w * 0.5f + 3, h * 0.36f + 3, titleSize, Color::Black().WithAlpha(0.4f),
+             TextAlign::Center, FontStyle::Bold);
+  r.DrawText(title, w * 0.5f, h * 0.36f, titleSize, Color::Hex(0xfff4d6), TextAlign::Center,
+             FontStyle::Bold);
+  if (progress < 0.0f) return;
+  progress = std::min(progress, 1.0f);
   Rect bar{w * 0.3f, h * 0.62f, w * 0.4f, h * 0.035f};
-  r->FillRect(bar, Color::Black().WithAlpha(0.5f));
-  r->FillRect({bar.x, bar.y, bar.width * progress_, bar.height}, Color::Hex(0xffd24a));
-  r->DrawRectOutline(bar, Color::Hex(0xfff4d6), 2.0f);
-  r->DrawText(std::to_string(static_cast<int>(progress_ * 100)) + "%", w * 0.5f,
-              bar.y + bar.height * 2.2f, h * 0.04f, Color::Hex(0xfff4d6), TextAlign::Center);
+  r.FillRect(bar, Color::Black().WithAlpha(0.5f));
+  r.FillRect({bar.x, bar.y, bar.width * progress, bar.height}, Color::Hex(0xffd24a));
+  r.DrawRectOutline(bar, Color::Hex(0xfff4d6), 2.0f);
+  std::string label = std::to_string(static_cast<int>(progress * 100)) + "%";
+  if (!caption.empty()) label = std::string(caption) + "  " + label;
+  r.DrawText(label, w * 0.5f, bar.y + bar.height * 2.2f, h * 0.04f, Color::Hex(0xfff4d6),
+             TextAlign::Center);
 }
 
 }  // namespace rampart

@@ -5,11 +5,14 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/scene_manager.h"
 #include "platform/core/script.h"
 
 namespace rampart {
+
+class RenderBackend;
 
 class SplashScreen : public Script {
  public:
@@ -21,6 +24,11 @@ class SplashScreen : public Script {
   void OnGUI() override;
   /// 0 … 1 once loading has started, -1 before.
   float Progress() const { return progress_; }
+
+  /// Draws the splash picture: sky, ground, the title and, for a progress of 0 … 1, a bar with
+  /// its percentage and an optional caption (also used while the art is painted at start-up).
+  static void Draw(RenderBackend& r, std::string_view title, float progress,
+                   std::string_view caption = {});
 
  private:
   Routine LoadAfterDelay();
