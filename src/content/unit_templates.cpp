@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -359,6 +360,7 @@ struct Registry {
   std::map<std::string, TemplateRef, std::less<>> templates;
   std::map<std::string, std::shared_ptr<const UnitRecord>, std::less<>> records;
   std::map<std::string, bool, std::less<>> missing;
+  std::set<std::string, std::less<>> unknownBehaviours;
   bool realRegistered = false;
 };
 
@@ -431,8 +433,14 @@ void BuildUnit(SceneNode& root, const UnitRecord& unit, const ControllerCache& c
   // The driving script, with the authored fields.
   Registry& registry = Units();
   Enemy* enemy = nullptr;
-  if (auto it = registry.behaviours.find(unit.behaviour); it != registry.behaviours.end())
+  if (auto it = registry.behaviours.find(unit.behaviour); it != registry.behaviours.end()) {
     enemy = it->second(root);
+  } else if (unit.behaviour != "Enemy" &&
+             registry.unknownBehaviours.emplace(unit.behaviour).second) {
+    // Until the behaviour registers, its units are plain combat units that stand their ground.
+    Log::Info("Unit templates: behaviour \"" + unit.behaviour + "\" is not registered; \"" +
+              unit.name + "\" and its kind are plain units for now");
+  }
   if (!enemy) enemy = root.AddScript<Enemy>();
   CopyEnemyFields(*unit.enemy, *enemy);
   enemy->upgradedCharacterID = upgrade;
