@@ -3,6 +3,8 @@
 // angle that does not come closer — one step past the best.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 
@@ -39,6 +41,9 @@ struct AimCase {
   Vec2 aim;
   float stepAngle;
 };
+void PrintTo(const AimCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class AngleSearchTest : public ::testing::TestWithParam<AimCase> {};
 

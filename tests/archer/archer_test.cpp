@@ -2,6 +2,8 @@
 // damage, which way it faces, and how it reacts and dies.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 #include "archer_fixture.h"
@@ -38,6 +40,9 @@ struct AimCase {
   Vec2 enemyCenter;
   bool raised;
 };
+void PrintTo(const AimCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ArcherAimTest : public ArcherTest, public ::testing::WithParamInterface<AimCase> {};
 
@@ -74,6 +79,9 @@ struct BehindCase {
   bool onlyInFront;
   bool shoots;
 };
+void PrintTo(const BehindCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ArcherBehindTest : public ArcherTest, public ::testing::WithParamInterface<BehindCase> {};
 
@@ -203,6 +211,9 @@ struct DeathCase {
   bool offAtOnce;
   bool offAfterTwoSeconds;
 };
+void PrintTo(const DeathCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ArcherDeathTest : public ArcherTest, public ::testing::WithParamInterface<DeathCase> {};
 

@@ -40,6 +40,11 @@ class WallArcherTest : public ProjectileTest {
     EXPECT_NE(archer, nullptr);
     return *archer;
   }
+  /// Switches the wave spawner off, so that only the test's own targets are on the field.
+  void StopTheWaves() {
+    for (LevelEnemyManager* spawner : scene().FindScripts<LevelEnemyManager>())
+      spawner->Node().SetActive(false);
+  }
 };
 
 TEST_F(WallArcherTest, StandsAtTheWallFacingTheBattlefieldWithItsRecordsStats) {
@@ -64,6 +69,7 @@ TEST_F(WallArcherTest, StandsAtTheWallFacingTheBattlefieldWithItsRecordsStats) {
 // are reached by arcs that climb above the fire point.
 TEST_F(WallArcherTest, HitsTheEnemiesBeforeTheWallNearestFirstWithArcsForTheFarOnes) {
   Player_Archer& archer = LoadBattle();
+  StopTheWaves();
   HitRecorder& near = AddTarget(scene(), "Near", {-4.5f, kGroundY + 0.6f}, {0.5f, 1.2f});
   HitRecorder& far = AddTarget(scene(), "Far", {4.0f, kGroundY + 0.6f}, {0.5f, 1.2f});
   float highestOverFire = -1e9f;
@@ -98,9 +104,7 @@ TEST_F(WallArcherTest, ReachesTheEnemyFortressFromTheWall) {
   for (TheFortrest* f : scene().FindScripts<TheFortrest>())
     if (f->healthCharacter == HEALTH_CHARACTER::ENEMY) enemyFortress = f;
   ASSERT_NE(enemyFortress, nullptr);
-  // No wave: the spawner's units would stand in the way.
-  for (SceneNode* spawner : scene().FindNodesWithTag("Untagged"))
-    if (spawner->GetScript<LevelEnemyManager>()) spawner->SetActive(false);
+  StopTheWaves();  // the wave's units would stand in the way
   loop.RunFor(8.0);
   EXPECT_LT(enemyFortress->currentHealth, enemyFortress->maxHealth);
 }

@@ -3,6 +3,8 @@
 // damage, and is removed at once, after 3 s in the ground, or when its time to live runs out.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "content/projectile_templates.h"
@@ -96,6 +98,9 @@ struct StickCase {
   int layer;
   bool bodyPart;
 };
+void PrintTo(const StickCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ArrowStickTest : public ArrowTest, public ::testing::WithParamInterface<StickCase> {};
 

@@ -3,6 +3,8 @@
 // to its owner, the two launch forms, its looks, and the spinner inside a template.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <memory>
 
@@ -49,6 +51,9 @@ struct DamageCase {
   float newDamage;
   float expected;
 };
+void PrintTo(const DamageCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BulletDamageTest : public BulletTest, public ::testing::WithParamInterface<DamageCase> {};
 
@@ -89,6 +94,9 @@ struct ShotInTheWayCase {
   bool sameOwner;
   bool removed;
 };
+void PrintTo(const ShotInTheWayCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BulletMeetsShotTest : public BulletTest,
                             public ::testing::WithParamInterface<ShotInTheWayCase> {};
@@ -238,6 +246,9 @@ struct SpinCase {
   float speed;
   float perFrame;
 };
+void PrintTo(const SpinCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SpinnerTest : public ProjectileTest, public ::testing::WithParamInterface<SpinCase> {};
 
