@@ -18,7 +18,7 @@ struct Kind {
 };
 
 // Walking speed (units per second) and health of each stand-in.
-constexpr std::array<Kind, 8> kKinds = {{
+constexpr std::array<Kind, 10> kKinds = {{
     {"Goblin", 1.4f, 60},
     {"Orc", 0.9f, 160},
     {"Archer", 1.0f, 80},
@@ -27,6 +27,8 @@ constexpr std::array<Kind, 8> kKinds = {{
     {"Wolf", 2.2f, 70},
     {"Troll", 0.6f, 420},
     {"Skeleton", 1.2f, 90},
+    {"Gunner", 0.9f, 100},
+    {"Imp", 1.8f, 50},
 }};
 
 constexpr std::array<std::string_view, kKinds.size()> kNames = [] {

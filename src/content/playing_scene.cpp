@@ -11,9 +11,10 @@
 #include "battle/sound_manager.h"
 #include "content/archer_builder.h"
 #include "content/battle_layers.h"
-#include "content/battlefield_builder.h"
 #include "content/battle_menus_builder.h"
+#include "content/battlefield_builder.h"
 #include "content/enemy_catalog.h"
+#include "content/enemy_roster.h"
 #include "content/sound_bank.h"
 #include "platform/core/scene.h"
 #include "platform/engine/services.h"
@@ -45,6 +46,8 @@ SceneDefinition PlayingSceneDefinition() {
 }
 
 void BuildPlayingScene(Scene& scene) {
+  // The real units replace the stand-ins before the level table names its enemies.
+  EnemyRoster::AddToBattle(scene);
   AddLevelTable(scene);
   AddSoundManager(scene);
   AddGameManager(scene);

@@ -9,6 +9,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_world_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "units/enemy.h"
 #include "units/i_can_take_damage.h"
 
 namespace rampart {
@@ -74,6 +75,11 @@ void Grenade::Explode() {
     const Vec2 hitPoint = collider->Bounds().center;
     const Vec2 away = (hitPoint - centre).Normalized();
     damageable->TakeDamage(damage, away * pushForce, hitPoint, instigator);
+    // Fire catches on units that survived the blast (the fortress does not burn).
+    if (burnDamage > 0.0f) {
+      if (auto* unit = target.GetScript<Enemy>(); unit && unit->enemyState != ENEMYSTATE::DEATH)
+        unit->Burning(burnDamage, instigator);
+    }
   }
 
   if (explosionFX) {

@@ -3,8 +3,9 @@
 // `targetLayer` sets it off at once; touching the ground stops it where it lands and lets the
 // fuse burn down (at most `groundFuse` more seconds); otherwise it goes off when `fuseTime`
 // runs out. The blast damages every damageable node of `targetLayer` within `radius` once
-// (through ICanTakeDamage, with a push away from the blast), shows a pooled explosion effect and
-// its sound, and removes the grenade.
+// (through ICanTakeDamage, with a push away from the blast) and, with `burnDamage`, sets the
+// combat units among them burning; then it shows a pooled explosion effect and its sound and
+// removes the grenade.
 #pragma once
 
 #include <vector>
@@ -30,6 +31,8 @@ class Grenade : public Script {
   float damage = 60.0f;
   /// Push given to the struck, away from the blast.
   float pushForce = 4.0f;
+  /// Burning damage per frame given to combat units in the blast (0: no fire).
+  float burnDamage = 0.0f;
   /// Layers the blast hurts and whose touch sets the grenade off.
   LayerMask targetLayer;
   /// Layers the grenade lands on.
