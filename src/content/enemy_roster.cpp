@@ -463,9 +463,17 @@ void EnemyRoster::Reset() {
 
 // --- SummonWhenReady -----------------------------------------------------------------------------
 
+void SummonWhenReady::Start() {
+  unit_ = Node().GetScript<SmartEnemyGrounded>();
+  summoner_ = Node().GetScript<EnemyCallMinion>();
+  if (!unit_ || !summoner_)
+    Log::Warning("SummonWhenReady on '" + Node().Name() +
+                 "' needs a walking unit and its summoner");
+}
+
 void SummonWhenReady::Update() {
-  auto* unit = Node().GetScript<SmartEnemyGrounded>();
-  auto* summoner = Node().GetScript<EnemyCallMinion>();
+  SmartEnemyGrounded* unit = unit_.Get();
+  EnemyCallMinion* summoner = summoner_.Get();
   if (!unit || !summoner) return;
   const GameManager* manager = GameManager::Instance;
   if (!manager || manager->State() != GameManager::GameState::Playing) return;

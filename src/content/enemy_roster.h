@@ -38,7 +38,9 @@
 
 namespace rampart {
 
+class EnemyCallMinion;
 class Scene;
+class SmartEnemyGrounded;
 class SpawnSystemHelper;
 struct UnitRecord;
 
@@ -91,9 +93,12 @@ class SummonWhenReady : public Script {
  public:
   float giveUpAfter = 4.0f;
 
+  void Start() override;
   void Update() override;
 
  private:
+  ScriptRef<SmartEnemyGrounded> unit_;
+  ScriptRef<EnemyCallMinion> summoner_;
   float waiting_ = -1.0f;  // seconds since the summon started; −1 when none is under way
 };
 

@@ -102,15 +102,34 @@ void SmartEnemyGrounded::Update() {
 
   if (enemyState == ENEMYSTATE::WALK && BattlePlaying()) {
     CheckTargetHelper* detector = checkTarget.Get();
-    if (detector && detector->CheckTarget(isFacingRight() ? 1 : -1))
+    if (detector && detector->CheckTarget(FacingRight() ? 1 : -1))
       DetectPlayer(delayChasePlayerWhenDetect);
   } else {
     velocity.x = 0.0f;
   }
 }
 
+bool SmartEnemyGrounded::FacingRight() {
+  // The exact test converts the rotation to angles; a walker asks several times a frame while
+  // its rotation stays the same, so the answer is kept until the rotation changes.
+  const Quat rotation = Node().Rotation();
+  if (!facingKnown_ || rotation.x != facingRotation_.x || rotation.y != facingRotation_.y ||
+      rotation.z != facingRotation_.z || rotation.w != facingRotation_.w) {
+    facingRight_ = isFacingRight();
+    facingRotation_ = rotation;
+    facingKnown_ = true;
+  }
+  return facingRight_;
+}
+
 void SmartEnemyGrounded::HandleAnimation() {
-  AnimSetFloat("speed", std::fabs(velocity.x));
+  // A walk at steady speed sends the same number every frame; the look-up by name is skipped
+  // then (setting an unchanged number changes nothing).
+  const float speed = std::fabs(velocity.x);
+  if (speed == sentSpeed_ && speedSent_) return;
+  AnimSetFloat("speed", speed);
+  sentSpeed_ = speed;
+  speedSent_ = anim.Get() != nullptr;
 }
 
 void SmartEnemyGrounded::LateUpdate() {
@@ -139,7 +158,7 @@ void SmartEnemyGrounded::LateUpdate() {
     velocity.x = 0.0f;
   }
 
-  move->Move(velocity * (dt * multipleSpeed), false, isFacingRight(), true);
+  move->Move(velocity * (dt * multipleSpeed), false, FacingRight(), true);
   if (move->collisions.above || move->collisions.below) velocity.y = 0.0f;
 
   if (isPlaying && isPlayerDetected && allowCheckAttack) CheckAttack();
@@ -155,7 +174,7 @@ void SmartEnemyGrounded::CheckAttack() {
       if (!range) return MissingModule("EnemyRangeAttack for its RANGE attack");
       if (!(now - range->LastShoot() > range->shootingRate)) return;
       enemyState = ENEMYSTATE::ATTACK;
-      if (range->CheckPlayer(isFacingRight())) {
+      if (range->CheckPlayer(FacingRight())) {
         range->isAttacking = true;
         range->SetLastShoot(now);
         AnimSetTrigger("shoot");
@@ -169,7 +188,7 @@ void SmartEnemyGrounded::CheckAttack() {
       EnemyMeleeAttack* melee = meleeAttack.Get();
       if (!melee) return MissingModule("EnemyMeleeAttack for its MELEE attack");
       if (!(now - melee->LastShoot() > melee->meleeRate)) return;
-      if (melee->CheckPlayer(isFacingRight())) {
+      if (melee->CheckPlayer(FacingRight())) {
         enemyState = ENEMYSTATE::ATTACK;
         melee->SetLastShoot(now);
         AnimSetTrigger("melee");

@@ -119,11 +119,18 @@ class SmartEnemyGrounded : public Enemy {
   void MissingModule(const char* what);
   /// The battle controller exists and is in its playing state.
   static bool BattlePlaying();
+  /// isFacingRight(), worked out again only when the node's rotation has changed.
+  bool FacingRight();
 
   Vec2 _direction;
   float velocityXSmoothing = 0.0f;
   bool allowCheckAttack = true;
   bool warnedMissing_ = false;
+  float sentSpeed_ = 0.0f;  // the "speed" last given to the animator
+  bool speedSent_ = false;
+  Quat facingRotation_;  // the rotation facingRight_ was worked out for
+  bool facingRight_ = false;
+  bool facingKnown_ = false;
 };
 
 }  // namespace rampart

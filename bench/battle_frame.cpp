@@ -1,0 +1,307 @@
+// A headless battle frame: 50, 500 and 2000 walking roster units (goblins, the real template
+// with animator, status look and health bar) spread over 200 m of ground, walking with nothing
+// in sight, so each casts its full fan of detector lines and its movement rays every frame.
+// Next to it, the floor: the same rays and lines, recorded from those frames, cast with
+// b2World::RayCast and a closest-hit callback that filters by layer. The printout ends with
+// the frame / floor ratios. "allocs" is heap allocations per frame (steady: 0).
+//
+// Also: whole levels played by the autoplay pilot, as simulated seconds per wall-clock second.
+//
+//   RAMPART_DATA=data build/<dir>/bench/bench_battle_frame --benchmark_min_time=1
+#include <benchmark/benchmark.h>
+
+#include <box2d/box2d.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "battle/floating_text_manager.h"
+#include "battle/game_manager.h"
+#include "battle/global_value.h"
+#include "battle/sound_manager.h"
+#include "battle/spawn_system_helper.h"
+#include "content/autoplay.h"
+#include "content/battle_layers.h"
+#include "content/battlefield_builder.h"
+#include "content/enemy_roster.h"
+#include "content/game_art.h"
+#include "content/playing_scene.h"
+#include "platform/base/random.h"
+#include "platform/core/loop.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/engine/services.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_world_2d.h"
+#include "platform/resources/resources.h"
+#include "platform/ui/canvas.h"
+#include "units/smart_enemy_grounded.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// The replacements pair malloc with free; GCC cannot see that across the inlined forms.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  return operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return operator new(size, tag);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace rampart {
+namespace {
+
+/// Frames run before measuring: first frames, spotting sense warmed, buffers grown.
+constexpr int kWarmUpFrames = 120;
+/// Frames whose casts are recorded for the floor.
+constexpr int kRecordedFrames = 30;
+/// Half the length of the field the units are spread over, and of the ground under them
+/// (wide enough that nobody walks off it however long the measurement runs).
+constexpr float kSpread = 100.0f;
+constexpr float kGroundHalf = 2000.0f;
+
+void UseShippedData() {
+  static bool done = [] {
+    const char* dir = std::getenv("RAMPART_DATA");
+    Services::SetData(std::make_unique<Resources>(dir && *dir ? dir : "data"));
+    LoadGameArt();
+    return true;
+  }();
+  (void)done;
+}
+
+/// A battle scene of `count` goblins walking left, past their warm-up, battle playing.
+class Battle {
+ public:
+  explicit Battle(int count) {
+    UseShippedData();
+    Random::Seed(11);
+    loop_.Scenes().Register({"Bench", 0, {[this, count](Scene& s) { Build(s, count); }}});
+    loop_.Scenes().LoadSceneNow("Bench");
+    loop_.Step();
+    GameManager::Instance->StartGame();
+    loop_.Step(kWarmUpFrames);
+    world_ = &loop_.Scenes().ActiveScene()->GetOrAddSystem<PhysicsWorld2D>();
+  }
+
+  void Frame() { loop_.Step(); }
+  PhysicsWorld2D& World() { return *world_; }
+  int Walking() const {
+    int walking = 0;
+    for (const ScriptRef<SmartEnemyGrounded>& unit : units_) {
+      const SmartEnemyGrounded* u = unit.Get();
+      walking += u && u->enemyState == ENEMYSTATE::WALK && std::abs(u->velocity.x) > 0.5f;
+    }
+    return walking;
+  }
+
+  /// The casts of the next `frames` frames, as the physics world received them.
+  std::vector<QueryRecord> RecordFrames(int frames) {
+    std::vector<QueryRecord> casts;
+    casts.reserve(static_cast<size_t>(frames) * units_.size() * 20);
+    world_->RecordQueries(&casts);
+    loop_.Step(frames);
+    world_->RecordQueries(nullptr);
+    return casts;
+  }
+
+ private:
+  void Build(Scene& s, int count) {
+    auto* manager = s.CreateNode("GameManager").AddScript<GameManager>();
+    manager->layerGround = LayerBit(kLayerGround);
+    manager->layerEnemy = LayerBit(kLayerEnemy);
+    s.CreateNode("SoundManager").AddScript<SoundManager>();
+    auto* pool = s.CreateNode("Pool").AddScript<SpawnSystemHelper>();
+    EnemyRoster::AddToPool(*pool);
+    pool->objectsToPreload.push_back(FloatingTextTemplate());
+    pool->objectsToPreloadTimes.push_back(kFloatingTextPoolSize);
+    s.CreateNode("Canvas").AddScript<Canvas>();
+    s.CreateNode("Texts").AddScript<FloatingTextManager>()->FloatingText = FloatingTextTemplate();
+    SceneNode& ground = s.CreateNode("Ground");
+    ground.SetLayer(kLayerGround);
+    ground.SetPosition({0.0f, -2.0f, 0.0f});
+    ground.AddScript<BoxCollider2D>(Vec2{2.0f * kGroundHalf, 4.0f});
+
+    // Evenly spaced and made from one end to the other, as a spawner's column comes out. (Made
+    // in random order, Box2D's tree of 2000 boxes on one line is ten times worse to cast in.)
+    const TemplateRef goblin = EnemyRoster::Find("Goblin");
+    for (int i = 0; i < count; ++i) {
+      const float x =
+          -kSpread + 2.0f * kSpread * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+      SceneNode& node = s.Clone(*goblin, {x, 0.05f, 0.0f}, Quat{});
+      units_.emplace_back(node.GetScript<SmartEnemyGrounded>());
+    }
+  }
+
+  ScopedTestServices services_;
+  Loop loop_;
+  PhysicsWorld2D* world_ = nullptr;
+  std::vector<ScriptRef<SmartEnemyGrounded>> units_;
+};
+
+/// The least a closest-hit cast needs on top of Box2D: keep the nearest fixture whose node's
+/// layer is in the mask.
+class RawClosest : public b2RayCastCallback {
+ public:
+  explicit RawClosest(LayerMask mask) : mask_(mask) {}
+  float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float fraction) override {
+    auto* collider = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+    if (!mask_.Contains(collider->Node().Layer())) return -1.0f;
+    hit = fixture;
+    return fraction;
+  }
+  b2Fixture* hit = nullptr;
+
+ private:
+  LayerMask mask_;
+};
+
+int CastRaw(b2World& world, const std::vector<QueryRecord>& casts) {
+  int hits = 0;
+  for (const QueryRecord& r : casts) {
+    RawClosest callback(r.mask);
+    const b2Vec2 p1{r.origin.x, r.origin.y};
+    const b2Vec2 p2{r.origin.x + r.direction.x * r.distance,
+                    r.origin.y + r.direction.y * r.distance};
+    world.RayCast(&callback, p1, p2);
+    hits += callback.hit != nullptr;
+  }
+  return hits;
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+  Battle battle(static_cast<int>(state.range(0)));
+  const long before = allocations.load();
+  for (auto _ : state)
+    battle.Frame();
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["allocs"] = static_cast<double>(allocations.load() - before) / frames;
+  state.counters["walking"] = battle.Walking();
+  state.counters["casts"] =
+      static_cast<double>(battle.RecordFrames(kRecordedFrames).size()) / kRecordedFrames;
+}
+
+void BM_BattleFrameRawBox2D(benchmark::State& state) {
+  Battle battle(static_cast<int>(state.range(0)));
+  // The casts of a few frames, cast again as they were made (the world as it stands after
+  // them: the units have moved on by a few centimetres).
+  const std::vector<QueryRecord> casts = battle.RecordFrames(kRecordedFrames);
+  b2World& world = battle.World().Box2D();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(CastRaw(world, casts));
+  // One iteration casts all the recorded frames; the reporter divides by their number.
+  state.counters["casts"] = static_cast<double>(casts.size()) / kRecordedFrames;
+}
+
+BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrameRawBox2D)->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+/// One whole level played by the pilot; the counter is simulated battle seconds per second
+/// of wall-clock time.
+void BM_WholeLevel(benchmark::State& state) {
+  UseShippedData();
+  const int level = static_cast<int>(state.range(0));
+  double simulated = 0.0, wall = 0.0;
+  for (auto _ : state) {
+    ScopedTestServices services;
+    Services::SetData(std::make_unique<Resources>(
+        std::getenv("RAMPART_DATA") && *std::getenv("RAMPART_DATA") ? std::getenv("RAMPART_DATA")
+                                                                    : "data"));
+    ResetAutoplay();
+    ResetLevelTableCache();
+    SetAutoplayOutput([](std::string_view) {});
+    Random::Seed(5);
+    GlobalValue::levelPlaying = level;
+    Loop loop;
+    SceneDefinition def = PlayingSceneDefinition();
+    def.stages.push_back([](Scene& s) { AddAutoplay(s); });
+    loop.Scenes().Register(def);
+    const auto start = std::chrono::steady_clock::now();
+    loop.Scenes().LoadSceneNow("Playing");
+    loop.RunUntil([] { return AutoplayFinished(); }, 1800.0);
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    simulated += Time::ElapsedTimePrecise();
+    SetAutoplayOutput({});
+  }
+  state.counters["simPerWall"] = wall > 0.0 ? simulated / wall : 0.0;
+  state.counters["simSeconds"] = simulated / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(BM_WholeLevel)->Arg(1)->Arg(20)->Arg(36)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+/// Console output plus the frame / floor ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && run.repetitions <= 1) {
+        Keep(run.benchmark_name(), run);
+      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        Keep(run.run_name.str(), run);
+      }
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\nframe / raw Box2D casts of the same frame (target <= 1.3):\n");
+    for (const char* units : {"50", "500", "2000"}) {
+      const std::string frame = std::string("BM_BattleFrame/") + units;
+      const std::string raw = std::string("BM_BattleFrameRawBox2D/") + units;
+      if (!times_.contains(frame) || !times_.contains(raw)) continue;
+      const double floor = times_[raw] / kRecordedFrames;
+      std::printf("  %5s units: frame %8.3f ms, floor %8.3f ms, ratio %.2f\n", units, times_[frame],
+                  floor, times_[frame] / floor);
+    }
+  }
+
+ private:
+  void Keep(const std::string& name, const Run& run) {
+    // Milliseconds whatever unit the run was reported in.
+    times_[name] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+  }
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+}  // namespace rampart
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  rampart::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
