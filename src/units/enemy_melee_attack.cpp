@@ -3,6 +3,7 @@
 #include "battle/floating_text_manager.h"
 #include "battle/sound_manager.h"
 #include "defence/upgraded_character_parameter.h"
+#include "frontend/pelmo_localized_text.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/core/scene.h"
@@ -78,8 +79,10 @@ void EnemyMeleeAttack::Check4Hit() {
           dealDamage +
           static_cast<float>(math::SaturatingTruncate(dealDamage * Random::Range(-0.1f, 0.1f)));
       if (Random::Range(0, 100) < criticalPercent) {
-        if (FloatingTextManager* texts = FloatingTextManager::Instance)
-          texts->ShowText("CRIT!", kCritOffset, kCritRed, target->Position().XY(), kCritFontSize);
+        if (FloatingTextManager* texts = FloatingTextManager::Instance) {
+          texts->ShowText(PelmoLocalizedText::GetLocalizedValue("CRIT!"), kCritOffset, kCritRed,
+                          target->Position().XY(), kCritFontSize);
+        }
         damage *= 2.0f;
       }
       // The target's reaction may switch this unit off; the hit list stays ours either way.
