@@ -166,36 +166,42 @@ TEST_F(GrenadeTest, TheBlastHurtsEachTargetInReachOnceAndNothingElse) {
   EXPECT_TRUE(grenade.Node().IsPendingDestroy());
 }
 
+// An exploded grenade removes itself at the end of its frame, so the tests watch it through a
+// handle that reads null once it is gone.
+bool GoneOrExploded(const ScriptRef<Grenade>& grenade) {
+  return !grenade || grenade->Exploded();
+}
+
 TEST_F(GrenadeTest, InTheAirItGoesOffWhenTheFuseIsOut) {
-  Grenade& grenade = MakeGrenade({0.0f, 4.0f}, false);
+  ScriptRef<Grenade> grenade(&MakeGrenade({0.0f, 4.0f}, false));
   DamageProbe& target = MakeTarget({1.0f, 4.0f});
   loop.Step(58);
   EXPECT_TRUE(target.taken.empty());
   loop.Step(3);
   EXPECT_EQ(target.taken.size(), 1u);
-  EXPECT_TRUE(grenade.Exploded());
+  EXPECT_TRUE(GoneOrExploded(grenade));
 }
 
 TEST_F(GrenadeTest, OnTheGroundItLiesStillAndTheFuseBurnsShort) {
-  Grenade& grenade = MakeGrenade({0.0f, 1.0f}, true);
-  grenade.fuseTime = 5.0f;
-  grenade.groundFuse = 0.5f;
-  ASSERT_TRUE(loop.RunUntil([&] { return grenade.Landed(); }, 2.0f));
+  ScriptRef<Grenade> grenade(&MakeGrenade({0.0f, 1.0f}, true));
+  grenade->fuseTime = 5.0f;
+  grenade->groundFuse = 0.5f;
+  ASSERT_TRUE(loop.RunUntil([&] { return grenade->Landed(); }, 2.0f));
   const float landedAt = Time::ElapsedTime();
-  const Vec3 at = grenade.Node().Position();
+  const Vec3 at = grenade->Node().Position();
   EXPECT_LT(at.y, 0.2f);
   loop.Step(10);
-  EXPECT_EQ(grenade.Node().Position(), at);
-  ASSERT_TRUE(loop.RunUntil([&] { return grenade.Exploded(); }, 2.0f));
+  EXPECT_EQ(grenade->Node().Position(), at);
+  ASSERT_TRUE(loop.RunUntil([&] { return GoneOrExploded(grenade); }, 2.0f));
   EXPECT_NEAR(Time::ElapsedTime() - landedAt, 0.5f, 2 * kFrame);
 }
 
 TEST_F(GrenadeTest, TouchingATargetSetsItOffAtOnce) {
-  Grenade& grenade = MakeGrenade({0.0f, 3.0f}, false);
-  grenade.fuseTime = 10.0f;
+  ScriptRef<Grenade> grenade(&MakeGrenade({0.0f, 3.0f}, false));
+  grenade->fuseTime = 10.0f;
   DamageProbe& target = MakeTarget({1.5f, 3.0f});
-  grenade.Node().GetScript<Rigidbody2D>()->SetVelocity({6.0f, 0.0f});
-  ASSERT_TRUE(loop.RunUntil([&] { return grenade.Exploded(); }, 1.0f));
+  grenade->Node().GetScript<Rigidbody2D>()->SetVelocity({6.0f, 0.0f});
+  ASSERT_TRUE(loop.RunUntil([&] { return GoneOrExploded(grenade); }, 1.0f));
   EXPECT_LT(Time::ElapsedTime(), 0.5f);
   EXPECT_EQ(target.taken.size(), 1u);
 }
