@@ -3,7 +3,8 @@
 // in sight, so each casts its full fan of detector lines and its movement rays every frame.
 // Next to it, the floor: the same rays and lines, recorded from those frames, cast with
 // b2World::RayCast and a closest-hit callback that filters by layer. The printout ends with
-// the frame / floor ratios. "allocs" is heap allocations per frame (steady: 0).
+// the frame / floor ratios. "allocs" is heap allocations per frame (steady: 0). A fight at the
+// wall is measured too: 50 units striking the player's fortress.
 //
 // Also: whole levels played by the autoplay pilot, as simulated seconds per wall-clock second.
 //
@@ -82,8 +83,10 @@ void operator delete[](void* p, std::size_t) noexcept {
 namespace rampart {
 namespace {
 
-/// Frames run before measuring: first frames, spotting sense warmed, buffers grown.
+/// Frames run before measuring: first frames, spotting sense warmed, buffers grown; for a
+/// fight also the spotting wait, the walk to the wall and the first strikes.
 constexpr int kWarmUpFrames = 120;
+constexpr int kFightWarmUpFrames = 600;
 /// Frames whose casts are recorded for the floor.
 constexpr int kRecordedFrames = 30;
 /// Half the length of the field the units are spread over, and of the ground under them
@@ -104,19 +107,29 @@ void UseShippedData() {
 /// A battle scene of `count` goblins walking left, past their warm-up, battle playing.
 class Battle {
  public:
-  explicit Battle(int count) {
+  /// With `fighting`, the units stand in front of the player's fortress and strike it.
+  explicit Battle(int count, bool fighting = false) {
     UseShippedData();
     Random::Seed(11);
-    loop_.Scenes().Register({"Bench", 0, {[this, count](Scene& s) { Build(s, count); }}});
+    loop_.Scenes().Register(
+        {"Bench", 0, {[this, count, fighting](Scene& s) { Build(s, count, fighting); }}});
     loop_.Scenes().LoadSceneNow("Bench");
     loop_.Step();
     GameManager::Instance->StartGame();
-    loop_.Step(kWarmUpFrames);
+    loop_.Step(fighting ? kFightWarmUpFrames : kWarmUpFrames);
     world_ = &loop_.Scenes().ActiveScene()->GetOrAddSystem<PhysicsWorld2D>();
   }
 
   void Frame() { loop_.Step(); }
   PhysicsWorld2D& World() { return *world_; }
+  int Attacking() const {
+    int attacking = 0;
+    for (const ScriptRef<SmartEnemyGrounded>& unit : units_) {
+      const SmartEnemyGrounded* u = unit.Get();
+      attacking += u && u->enemyState == ENEMYSTATE::ATTACK;
+    }
+    return attacking;
+  }
   int Walking() const {
     int walking = 0;
     for (const ScriptRef<SmartEnemyGrounded>& unit : units_) {
@@ -137,7 +150,7 @@ class Battle {
   }
 
  private:
-  void Build(Scene& s, int count) {
+  void Build(Scene& s, int count, bool fighting) {
     auto* manager = s.CreateNode("GameManager").AddScript<GameManager>();
     manager->layerGround = LayerBit(kLayerGround);
     manager->layerEnemy = LayerBit(kLayerEnemy);
@@ -150,16 +163,23 @@ class Battle {
     s.CreateNode("Texts").AddScript<FloatingTextManager>()->FloatingText = FloatingTextTemplate();
     SceneNode& ground = s.CreateNode("Ground");
     ground.SetLayer(kLayerGround);
-    ground.SetPosition({0.0f, -2.0f, 0.0f});
+    ground.SetPosition({0.0f, kGroundY - 2.0f, 0.0f});
     ground.AddScript<BoxCollider2D>(Vec2{2.0f * kGroundHalf, 4.0f});
 
     // Evenly spaced and made from one end to the other, as a spawner's column comes out. (Made
     // in random order, Box2D's tree of 2000 boxes on one line is ten times worse to cast in.)
     const TemplateRef goblin = EnemyRoster::Find("Goblin");
+    if (fighting) {
+      // A wall that outlasts any measurement (the unit strikes cost it about 10 a second each).
+      FortressData wall = FortressDataFor(HEALTH_CHARACTER::PLAYER);
+      wall.levels.resize(1);
+      wall.levels[0].maxHealth = 1.0e7f;
+      AddFortress(s, HEALTH_CHARACTER::PLAYER, kPlayerFortressX, wall);
+    }
     for (int i = 0; i < count; ++i) {
-      const float x =
-          -kSpread + 2.0f * kSpread * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-      SceneNode& node = s.Clone(*goblin, {x, 0.05f, 0.0f}, Quat{});
+      const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+      const float x = fighting ? kPlayerFortressX + 3.0f + 2.0f * t : -kSpread + 2.0f * kSpread * t;
+      SceneNode& node = s.Clone(*goblin, {x, kGroundY + 0.05f, 0.0f}, Quat{});
       units_.emplace_back(node.GetScript<SmartEnemyGrounded>());
     }
   }
@@ -224,6 +244,18 @@ void BM_BattleFrameRawBox2D(benchmark::State& state) {
   state.counters["casts"] = static_cast<double>(casts.size()) / kRecordedFrames;
 }
 
+/// Units at the wall striking the fortress: hits, numbers, sounds and shakes every frame.
+void BM_BattleFrameFighting(benchmark::State& state) {
+  Battle battle(static_cast<int>(state.range(0)), true);
+  const long before = allocations.load();
+  for (auto _ : state)
+    battle.Frame();
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["allocs"] = static_cast<double>(allocations.load() - before) / frames;
+  state.counters["attacking"] = battle.Attacking();
+}
+
+BENCHMARK(BM_BattleFrameFighting)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameRawBox2D)->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
