@@ -117,10 +117,6 @@ INSTANTIATE_TEST_SUITE_P(Table, ThrowAngleTest,
 
 class GrenadeTest : public GroundedTest {
  protected:
-  /// A blown grenade removes itself at the end of its frame; a handle reads null from then on.
-  static bool Blown(const ScriptRef<Grenade>& grenade) {
-    return !grenade.Get() || grenade.Get()->Exploded();
-  }
 
   Grenade& MakeGrenade(Vec2 at, bool falls) {
     SceneNode& node = scene().CreateNode("Grenade");
