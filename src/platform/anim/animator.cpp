@@ -16,20 +16,6 @@ namespace {
 // one frame; passes beyond this many are skipped (time still advances).
 constexpr long long kMaxPassesPerAdvance = 64;
 
-const char* KindName(AnimatorParameterType type) {
-  switch (type) {
-    case AnimatorParameterType::Trigger:
-      return "trigger";
-    case AnimatorParameterType::Bool:
-      return "bool";
-    case AnimatorParameterType::Float:
-      return "float";
-    case AnimatorParameterType::Int:
-      return "int";
-  }
-  return "?";
-}
-
 }  // namespace
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
@@ -103,8 +89,8 @@ int Animator::Lookup(std::string_view name, AnimatorParameterType type) const {
   AnimatorParameterType actual = controller_->parameters[index].type;
   if (actual != type) {
     WarnOnce('t', name, [&] {
-      return Where() + ": parameter '" + std::string(name) + "' is a " + KindName(actual) +
-             ", not a " + KindName(type);
+      return Where() + ": parameter '" + std::string(name) + "' is a " + ParameterTypeName(actual) +
+             ", not a " + ParameterTypeName(type);
     });
     return -1;
   }

@@ -20,20 +20,6 @@ void Warn(const AnimatorController& controller, const std::string& message) {
   Log::Warning("Animator controller " + Quoted(controller.name) + ": " + message);
 }
 
-const char* TypeName(AnimatorParameterType type) {
-  switch (type) {
-    case AnimatorParameterType::Trigger:
-      return "trigger";
-    case AnimatorParameterType::Bool:
-      return "bool";
-    case AnimatorParameterType::Float:
-      return "float";
-    case AnimatorParameterType::Int:
-      return "int";
-  }
-  return "?";
-}
-
 bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
   switch (mode) {
     case AnimatorConditionMode::Trigger:
@@ -154,8 +140,8 @@ bool ResolveTransition(const AnimatorController& c, AnimatorTransition& t) {
     }
     AnimatorParameterType type = c.parameters[cond.parameterIndex].type;
     if (!ModeFits(cond.mode, type)) {
-      Warn(c, label + " tests the " + TypeName(type) + " parameter " + Quoted(cond.parameter) +
-                  " in a way that does not fit its type; ignored");
+      Warn(c, label + " tests the " + ParameterTypeName(type) + " parameter " +
+                  Quoted(cond.parameter) + " in a way that does not fit its type; ignored");
       return false;
     }
     if (!std::isfinite(cond.floatValue)) {
@@ -399,6 +385,20 @@ std::shared_ptr<const AnimatorController> LoadAnimatorController(std::string_vie
     return nullptr;
   }
   return ParseAnimatorController(*text, path);
+}
+
+const char* ParameterTypeName(AnimatorParameterType type) {
+  switch (type) {
+    case AnimatorParameterType::Trigger:
+      return "trigger";
+    case AnimatorParameterType::Bool:
+      return "bool";
+    case AnimatorParameterType::Float:
+      return "float";
+    case AnimatorParameterType::Int:
+      return "int";
+  }
+  return "?";
 }
 
 }  // namespace rampart

@@ -40,6 +40,9 @@ namespace rampart {
 
 enum class AnimatorParameterType { Trigger, Bool, Float, Int };
 
+/// "trigger", "bool", "float" or "int", as the controller files and messages name them.
+const char* ParameterTypeName(AnimatorParameterType type);
+
 /// A named parameter and the value it starts with (and returns to on a reset).
 struct AnimatorParameter {
   std::string name;
