@@ -33,9 +33,11 @@ void BM_FrameWithScripts(benchmark::State& state) {
   Loop loop;
   LoadEmpty(loop);
   Scene& scene = *loop.Scenes().ActiveScene();
-  for (int i = 0; i < state.range(0); ++i) scene.CreateNode("n").AddScript<Counter>();
+  for (int i = 0; i < state.range(0); ++i)
+    scene.CreateNode("n").AddScript<Counter>();
   loop.Step(1);
-  for (auto _ : state) loop.Step(1);
+  for (auto _ : state)
+    loop.Step(1);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameWithScripts)->Arg(10000);

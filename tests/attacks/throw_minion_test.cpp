@@ -117,7 +117,6 @@ INSTANTIATE_TEST_SUITE_P(Table, ThrowAngleTest,
 
 class GrenadeTest : public GroundedTest {
  protected:
-
   Grenade& MakeGrenade(Vec2 at, bool falls) {
     SceneNode& node = scene().CreateNode("Grenade");
     node.SetPosition({at.x, at.y, 0.0f});
