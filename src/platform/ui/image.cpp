@@ -106,8 +106,11 @@ void Image::DrawRadial(const UiDrawContext& context, const Rect& rect, Color tin
     if (along < 0.0f) along += 2.0f * kPi;
     if (along > 0.0f && along < sweep) corners[static_cast<size_t>(cornerCount++)] = {along, c};
   }
-  std::sort(corners.begin(), corners.begin() + cornerCount,
-            [](const auto& p, const auto& q) { return p.first < q.first; });
+  // At most four corners: a plain insertion sort (std::sort trips a false bounds warning here).
+  for (int i = 1; i < cornerCount; ++i) {
+    for (int j = i; j > 0 && corners[j].first < corners[j - 1].first; --j)
+      std::swap(corners[j], corners[j - 1]);
+  }
   for (int i = 0; i < cornerCount; ++i)
     square[static_cast<size_t>(count++)] = corners[i].second;
   square[static_cast<size_t>(count++)] = EdgePoint(start + sign * sweep);
