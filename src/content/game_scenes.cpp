@@ -1,5 +1,8 @@
 #include "content/game_scenes.h"
 
+#include <algorithm>
+#include <string>
+
 #include "battle/global_value.h"
 #include "content/autoplay.h"
 #include "content/playing_scene.h"
@@ -7,6 +10,7 @@
 #include "content/unit_showcase_scene.h"
 #include "frontend/fps_display.h"
 #include "frontend/localization_manager.h"
+#include "frontend/pelmo_localized_text.h"
 #include "frontend/splash_screen.h"
 
 namespace rampart {
@@ -41,14 +45,25 @@ void BuildPlaceholder(Scene& scene, const char* title) {
   screen->sceneLoad.clear();
 }
 
+// Until the world map exists, the menu opens the next level to play on a tap.
+void BuildMenu(Scene& scene) {
+  SplashScreen* screen = scene.CreateNode("Menu").AddScript<SplashScreen>();
+  screen->sceneLoad.clear();
+  screen->startBattleOnTap = true;
+  const LevelTableData* table = GameLevelTable();
+  screen->lastLevel = table ? static_cast<int>(table->levels.size()) : 1;
+  const int next = std::clamp(GlobalValue::LevelPass() + 1, 1, std::max(1, screen->lastLevel));
+  screen->prompt = PelmoLocalizedText::GetLocalizedValue("Level") + " " + std::to_string(next) +
+                   "  -  " + PelmoLocalizedText::GetLocalizedValue("PLAY");
+}
+
 }  // namespace
 
 void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
   g_start = start;
   scenes.Register({kBootScene, -1, {BuildBoot}});
   scenes.Register(WithSharedServices({"Flash", 0, {BuildFlash}}));
-  scenes.Register(
-      WithSharedServices({"Menu", 1, {[](Scene& s) { BuildPlaceholder(s, "Rampart"); }}}));
+  scenes.Register(WithSharedServices({"Menu", 1, {BuildMenu}}));
   if (start.level > 0) GlobalValue::levelPlaying = start.level;
   SceneDefinition playing = PlayingSceneDefinition();
   // The run that plays by itself carries its pilot in the battle scene.

@@ -19,8 +19,14 @@ class SplashScreen : public Script {
   std::string title = "Rampart";
   std::string sceneLoad = "Menu";
   float delay = 2.0f;
+  /// When set, a tap or Enter opens the battle at the next level to play (up to `lastLevel`)
+  /// instead of loading `sceneLoad` after the delay.
+  bool startBattleOnTap = false;
+  int lastLevel = 1;
+  std::string prompt;
 
   void Start() override;
+  void Update() override;
   void OnGUI() override;
   /// 0 … 1 once loading has started, -1 before.
   float Progress() const { return progress_; }
@@ -28,7 +34,7 @@ class SplashScreen : public Script {
   /// Draws the splash picture: sky, ground, the title and, for a progress of 0 … 1, a bar with
   /// its percentage and an optional caption (also used while the art is painted at start-up).
   static void Draw(RenderBackend& r, std::string_view title, float progress,
-                   std::string_view caption = {});
+                   std::string_view caption = {}, std::string_view prompt = {});
 
  private:
   Routine LoadAfterDelay();
