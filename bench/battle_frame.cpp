@@ -42,6 +42,7 @@
 #include "platform/resources/resources.h"
 #include "platform/ui/canvas.h"
 #include "support/allocation_counter.h"
+#include "support/raw_casts.h"
 #include "units/smart_enemy_grounded.h"
 
 using rampart::heap::allocations;
@@ -156,35 +157,8 @@ class Battle {
   std::vector<ScriptRef<SmartEnemyGrounded>> units_;
 };
 
-/// The least a closest-hit cast needs on top of Box2D: keep the nearest fixture whose node's
-/// layer is in the mask.
-class RawClosest : public b2RayCastCallback {
- public:
-  explicit RawClosest(LayerMask mask) : mask_(mask) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float fraction) override {
-    auto* collider = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-    if (!mask_.Contains(collider->Node().Layer())) return -1.0f;
-    hit = fixture;
-    return fraction;
-  }
-  b2Fixture* hit = nullptr;
-
- private:
-  LayerMask mask_;
-};
-
-int CastRaw(b2World& world, const std::vector<QueryRecord>& casts) {
-  int hits = 0;
-  for (const QueryRecord& r : casts) {
-    RawClosest callback(r.mask);
-    const b2Vec2 p1{r.origin.x, r.origin.y};
-    const b2Vec2 p2{r.origin.x + r.direction.x * r.distance,
-                    r.origin.y + r.direction.y * r.distance};
-    world.RayCast(&callback, p1, p2);
-    hits += callback.hit != nullptr;
-  }
-  return hits;
-}
+using bench::CastRaw;
+using bench::RawClosest;
 
 void BM_BattleFrame(benchmark::State& state) {
   Battle battle(static_cast<int>(state.range(0)));

@@ -18,6 +18,7 @@
 #include "platform/core/scene.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_world_2d.h"
+#include "support/raw_casts.h"
 #include "units/check_target_helper.h"
 #include "units/controller_2d.h"
 
@@ -98,40 +99,8 @@ class Field {
   CheckTargetHelper* eyes_ = nullptr;
 };
 
-/// The least a closest-hit cast needs on top of Box2D: keep the nearest fixture whose node's
-/// layer is in the mask.
-class RawClosest : public b2RayCastCallback {
- public:
-  explicit RawClosest(LayerMask mask) : mask_(mask) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                      float fraction) override {
-    auto* collider = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-    if (!mask_.Contains(collider->Node().Layer())) return -1.0f;
-    hit = fixture;
-    this->point = point;
-    this->normal = normal;
-    return fraction;
-  }
-  b2Fixture* hit = nullptr;
-  b2Vec2 point;
-  b2Vec2 normal;
-
- private:
-  LayerMask mask_;
-};
-
-int CastRaw(b2World& world, const std::vector<QueryRecord>& rays) {
-  int hits = 0;
-  for (const QueryRecord& r : rays) {
-    RawClosest callback(r.mask);
-    const b2Vec2 p1{r.origin.x, r.origin.y};
-    const b2Vec2 p2{r.origin.x + r.direction.x * r.distance,
-                    r.origin.y + r.direction.y * r.distance};
-    world.RayCast(&callback, p1, p2);
-    hits += callback.hit != nullptr;
-  }
-  return hits;
-}
+using bench::CastRaw;
+using bench::RawClosest;
 
 void BM_Move(benchmark::State& state) {
   Field field(static_cast<int>(state.range(0)));
