@@ -32,6 +32,7 @@
 #include "content/enemy_roster.h"
 #include "content/game_art.h"
 #include "content/playing_scene.h"
+#include "content/unit_arena.h"
 #include "platform/base/random.h"
 #include "platform/core/loop.h"
 #include "platform/core/scene.h"
@@ -118,20 +119,7 @@ class Battle {
 
  private:
   void Build(Scene& s, int count, bool fighting) {
-    auto* manager = s.CreateNode("GameManager").AddScript<GameManager>();
-    manager->layerGround = LayerBit(kLayerGround);
-    manager->layerEnemy = LayerBit(kLayerEnemy);
-    s.CreateNode("SoundManager").AddScript<SoundManager>();
-    auto* pool = s.CreateNode("Pool").AddScript<SpawnSystemHelper>();
-    EnemyRoster::AddToPool(*pool);
-    pool->objectsToPreload.push_back(FloatingTextTemplate());
-    pool->objectsToPreloadTimes.push_back(kFloatingTextPoolSize);
-    s.CreateNode("Canvas").AddScript<Canvas>();
-    s.CreateNode("Texts").AddScript<FloatingTextManager>()->FloatingText = FloatingTextTemplate();
-    SceneNode& ground = s.CreateNode("Ground");
-    ground.SetLayer(kLayerGround);
-    ground.SetPosition({0.0f, kGroundY - 2.0f, 0.0f});
-    ground.AddScript<BoxCollider2D>(Vec2{2.0f * kGroundHalf, 4.0f});
+    AddUnitArena(s, 2.0f * kGroundHalf);
 
     // Evenly spaced and made from one end to the other, as a spawner's column comes out. (Made
     // in random order, Box2D's tree of 2000 boxes on one line is ten times worse to cast in.)

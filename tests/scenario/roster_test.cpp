@@ -19,6 +19,7 @@
 #include "content/enemy_catalog.h"
 #include "content/enemy_roster.h"
 #include "content/playing_scene.h"
+#include "content/unit_arena.h"
 #include "content/unit_templates.h"
 #include "defence/grenade.h"
 #include "defence/the_fortrest.h"
@@ -48,20 +49,7 @@ class RosterTest : public BattleTest {
   /// what the roster fires and shows, texts and sound; the battle already playing.
   void LoadField() {
     Load([this](Scene& s) {
-      manager = s.CreateNode("GameManager").AddScript<GameManager>();
-      manager->layerGround = LayerBit(kLayerGround);
-      manager->layerEnemy = LayerBit(kLayerEnemy);
-      s.CreateNode("SoundManager").AddScript<SoundManager>();
-      auto* pool = s.CreateNode("Pool").AddScript<SpawnSystemHelper>();
-      EnemyRoster::AddToPool(*pool);
-      pool->objectsToPreload.push_back(FloatingTextTemplate());
-      pool->objectsToPreloadTimes.push_back(kFloatingTextPoolSize);
-      s.CreateNode("Canvas").AddScript<Canvas>();
-      s.CreateNode("Texts").AddScript<FloatingTextManager>()->FloatingText = FloatingTextTemplate();
-      SceneNode& ground = s.CreateNode("Ground");
-      ground.SetLayer(kLayerGround);
-      ground.SetPosition({0.0f, kGroundY - 2.0f, 0.0f});
-      ground.AddScript<BoxCollider2D>(Vec2{80.0f, 4.0f});
+      manager = &AddUnitArena(s, 80.0f);
       fortress = &AddFortress(s, HEALTH_CHARACTER::PLAYER, kPlayerFortressX,
                               FortressDataFor(HEALTH_CHARACTER::PLAYER));
     });
