@@ -1,0 +1,101 @@
+// The battle scene's view as the game builds it: it opens on the player's fortress and archer,
+// the player moves it as far as the enemy's fortress and no further, and the visible width is
+// the same on a 16:9, a 2:1 and a 16:10 screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "battle/battle_fixture.h"
+#include "battle/camera_controller.h"
+#include "content/battlefield_art.h"
+#include "content/battlefield_builder.h"
+#include "content/playing_scene.h"
+#include "defence/player_archer.h"
+#include "platform/headless/recording_render_backend.h"
+#include "platform/headless/scripted_input_backend.h"
+#include "platform/render/camera.h"
+#include "platform/resources/resources.h"
+
+namespace rampart {
+namespace {
+
+struct InputHooks : FrameHooks {
+  ScriptedInputBackend input;
+  void PollInput() override { Input::Update(input); }
+};
+
+class BattleViewTest : public BattleTest, public ::testing::WithParamInterface<PixelSize> {
+ protected:
+  BattleViewTest() : screen(GetParam()) {
+    const char* dir = std::getenv("RAMPART_DATA");
+    Services::SetData(std::make_unique<Resources>(dir && *dir ? dir : "data"));
+    Services::SetRenderer(&screen);
+    ResetLevelTableCache();
+    loop.SetHooks(&hooks);
+    loop.Scenes().Register(PlayingSceneDefinition());
+    loop.Scenes().LoadSceneNow("Playing");
+    loop.Step();
+  }
+  ~BattleViewTest() override {
+    loop.Scenes().Shutdown();
+    Services::SetRenderer(nullptr);
+    ResetLevelTableCache();
+  }
+
+  Rect View() { return Camera::MainIn(scene())->VisibleWorldRect(); }
+  static bool Shows(const Rect& view, float left, float right) {
+    return left >= view.x - 1e-3f && right <= view.x + view.width + 1e-3f;
+  }
+  float FortressX(const char* name) { return scene().FindNode(name)->Position().x; }
+
+  RecordingRenderBackend screen;
+  InputHooks hooks;
+};
+
+TEST_P(BattleViewTest, OpensOnThePlayersFortressAndReachesTheEnemysWithinTheField) {
+  const float halfBody = kFortressBodySize.x * 0.5f;
+  const Rect opening = View();
+  EXPECT_NEAR(opening.width, 2.0f * kCameraSize * 16.0f / 9.0f, 1e-3f);
+  EXPECT_NEAR(opening.x, kBattlefieldLeft, 1e-3f);
+  const float player = FortressX("PlayerFortress");
+  EXPECT_TRUE(Shows(opening, player - halfBody, player + halfBody));
+  const Player_Archer* archer = scene().FindScript<Player_Archer>();
+  ASSERT_NE(archer, nullptr);
+  EXPECT_TRUE(Shows(opening, archer->Node().Position().x, archer->Node().Position().x));
+  const float enemy = FortressX("EnemyFortress");
+  EXPECT_FALSE(Shows(opening, enemy - halfBody, enemy + halfBody)) << "a field wider than a view";
+
+  CameraController* controller = scene().FindScript<CameraController>();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_FLOAT_EQ(controller->limitLeft, kBattlefieldLeft);
+  EXPECT_FLOAT_EQ(controller->limitRight, kBattlefieldRight);
+
+  // Three long drags to the left, then the glide: the view stops at the field's right end.
+  const float y = static_cast<float>(screen.OutputSize().height) * 0.5f;
+  const float width = static_cast<float>(screen.OutputSize().width);
+  for (int i = 0; i < 3; ++i) {
+    hooks.input.PointerDown({width * 0.9f, y});
+    loop.Step();
+    hooks.input.PointerMove({width * 0.1f, y});
+    loop.Step();
+    hooks.input.PointerUp({width * 0.1f, y});
+    loop.Step(60);
+  }
+  loop.Step(400);
+  const Rect far = View();
+  EXPECT_NEAR(far.x + far.width, kBattlefieldRight, 1e-3f);
+  EXPECT_TRUE(Shows(far, enemy - halfBody, enemy + halfBody));
+  EXPECT_NEAR(far.width, opening.width, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BattleViewTest,
+                         ::testing::Values(PixelSize{1280, 720}, PixelSize{1440, 720},
+                                           PixelSize{1680, 1050}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace rampart
