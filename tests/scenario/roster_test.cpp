@@ -18,7 +18,6 @@
 #include "content/battlefield_builder.h"
 #include "content/enemy_catalog.h"
 #include "content/enemy_roster.h"
-#include "content/playing_scene.h"
 #include "content/unit_arena.h"
 #include "content/unit_templates.h"
 #include "defence/grenade.h"
