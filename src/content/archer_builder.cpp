@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "content/battle_layers.h"
+#include "content/battlefield_builder.h"
 #include "content/enemy_roster.h"
-#include "content/playing_scene.h"
 #include "content/projectile_templates.h"
 #include "content/sound_bank.h"
 #include "content/unit_templates.h"

@@ -6,6 +6,7 @@
 #include "battle/animation_helper.h"
 #include "battle/level_enemy_manager.h"
 #include "battle/spawn_system_helper.h"
+#include "content/battlefield_builder.h"
 #include "content/enemy_roster.h"
 #include "content/playing_scene.h"
 #include "platform/anim/animator.h"
