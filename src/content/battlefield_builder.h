@@ -64,6 +64,8 @@ FortressData FortressDataFor(HEALTH_CHARACTER side);
 // kBattlefieldRight, about one and a half screens at 16:9: the view opens on the player's
 // fortress at the left end, and the player moves it right to see the fight and the enemy's
 // fortress. The camera never shows anything beyond either end.
+/// Height of the ground line of the battlefield.
+inline constexpr float kGroundY = -3.0f;
 inline constexpr float kBattlefieldLeft = -9.0f;
 inline constexpr float kBattlefieldRight = 19.0f;
 inline constexpr float kBattlefieldCentreX = (kBattlefieldLeft + kBattlefieldRight) * 0.5f;

@@ -13,7 +13,6 @@
 #include "content/battle_layers.h"
 #include "content/battle_menus_builder.h"
 #include "content/battlefield_builder.h"
-#include "content/enemy_catalog.h"
 #include "content/enemy_roster.h"
 #include "content/sound_bank.h"
 #include "defence/game_mode.h"
@@ -47,7 +46,7 @@ SceneDefinition PlayingSceneDefinition() {
 }
 
 void BuildPlayingScene(Scene& scene) {
-  // The real units replace the stand-ins before the level table names its enemies.
+  // The roster's parts and pooled effects are in place before the level table names its enemies.
   EnemyRoster::AddToBattle(scene);
   AddLevelTable(scene);
   AddGameMode(scene);
@@ -70,7 +69,7 @@ GameLevelSetup* AddLevelTable(Scene& scene) {
   if (GameLevelSetup::Instance) return nullptr;
   const LevelTableData* table = GameLevelTable();
   if (!table) return nullptr;
-  SceneNode& root = BuildLevelTable(scene, *table, EnemyCatalog::Find);
+  SceneNode& root = BuildLevelTable(scene, *table, EnemyRoster::Find);
   return root.GetScript<GameLevelSetup>();
 }
 
