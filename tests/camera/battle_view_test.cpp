@@ -16,6 +16,7 @@
 #include "platform/headless/scripted_input_backend.h"
 #include "platform/render/camera.h"
 #include "platform/resources/resources.h"
+#include "platform/ui/rect_transform.h"
 
 namespace rampart {
 namespace {
@@ -87,6 +88,36 @@ TEST_P(BattleViewTest, OpensOnThePlayersFortressAndReachesTheEnemysWithinTheFiel
   EXPECT_NEAR(far.x + far.width, kBattlefieldRight, 1e-3f);
   EXPECT_TRUE(Shows(far, enemy - halfBody, enemy + halfBody));
   EXPECT_NEAR(far.width, opening.width, 1e-3f);
+}
+
+// The swipe hint asks for a drag: a drag that starts on its text moves the view (and hides
+// the hint), while a press on its button belongs to the button.
+TEST_P(BattleViewTest, ADragMayStartOnTheSwipeHintButNotOnItsButton) {
+  SceneNode* hint = scene().FindNode("SwipeHint", true);
+  ASSERT_NE(hint, nullptr);
+  ASSERT_TRUE(loop.RunUntil([&] { return hint->ActiveInScene(); }, 15.0));
+  CameraController* controller = scene().FindScript<CameraController>();
+  ASSERT_NE(controller, nullptr);
+
+  const Rect button = hint->FindChild("DontShowAgain")->GetScript<RectTransform>()->ScreenRect();
+  hooks.input.PointerDown({button.x + button.width * 0.5f, button.y + button.height * 0.5f});
+  loop.Step();
+  EXPECT_FALSE(controller->IsDragging());
+  hooks.input.PointerUp({button.x + button.width * 0.5f, button.y + button.height * 0.5f});
+  loop.Step();
+
+  const Rect text = hint->FindChild("Text")->GetScript<RectTransform>()->ScreenRect();
+  const Vec2 at{text.x + text.width * 0.5f, text.y + text.height * 0.5f};
+  const float before = controller->Target().x;
+  hooks.input.PointerDown(at);
+  loop.Step();
+  EXPECT_TRUE(controller->IsDragging());
+  hooks.input.PointerMove(at - Vec2{300.0f, 0.0f});
+  loop.Step();
+  hooks.input.PointerUp(at - Vec2{300.0f, 0.0f});
+  loop.Step(30);
+  EXPECT_NEAR(controller->Target().x, before + 3.0f, 1e-3f);
+  EXPECT_FALSE(hint->ActiveInScene());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleViewTest,
