@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "battle/i_listener.h"
 #include "battle/level_wave.h"
+#include "combat/i_listener.h"
 #include "platform/base/math.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene_node.h"

@@ -12,12 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include "battle/i_listener.h"
+#include "combat/combat_enums.h"
+#include "combat/i_listener.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_node.h"
 #include "platform/core/script.h"
 #include "platform/render/sprite.h"
-#include "units/combat_enums.h"
 
 namespace rampart {
 

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/i_listener.h"
+#include "combat/i_listener.h"
 #include "platform/base/math.h"
 #include "platform/core/routine.h"
 #include "platform/core/script.h"

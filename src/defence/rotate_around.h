@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "battle/i_listener.h"
+#include "combat/i_listener.h"
 #include "platform/core/script.h"
 
 namespace rampart {

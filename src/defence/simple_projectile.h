@@ -9,12 +9,12 @@
 // side), and children "NormalFX" and "DartFX" for its two looks.
 #pragma once
 
-#include "battle/i_listener.h"
+#include "combat/i_can_take_damage.h"
+#include "combat/i_listener.h"
 #include "defence/projectile.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/node_template.h"
 #include "platform/core/scene_node.h"
-#include "units/i_can_take_damage.h"
 
 namespace rampart {
 

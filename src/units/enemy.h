@@ -18,16 +18,16 @@
 
 #include <vector>
 
-#include "battle/i_listener.h"
+#include "combat/combat_enums.h"
+#include "combat/i_can_take_damage.h"
+#include "combat/i_listener.h"
+#include "combat/weapon_effect.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/base/math.h"
 #include "platform/core/node_template.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene_node.h"
 #include "platform/core/script.h"
-#include "units/combat_enums.h"
-#include "units/i_can_take_damage.h"
-#include "units/weapon_effect.h"
 
 namespace rampart {
 
