@@ -79,14 +79,8 @@ class MenuManager : public Script, public IListener {
 
   // IListener: ISuccess shows the victory panel, IGameOver the failure panel; the rest do
   // nothing.
-  void IPlay() override {}
   void ISuccess() override;
-  void IPause() override {}
-  void IUnPause() override {}
   void IGameOver() override;
-  void IOnRespawn() override {}
-  void IOnStopMovingOn() override {}
-  void IOnStopMovingOff() override {}
 
   /// The HUD found at creation (null when there is none).
   UI_UI* HudControl() const;

@@ -57,11 +57,6 @@ class AutoplayPilot : public Script, public IListener {
   void IPlay() override;
   void ISuccess() override;
   void IGameOver() override;
-  void IPause() override {}
-  void IUnPause() override {}
-  void IOnRespawn() override {}
-  void IOnStopMovingOn() override {}
-  void IOnStopMovingOff() override {}
 
   bool Finished() const { return finished_; }
   const AutoplayResult& Result() const { return result_; }

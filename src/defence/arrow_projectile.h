@@ -5,7 +5,7 @@
 // its "head" child on the hit point and sticks: into a damageable node (exact integer damage,
 // blood picture, switched off on the next frame) or into anything else (ground, wall: stays 3 s).
 // It does not use the base's trigger dispatch. An arrow that hits nothing for timeToLive
-// seconds is stopped and switched off.
+// seconds is stopped and switched off. It joins the battle's listeners but ignores every event.
 //
 // The template needs a Rigidbody2D on the root and a child named "head" at the tip; the arrow
 // points along its local +x axis.
@@ -65,16 +65,6 @@ class ArrowProjectile : public Projectile, public IListener, public ICanTakeDama
   void TakeDamage(float damage, Vec2 force, Vec2 hitPoint, SceneNode* instigator,
                   BODYPART bodyPart = BODYPART::NONE,
                   const WeaponEffect* weaponEffect = nullptr) override;
-
-  // Battle events: all ignored.
-  void IPlay() override {}
-  void ISuccess() override {}
-  void IPause() override {}
-  void IUnPause() override {}
-  void IGameOver() override {}
-  void IOnRespawn() override {}
-  void IOnStopMovingOn() override {}
-  void IOnStopMovingOff() override {}
 
   int Damage() const { return damage_; }
   bool IsHit() const { return isHit_; }

@@ -55,12 +55,6 @@ class SimpleProjectile : public Projectile, public ICanTakeDamage, public IListe
                   const WeaponEffect* weaponEffect = nullptr) override;
 
   // Battle events: only the two stop-moving events pause and resume the flight.
-  void IPlay() override {}
-  void ISuccess() override {}
-  void IPause() override {}
-  void IUnPause() override {}
-  void IGameOver() override {}
-  void IOnRespawn() override {}
   void IOnStopMovingOn() override { isStop_ = true; }
   void IOnStopMovingOff() override { isStop_ = false; }
 

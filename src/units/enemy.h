@@ -162,14 +162,7 @@ class Enemy : public Script, public ICanTakeDamage, public IListener {
   virtual void Die();
 
   // --- Battle events: IGameOver stops a playing unit (IDLE); the rest do nothing -------------
-  void IPlay() override {}
-  void ISuccess() override {}
-  void IPause() override {}
-  void IUnPause() override {}
   void IGameOver() override;
-  void IOnRespawn() override {}
-  void IOnStopMovingOn() override {}
-  void IOnStopMovingOff() override {}
 
   // --- Status effects (one in force at a time; see enemy.cpp for the arrival rules) ---------
 
