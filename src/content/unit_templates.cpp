@@ -443,6 +443,7 @@ void BuildUnit(SceneNode& root, const UnitRecord& unit, const ControllerCache& c
   }
   if (!enemy) enemy = root.AddScript<Enemy>();
   CopyEnemyFields(*unit.enemy, *enemy);
+  enemy->healthBarTemplate = EffectTemplates::Find(EffectTemplates::kHealthBar);
   enemy->upgradedCharacterID = upgrade;
   if (!unit.spawnDisableFX.empty())
     enemy->spawnDisableFX = NodeRef(root.FindChild(unit.spawnDisableFX));

@@ -75,6 +75,9 @@ class Enemy : public Script, public ICanTakeDamage, public IListener {
   TemplateRef bloodPuddleFX;
   /// Pooled explosion effects for a blow-up death (one picked at random per explosion).
   std::vector<TemplateRef> explosionFX;
+  /// Cloned on the first frame as the unit's floating health bar (a HealthBarEnemyNew on its
+  /// root); set by the unit builder. A unit without it shows no bar.
+  TemplateRef healthBarTemplate;
   /// Half-range of the random scatter of hitFX around the hit point.
   Vec2 randomHitPoint{0.2f, 0.2f};
   /// Half-range of the random scatter of bloodPuddleFX around the unit.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "battle/game_manager.h"
+#include "content/effect_templates.h"
 #include "content/projectile_templates.h"
 #include "content/sound_bank.h"
 #include "defence/player_archer.h"
@@ -69,6 +70,7 @@ class ArcherTest : public ProjectileTest {
     auto* archer = node.AddScript<Player_Archer>();
     archer->startBehavior = STARTBEHAVIOR::WALK_RIGHT;
     archer->walkSpeed = 0.0f;
+    archer->healthBarTemplate = EffectTemplates::Find(EffectTemplates::kHealthBar);
     archer->upgradedCharacterID = record;
     archer->checkTargetHelper = detector;
     archer->arrow = ProjectileTemplates::Arrow();

@@ -87,6 +87,15 @@ TEST_F(EnemyTest, HealthBarShowsTheFractionAndGoesAtZero) {
   EXPECT_FALSE(bar->Node().ActiveSelf());
 }
 
+TEST_F(EnemyTest, AUnitWithoutABarTemplateTakesDamageWithoutABar) {
+  ProbeEnemy& unit = MakeUnit({2, 0, 0}, false);
+  unit.healthBarTemplate = nullptr;
+  loop.Step();
+  EXPECT_EQ(unit.HealthBar(), nullptr);
+  unit.TakeDamage(25.0f, {}, {}, nullptr);
+  EXPECT_EQ(unit.currentHealth, 75);
+}
+
 TEST_F(EnemyTest, DeadOrStoppedUnitsIgnoreDamage) {
   ProbeEnemy& unit = MakeUnit();
   unit.isStopping = true;
