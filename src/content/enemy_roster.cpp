@@ -16,7 +16,6 @@
 #include "content/projectile_templates.h"
 #include "content/sound_bank.h"
 #include "content/unit_templates.h"
-#include "defence/grenade.h"
 #include "defence/simple_projectile.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
@@ -34,6 +33,7 @@
 #include "units/enemy_melee_attack.h"
 #include "units/enemy_range_attack.h"
 #include "units/enemy_throw_attack.h"
+#include "units/grenade.h"
 #include "units/smart_enemy_grounded.h"
 
 namespace rampart {

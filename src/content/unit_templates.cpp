@@ -14,7 +14,6 @@
 #include "content/enemy_catalog.h"
 #include "content/sound_bank.h"
 #include "content/unit_status_look.h"
-#include "defence/upgraded_character_parameter.h"
 #include "platform/anim/animator.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
@@ -28,6 +27,7 @@
 #include "units/enemy.h"
 #include "units/give_coin_when_die.h"
 #include "units/spawn_item_helper.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {

@@ -13,12 +13,12 @@
 
 #include "combat/i_can_take_damage.h"
 #include "combat/i_listener.h"
-#include "defence/projectile.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/node_template.h"
 #include "platform/core/routine.h"
 #include "platform/physics/raycast_hit_2d.h"
 #include "platform/render/sprite.h"
+#include "units/projectile.h"
 
 namespace rampart {
 

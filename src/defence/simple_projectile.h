@@ -11,10 +11,10 @@
 
 #include "combat/i_can_take_damage.h"
 #include "combat/i_listener.h"
-#include "defence/projectile.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/node_template.h"
 #include "platform/core/scene_node.h"
+#include "units/projectile.h"
 
 namespace rampart {
 

@@ -9,7 +9,6 @@
 #include "battle/game_manager.h"
 #include "battle/sound_manager.h"
 #include "battle/spawn_system_helper.h"
-#include "defence/upgraded_character_parameter.h"
 #include "platform/anim/animator.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -17,6 +16,7 @@
 #include "units/check_target_helper.h"
 #include "units/give_coin_when_die.h"
 #include "units/health_bar_enemy_new.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {

@@ -3,7 +3,6 @@
 #include "battle/floating_text_manager.h"
 #include "battle/sound_manager.h"
 #include "combat/i_can_take_damage.h"
-#include "defence/upgraded_character_parameter.h"
 #include "frontend/pelmo_localized_text.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -11,6 +10,7 @@
 #include "platform/core/time.h"
 #include "platform/physics/physics_world_2d.h"
 #include "units/enemy.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {

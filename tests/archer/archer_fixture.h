@@ -13,11 +13,11 @@
 #include "content/projectile_templates.h"
 #include "content/sound_bank.h"
 #include "defence/player_archer.h"
-#include "defence/upgraded_character_parameter.h"
 #include "platform/physics/collider_2d.h"
 #include "projectiles/projectile_fixture.h"
 #include "units/check_target_helper.h"
 #include "units/controller_2d.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart::testing {
 

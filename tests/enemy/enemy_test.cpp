@@ -8,11 +8,11 @@
 #include <string>
 
 #include "battle/global_value.h"
-#include "defence/upgraded_character_parameter.h"
 #include "enemy/enemy_fixture.h"
 #include "platform/core/time.h"
 #include "units/give_coin_when_die.h"
 #include "units/health_bar_enemy_new.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {

@@ -1,4 +1,4 @@
-#include "defence/grenade.h"
+#include "units/grenade.h"
 
 #include <algorithm>
 
