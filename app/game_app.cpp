@@ -34,8 +34,10 @@ constexpr Color kClearColour = Color::Hex(0x1b2436);
 GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
-  // Scenes go before the backends their scripts may still talk to.
+  // Scenes go before the backends their scripts may still talk to. Their last writes (a
+  // battle left by quitting) are then folded into the save file before it closes.
   loop_.Scenes().Shutdown();
+  Services::Store().Checkpoint();
   UnloadGameArt();
   ScreenMode::Reset();
   Services::Reset();

@@ -59,6 +59,8 @@ void Helper_Swipe::CheckingIdle() {
 
 void Helper_Swipe::DontShowAgain() {
   Services::Store().SetInt(kDontShowAgainKey, 1);
+  // A settings change: the main file holds it on its own from now on.
+  Services::Store().Checkpoint();
   SetNodeActive(helperObj, false);
   Retire();
 }

@@ -70,6 +70,8 @@ void IncreaseGameSpeed::ChangeSpeed() {
   }
   if (sound) SoundManager::PlaySfx(*sound);
   Services::Store().SetInt(kDontShowAgainKey, 1);
+  // A settings change: the main file holds it on its own from now on.
+  Services::Store().Checkpoint();
   SetNodeActive(helperObj, false);
 }
 

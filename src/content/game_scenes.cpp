@@ -10,6 +10,7 @@
 #include "content/unit_showcase_scene.h"
 #include "frontend/localization_manager.h"
 #include "frontend/pelmo_localized_text.h"
+#include "frontend/save_notice.h"
 #include "frontend/splash_screen.h"
 
 namespace rampart {
@@ -24,9 +25,11 @@ void BuildBoot(Scene& scene) {
 }
 
 // The game settings are made with the first scene and kept across loads; in a developer's
-// game they draw the frame-time read-out in every scene.
+// game they draw the frame-time read-out in every scene. So is the banner that tells the
+// player when their progress cannot be saved.
 void AddSharedServices(Scene& scene) {
   AddGameMode(scene);
+  SaveNotice::AddTo(scene);
 }
 
 SceneDefinition WithSharedServices(SceneDefinition def) {
