@@ -25,15 +25,21 @@ void BuildBoot(Scene& scene) {
 }
 
 // The game settings are made with the first scene and kept across loads; in a developer's
-// game they draw the frame-time read-out in every scene. So is the banner that tells the
-// player when their progress cannot be saved.
+// game they draw the frame-time read-out in every scene.
 void AddSharedServices(Scene& scene) {
   AddGameMode(scene);
+}
+
+// So is the banner that tells the player when their progress cannot be saved. It is made in
+// the first scene's last stage, and kept nodes join each later scene after everything it
+// builds, so the banner is drawn over the scene's own screen.
+void AddSaveNotice(Scene& scene) {
   SaveNotice::AddTo(scene);
 }
 
 SceneDefinition WithSharedServices(SceneDefinition def) {
   def.stages.insert(def.stages.begin(), AddSharedServices);
+  def.stages.push_back(AddSaveNotice);
   return def;
 }
 

@@ -63,7 +63,8 @@ void SaveNotice::OnGUI() {
   const float w = static_cast<float>(size.width);
   const float h = static_cast<float>(size.height);
   const float opacity = std::clamp((showSeconds - shownFor_) / kFadeSeconds, 0.0f, 1.0f);
-  const Rect band{0.0f, h * 0.04f, w, h * 0.09f};
+  // Below the battle's top row of counters and buttons, clear of every control.
+  const Rect band{0.0f, h * 0.28f, w, h * 0.085f};
   Gui::Box(band, Color::Hex(0x2a1410).WithAlpha(0.85f * opacity));
   Gui::Box({band.x, band.y + band.height - 3.0f, band.width, 3.0f},
            Color::Hex(0xffd24a).WithAlpha(opacity));

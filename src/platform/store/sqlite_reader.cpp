@@ -157,9 +157,10 @@ int VfsOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int fla
   return SQLITE_OK;
 }
 
-// SQLite removes a stale journal in some cases; the reader leaves every file where it is.
+// SQLite removes a journal it finds stale (one beside an empty file) before reading on as if
+// it were gone; the reader leaves every file where it is and lets SQLite read on.
 int VfsDelete(sqlite3_vfs*, const char*, int) {
-  return SQLITE_IOERR_DELETE;
+  return SQLITE_OK;
 }
 
 int VfsAccess(sqlite3_vfs* vfs, const char* name, int flags, int* result) {

@@ -318,6 +318,11 @@ SqliteSettingsStore::Impl::Attempt SqliteSettingsStore::Impl::OpenFile(bool agai
       attempt.why = "cannot read " + path + " (" + why + ")";
       return attempt;
     }
+    if (found == Inspection::kEmpty && files.HasJournal()) {
+      // An empty file with a journal beside it: SQLite would drop the journal as stale.
+      found = Inspection::kDamaged;
+      why = "an empty file with journal files beside it";
+    }
     if (found == Inspection::kDamaged) {
       attempt.movedTo = files.MoveAside(error);
       if (attempt.movedTo.empty()) {
