@@ -59,7 +59,8 @@ void Helper_Swipe::CheckingIdle() {
 
 void Helper_Swipe::DontShowAgain() {
   Services::Store().SetInt(kDontShowAgainKey, 1);
-  // A settings change: the main file holds it on its own from now on.
+  // A settings change: folded into the main file now, or with the outcome of the battle
+  // under way (whose writes commit together).
   Services::Store().Checkpoint();
   SetNodeActive(helperObj, false);
   Retire();

@@ -120,9 +120,33 @@ bool CopyRows(sqlite3* source, MemorySettingsStore& memory) {
   return rc == SQLITE_DONE;
 }
 
+// quick_check walks every page, so a file damaged past its header is caught here.
+Inspection CheckIntegrity(sqlite3* db, std::string& why) {
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+  if (rc != SQLITE_ROW) {
+    why = sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    return IsDamageCode(rc) ? Inspection::kDamaged : Inspection::kUnreadable;
+  }
+  Inspection found = Inspection::kOurs;
+  if (ColumnText(statement, 0) != "ok") {
+    // The verdict lists every bad page; a line's worth is enough for the log.
+    std::string text(ColumnText(statement, 0).substr(0, 120));
+    for (char& c : text)
+      c = c == '\n' ? ' ' : c;
+    why = "integrity check: " + text;
+    found = Inspection::kDamaged;
+  }
+  sqlite3_finalize(statement);
+  return found;
+}
+
 // The file's integrity and schema, on a connection that only reads: ours (one table with our
 // columns), empty (nothing in it yet), or damaged / foreign.
 Inspection CheckFile(sqlite3* db, std::string& why) {
+  if (const Inspection found = CheckIntegrity(db, why); found != Inspection::kOurs) return found;
   sqlite3_stmt* statement = nullptr;
   auto fail = [&](int code) {
     why = sqlite3_errmsg(db);
@@ -130,28 +154,11 @@ Inspection CheckFile(sqlite3* db, std::string& why) {
     return IsDamageCode(code) ? Inspection::kDamaged : Inspection::kUnreadable;
   };
 
-  // quick_check walks every page, so a file damaged past its header is caught here.
-  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
-  rc = sqlite3_step(statement);
-  if (rc != SQLITE_ROW) return fail(rc);
-  if (ColumnText(statement, 0) != "ok") {
-    // The verdict lists every bad page; a line's worth is enough for the log.
-    std::string text(ColumnText(statement, 0).substr(0, 120));
-    for (char& c : text)
-      c = c == '\n' ? ' ' : c;
-    why = "integrity check: " + text;
-    sqlite3_finalize(statement);
-    return Inspection::kDamaged;
-  }
-  sqlite3_finalize(statement);
-  statement = nullptr;
-
   // Our table, and nothing else of anyone's: any other table, index, view or trigger means the
   // file is not ours.
   bool haveSettings = false;
   bool foreign = false;
-  rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_schema", -1, &statement, nullptr);
+  int rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_schema", -1, &statement, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
   while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
     const std::string_view type = ColumnText(statement, 0);
@@ -245,8 +252,13 @@ struct SqliteSettingsStore::Impl {
 
   void Open();
   Attempt OpenFile(bool again);
+  bool SetAsideStrayJournals(Attempt& attempt);
+  bool SetAsideIfNotOurs(Attempt& attempt);
   Inspection Inspect(std::string& why) const;
   bool OpenForWriting(Attempt& attempt);
+  int Connect();
+  int CreateTableIfMissing(bool& created);
+  int PrepareStatements();
   bool LooksLikeFullDisk(int code) const;
   void StartInMemory(const std::string& reason, bool diskFull, bool readFile);
   bool TryAgain();
@@ -298,46 +310,12 @@ SqliteSettingsStore::Impl::Attempt SqliteSettingsStore::Impl::OpenFile(bool agai
     return attempt;
   }
   const bool existed = files.FileExists();
-  std::string error;
-  if (!existed && files.HasJournal()) {
-    // Journal files without their database: SQLite would drop them; keep them aside instead.
-    const std::string moved = files.MoveAside(error);
-    if (moved.empty()) {
-      attempt.why = "journal files of the missing " + path + " are in the way (" + error + ")";
-      return attempt;
-    }
-    Log::Warning("Settings: journal files without their file " + path + " moved to " + moved +
-                 "-*");
-  }
-  if (existed) {
-    std::string why;
-    Inspection found = Inspect(why);
-    // Another game writing the file at this very moment can make one look torn: look twice.
-    if (found == Inspection::kDamaged) found = Inspect(why);
-    if (found == Inspection::kUnreadable) {
-      attempt.why = "cannot read " + path + " (" + why + ")";
-      return attempt;
-    }
-    if (found == Inspection::kEmpty && files.HasJournal()) {
-      // An empty file with a journal beside it: SQLite would drop the journal as stale.
-      found = Inspection::kDamaged;
-      why = "an empty file with journal files beside it";
-    }
-    if (found == Inspection::kDamaged) {
-      attempt.movedTo = files.MoveAside(error);
-      if (attempt.movedTo.empty()) {
-        attempt.why = path + " is damaged (" + why + ") and " + error;
-        attempt.readFile = true;
-        return attempt;
-      }
-      Log::Warning("Settings file " + path + " is damaged (" + why + "); moved it to " +
-                   attempt.movedTo + " and started a fresh one");
-    }
-  }
+  if (!(existed ? SetAsideIfNotOurs(attempt) : SetAsideStrayJournals(attempt))) return attempt;
   if ((!existed || !attempt.movedTo.empty()) && files.HasJournal()) {
-    // A journal left behind by a move undone half-way must never be replayed into a fresh file.
-    attempt.why = "journal files of " + path + " could not be moved aside with it";
-    attempt.readFile = attempt.movedTo.empty();
+    // A journal still at the place of a file that is gone (a move undone only in part, another
+    // program) must never be replayed into a fresh file.
+    attempt.why = "journal files of " + path + " could not be moved aside";
+    attempt.readFile = false;
     return attempt;
   }
   if (!OpenForWriting(attempt)) {
@@ -348,6 +326,48 @@ SqliteSettingsStore::Impl::Attempt SqliteSettingsStore::Impl::OpenFile(bool agai
                     : existed                ? OpenOutcome::kOpened
                                              : OpenOutcome::kCreated;
   return attempt;
+}
+
+// Journal files without their database: SQLite would drop them; they are kept aside instead.
+bool SqliteSettingsStore::Impl::SetAsideStrayJournals(Attempt& attempt) {
+  if (!files.HasJournal()) return true;
+  std::string error;
+  const std::string moved = files.MoveAside(error);
+  if (moved.empty()) {
+    attempt.why = "journal files of the missing " + path + " are in the way (" + error + ")";
+    return false;
+  }
+  Log::Warning("Settings: journal files without their file " + path + " moved to " + moved + "-*");
+  return true;
+}
+
+// A file that is not a healthy store of ours goes aside with its journal files; false when
+// that fails (the session then starts from what can be read of it) or it cannot be read.
+bool SqliteSettingsStore::Impl::SetAsideIfNotOurs(Attempt& attempt) {
+  std::string why;
+  Inspection found = Inspect(why);
+  // Another game writing the file at this very moment can make one look torn: look twice.
+  if (found == Inspection::kDamaged) found = Inspect(why);
+  if (found == Inspection::kUnreadable) {
+    attempt.why = "cannot read " + path + " (" + why + ")";
+    return false;
+  }
+  if (found == Inspection::kEmpty && files.HasJournal()) {
+    // SQLite would drop a journal beside an empty file as stale.
+    found = Inspection::kDamaged;
+    why = "an empty file with journal files beside it";
+  }
+  if (found != Inspection::kDamaged) return true;
+  std::string error;
+  attempt.movedTo = files.MoveAside(error);
+  if (attempt.movedTo.empty()) {
+    attempt.why = path + " is damaged (" + why + ") and " + error;
+    attempt.readFile = true;
+    return false;
+  }
+  Log::Warning("Settings file " + path + " is damaged (" + why + "); moved it to " +
+               attempt.movedTo + " and started a fresh one");
+  return true;
 }
 
 Inspection SqliteSettingsStore::Impl::Inspect(std::string& why) const {
@@ -367,55 +387,10 @@ Inspection SqliteSettingsStore::Impl::Inspect(std::string& why) const {
 // attempt made are removed again.
 bool SqliteSettingsStore::Impl::OpenForWriting(Attempt& attempt) {
   const SqliteFileSet::Presence before = files.Present();
-  Close();
-  int rc =
-      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options.vfs);
-  if (rc == SQLITE_OK) {
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, options.busyTimeoutMs);
-    if (sqlite3_db_readonly(db, "main") == 1) rc = SQLITE_READONLY;
-  }
-  // The journal mode first, so that even the table is made in the write-ahead log.
-  sqlite3_stmt* mode = nullptr;
-  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_step(mode) == SQLITE_ROW ? SQLITE_OK : sqlite3_errcode(db);
-  if (rc == SQLITE_OK && ColumnText(mode, 0) != "wal") rc = SQLITE_CANTOPEN;
-  sqlite3_finalize(mode);
-  if (rc == SQLITE_OK) rc = Exec("PRAGMA synchronous=FULL");
   bool created = false;
-  if (rc == SQLITE_OK) {
-    sqlite3_stmt* count = nullptr;
-    rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema WHERE name = 'settings'", -1,
-                            &count, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(count) == SQLITE_ROW ? SQLITE_OK : sqlite3_errcode(db);
-    created = rc == SQLITE_OK && sqlite3_column_int(count, 0) == 0;
-    sqlite3_finalize(count);
-  }
-  if (rc == SQLITE_OK && created) {
-    const std::string create =
-        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
-        "PRAGMA user_version = " +
-        std::to_string(kSchemaVersion);
-    rc = Exec(create.c_str());
-  }
-  if (rc == SQLITE_OK) {
-    const char* kSelect = "SELECT type, value FROM settings WHERE key = ?1";
-    const char* kUpsert =
-        "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
-        "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
-    const char* kRemove = "DELETE FROM settings WHERE key = ?1";
-    const char* kRemoveAll = "DELETE FROM settings";
-    rc = sqlite3_prepare_v3(db, kSelect, -1, SQLITE_PREPARE_PERSISTENT, &select, nullptr);
-    if (rc == SQLITE_OK) {
-      rc = sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
-    }
-    if (rc == SQLITE_OK) {
-      rc = sqlite3_prepare_v3(db, kRemove, -1, SQLITE_PREPARE_PERSISTENT, &remove, nullptr);
-    }
-    if (rc == SQLITE_OK) {
-      rc = sqlite3_prepare_v3(db, kRemoveAll, -1, SQLITE_PREPARE_PERSISTENT, &removeAll, nullptr);
-    }
-  }
+  int rc = Connect();
+  if (rc == SQLITE_OK) rc = CreateTableIfMissing(created);
+  if (rc == SQLITE_OK) rc = PrepareStatements();
   if (rc != SQLITE_OK) {
     attempt.why = "cannot use " + path + " (" + LastError() + ")";
     attempt.diskFull = LooksLikeFullDisk(rc);
@@ -426,6 +401,59 @@ bool SqliteSettingsStore::Impl::OpenForWriting(Attempt& attempt) {
   // A new file holds its table on its own from the start.
   if (created) CheckpointNow();
   return true;
+}
+
+int SqliteSettingsStore::Impl::Connect() {
+  Close();
+  int rc =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options.vfs);
+  if (rc != SQLITE_OK) return rc;
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, options.busyTimeoutMs);
+  if (sqlite3_db_readonly(db, "main") == 1) return SQLITE_READONLY;
+  // The journal mode first, so that even a new table is made in the write-ahead log.
+  sqlite3_stmt* mode = nullptr;
+  rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(mode) == SQLITE_ROW ? SQLITE_OK : sqlite3_errcode(db);
+  if (rc == SQLITE_OK && ColumnText(mode, 0) != "wal") rc = SQLITE_CANTOPEN;
+  sqlite3_finalize(mode);
+  if (rc == SQLITE_OK) rc = Exec("PRAGMA synchronous=FULL");
+  return rc;
+}
+
+int SqliteSettingsStore::Impl::CreateTableIfMissing(bool& created) {
+  sqlite3_stmt* count = nullptr;
+  int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema WHERE name = 'settings'", -1,
+                              &count, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(count) == SQLITE_ROW ? SQLITE_OK : sqlite3_errcode(db);
+  created = rc == SQLITE_OK && sqlite3_column_int(count, 0) == 0;
+  sqlite3_finalize(count);
+  if (!created) return rc;
+  const std::string create =
+      "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+      "PRAGMA user_version = " +
+      std::to_string(kSchemaVersion);
+  return Exec(create.c_str());
+}
+
+int SqliteSettingsStore::Impl::PrepareStatements() {
+  const struct {
+    const char* sql;
+    sqlite3_stmt** statement;
+  } statements[] = {
+      {"SELECT type, value FROM settings WHERE key = ?1", &select},
+      {"INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
+       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+       &upsert},
+      {"DELETE FROM settings WHERE key = ?1", &remove},
+      {"DELETE FROM settings", &removeAll},
+  };
+  for (const auto& s : statements) {
+    const int rc =
+        sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.statement, nullptr);
+    if (rc != SQLITE_OK) return rc;
+  }
+  return SQLITE_OK;
 }
 
 bool SqliteSettingsStore::Impl::LooksLikeFullDisk(int code) const {
@@ -535,10 +563,9 @@ void SqliteSettingsStore::Impl::CheckpointNow() {
 }
 
 void SqliteSettingsStore::Impl::Shutdown() {
-  if (batching) {
-    batching = false;
-    CommitBatch();
-  }
+  // A batch still open commits now; a store in memory tries its file one last time.
+  if (batching && !inMemory) CommitBatch();
+  batching = false;
   if (inMemory) {
     TryAgain();
   } else {
