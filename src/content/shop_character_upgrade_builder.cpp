@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "defence/shop_character_upgrade.h"
-#include "defence/upgraded_character_parameter.h"
 #include "frontend/pelmo_localized_text.h"
 #include "platform/core/scene.h"
 #include "platform/render/art_kit.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {
