@@ -9,7 +9,6 @@
 #include "battle/spawn_system_helper.h"
 #include "content/battle_layers.h"
 #include "content/battlefield_art.h"
-#include "content/playing_scene.h"
 #include "defence/the_fortrest.h"
 #include "frontend/back_ground_controller_x.h"
 #include "platform/base/log.h"

@@ -61,6 +61,8 @@ std::optional<FortressData> LoadFortressData(const Resources& resources, std::st
 FortressData FortressDataFor(HEALTH_CHARACTER side);
 
 // Where things stand on the battlefield (world units).
+/// Height of the ground line of the battlefield.
+inline constexpr float kGroundY = -3.0f;
 inline constexpr float kPlayerFortressX = -6.8f;
 inline constexpr float kEnemyFortressX = 6.8f;
 inline constexpr float kSpawnerX = 5.2f;

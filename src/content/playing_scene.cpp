@@ -13,7 +13,6 @@
 #include "content/battle_layers.h"
 #include "content/battle_menus_builder.h"
 #include "content/battlefield_builder.h"
-#include "content/enemy_catalog.h"
 #include "content/enemy_roster.h"
 #include "content/sound_bank.h"
 #include "platform/core/scene.h"
@@ -46,7 +45,7 @@ SceneDefinition PlayingSceneDefinition() {
 }
 
 void BuildPlayingScene(Scene& scene) {
-  // The real units replace the stand-ins before the level table names its enemies.
+  // The roster's parts and pooled effects are in place before the level table names its enemies.
   EnemyRoster::AddToBattle(scene);
   AddLevelTable(scene);
   AddSoundManager(scene);
@@ -68,7 +67,7 @@ GameLevelSetup* AddLevelTable(Scene& scene) {
   if (GameLevelSetup::Instance) return nullptr;
   const LevelTableData* table = GameLevelTable();
   if (!table) return nullptr;
-  SceneNode& root = BuildLevelTable(scene, *table, EnemyCatalog::Find);
+  SceneNode& root = BuildLevelTable(scene, *table, EnemyRoster::Find);
   return root.GetScript<GameLevelSetup>();
 }
 

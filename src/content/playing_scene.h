@@ -55,7 +55,4 @@ std::vector<TemplateRef> MakeLevelTemplates(const LevelTableData& table);
 /// What the clone of a level's template holds.
 void BuildLevelContent(SceneNode& root, const LevelData& level);
 
-/// Height of the ground line of the battlefield.
-inline constexpr float kGroundY = -3.0f;
-
 }  // namespace rampart

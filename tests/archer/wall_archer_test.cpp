@@ -9,6 +9,7 @@
 #include "battle/global_value.h"
 #include "battle/level_enemy_manager.h"
 #include "content/archer_builder.h"
+#include "content/battlefield_builder.h"
 #include "content/playing_scene.h"
 #include "defence/arrow_projectile.h"
 #include "defence/player_archer.h"

@@ -9,6 +9,7 @@
 
 #include "battle/battle_fixture.h"
 #include "battle/sound_manager.h"
+#include "content/shop_character_upgrade_builder.h"
 #include "defence/shop_character_upgrade.h"
 #include "defence/upgrade_character.h"
 #include "defence/upgraded_character_parameter.h"
