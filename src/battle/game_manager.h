@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/i_listener.h"
+#include "combat/i_listener.h"
 #include "platform/core/node_template.h"
 #include "platform/core/scene_node.h"
 #include "platform/core/script.h"

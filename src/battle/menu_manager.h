@@ -13,12 +13,12 @@
 #include <string>
 #include <string_view>
 
-#include "battle/i_listener.h"
+#include "combat/combat_enums.h"
+#include "combat/i_listener.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_node.h"
 #include "platform/core/script.h"
 #include "platform/render/sprite.h"
-#include "units/combat_enums.h"
 
 namespace rampart {
 
@@ -82,14 +82,8 @@ class MenuManager : public Script, public IListener {
 
   // IListener: ISuccess shows the victory panel, IGameOver the failure panel; the rest do
   // nothing.
-  void IPlay() override {}
   void ISuccess() override;
-  void IPause() override {}
-  void IUnPause() override {}
   void IGameOver() override;
-  void IOnRespawn() override {}
-  void IOnStopMovingOn() override {}
-  void IOnStopMovingOff() override {}
 
   /// The HUD found at creation (null when there is none).
   UI_UI* HudControl() const;

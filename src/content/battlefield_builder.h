@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/combat_enums.h"
 #include "platform/base/math.h"
 #include "platform/core/node_template.h"
-#include "units/combat_enums.h"
 
 namespace rampart {
 

@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
+#include "combat/i_can_take_damage.h"
 #include "content/battle_layers.h"
 #include "platform/core/script.h"
-#include "units/i_can_take_damage.h"
 
 namespace rampart {
 

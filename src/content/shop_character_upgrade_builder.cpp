@@ -7,7 +7,6 @@
 
 #include "content/ui_art/ui_icons.h"
 #include "defence/shop_character_upgrade.h"
-#include "defence/upgraded_character_parameter.h"
 #include "frontend/pelmo_localized_text.h"
 #include "platform/core/scene.h"
 #include "platform/render/art_kit.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {

@@ -12,7 +12,6 @@
 #include "content/enemy_roster.h"
 #include "content/sound_bank.h"
 #include "content/unit_templates.h"
-#include "defence/grenade.h"
 #include "platform/base/log.h"
 #include "platform/core/scene_node.h"
 #include "platform/physics/collider_2d.h"
@@ -24,6 +23,7 @@
 #include "units/enemy_melee_attack.h"
 #include "units/enemy_range_attack.h"
 #include "units/enemy_throw_attack.h"
+#include "units/grenade.h"
 #include "units/summon_when_ready.h"
 
 namespace rampart {

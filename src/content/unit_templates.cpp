@@ -9,7 +9,6 @@
 #include "content/effect_templates.h"
 #include "content/enemy_fields.h"
 #include "content/unit_status_look.h"
-#include "defence/upgraded_character_parameter.h"
 #include "platform/anim/animator.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
@@ -23,6 +22,7 @@
 #include "units/enemy.h"
 #include "units/give_coin_when_die.h"
 #include "units/spawn_item_helper.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {
@@ -201,6 +201,7 @@ void BuildUnit(SceneNode& root, const UnitRecord& unit, const ControllerCache& c
   }
   if (!enemy) enemy = root.AddScript<Enemy>();
   CopyEnemyFields(*unit.enemy, *enemy);
+  enemy->healthBarTemplate = EffectTemplates::Find(EffectTemplates::kHealthBar);
   enemy->upgradedCharacterID = upgrade;
   if (!unit.spawnDisableFX.empty())
     enemy->spawnDisableFX = NodeRef(root.FindChild(unit.spawnDisableFX));

@@ -17,8 +17,8 @@
 //     Status          the status overlay (ice, fire, bubbles, sparks), hidden until needed
 //     head, center, fire, melee, checkPoint
 //                     named points from the record, in the unit's own space
-// The floating health bar is not part of the tree: the unit clones the "HealthBar" template on
-// its first frame.
+// The floating health bar is not part of the tree: the builder sets the unit's healthBarTemplate
+// to the "HealthBar" effect template, which the unit clones on its first frame.
 #pragma once
 
 #include <functional>

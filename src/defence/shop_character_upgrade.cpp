@@ -5,13 +5,13 @@
 #include "battle/global_value.h"
 #include "battle/sound_manager.h"
 #include "defence/upgrade_character.h"
-#include "defence/upgraded_character_parameter.h"
 #include "frontend/pelmo_localized_text.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {

@@ -14,13 +14,13 @@
 #include "content/placeholder_enemy.h"
 #include "content/sound_bank.h"
 #include "content/unit_templates.h"
-#include "defence/upgraded_character_parameter.h"
 #include "enemy/enemy_fixture.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "units/check_target_helper.h"
 #include "units/controller_2d.h"
 #include "units/give_coin_when_die.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {

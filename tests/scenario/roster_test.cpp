@@ -28,7 +28,6 @@
 #include "content/playing_scene.h"
 #include "content/unit_arena.h"
 #include "content/unit_templates.h"
-#include "defence/grenade.h"
 #include "defence/the_fortrest.h"
 #include "platform/base/random.h"
 #include "platform/core/scene.h"
@@ -39,6 +38,7 @@
 #include "units/enemy_melee_attack.h"
 #include "units/enemy_range_attack.h"
 #include "units/enemy_throw_attack.h"
+#include "units/grenade.h"
 #include "units/smart_enemy_grounded.h"
 
 namespace rampart {
