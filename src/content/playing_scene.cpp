@@ -15,6 +15,7 @@
 #include "content/battlefield_builder.h"
 #include "content/enemy_roster.h"
 #include "content/sound_bank.h"
+#include "defence/game_mode.h"
 #include "platform/core/scene.h"
 #include "platform/engine/services.h"
 #include "platform/resources/resources.h"
@@ -48,6 +49,7 @@ void BuildPlayingScene(Scene& scene) {
   // The roster's parts and pooled effects are in place before the level table names its enemies.
   EnemyRoster::AddToBattle(scene);
   AddLevelTable(scene);
+  AddGameMode(scene);
   AddSoundManager(scene);
   AddGameManager(scene);
   AddLevelManager(scene);
@@ -69,6 +71,12 @@ GameLevelSetup* AddLevelTable(Scene& scene) {
   if (!table) return nullptr;
   SceneNode& root = BuildLevelTable(scene, *table, EnemyRoster::Find);
   return root.GetScript<GameLevelSetup>();
+}
+
+GameMode* AddGameMode(Scene& scene) {
+  // Made once and kept across loads; another would take over as Instance and pile up.
+  if (GameMode::Instance || scene.FindScript<GameMode>(true)) return nullptr;
+  return scene.CreateNode("GameMode").AddScript<GameMode>();
 }
 
 SoundManager& AddSoundManager(Scene& scene) {
