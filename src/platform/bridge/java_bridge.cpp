@@ -3,8 +3,7 @@
 namespace rampart {
 namespace {
 
-// What answers where no Java runs: every operation fails, so callers take their failure path
-// (an advertising client then sees a helper with nothing to show).
+// What answers where no Java runs: every operation fails, so callers take their failure path.
 class NoJavaBridge final : public JavaBridge {
  public:
   std::unique_ptr<JavaProxy> CreateProxy(std::string_view, JavaCallListener&) override {
