@@ -16,6 +16,7 @@
 #include "content/enemy_catalog.h"
 #include "content/enemy_roster.h"
 #include "content/sound_bank.h"
+#include "content/summon_buttons_builder.h"
 #include "platform/core/scene.h"
 #include "platform/engine/services.h"
 #include "platform/resources/resources.h"
@@ -61,6 +62,7 @@ void BuildPlayingScene(Scene& scene) {
   AddFloatingTexts(scene);
   AddBlackScreen(scene);
   AddBattleMenus(scene);
+  AddAllies(scene);
 }
 
 GameLevelSetup* AddLevelTable(Scene& scene) {
