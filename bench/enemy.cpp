@@ -5,12 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "battle/floating_text_manager.h"
 #include "battle/game_manager.h"
 #include "battle/spawn_system_helper.h"
 #include "content/battlefield_builder.h"
+#include "content/enemy_roster.h"
 #include "content/unit_templates.h"
 #include "platform/core/loop.h"
 #include "platform/core/scene.h"
@@ -26,6 +29,15 @@ namespace {
 
 constexpr const char* kKinds[] = {"Goblin", "Orc", "Archer", "Bomber", "Troll", "Wolf"};
 
+/// The unit of a kind's body record alone (no attack modules), made once per kind: the cost of
+/// the combat unit itself.
+TemplateRef BodyTemplate(const char* kind) {
+  static std::map<std::string, TemplateRef, std::less<>> made;
+  TemplateRef& tmpl = made[kind];
+  if (!tmpl) tmpl = UnitTemplates::MakeUnitTemplate(UnitTemplates::LoadRecord(kind));
+  return tmpl;
+}
+
 /// A battle scene holding `count` units in a row, past their first frame.
 struct Battlefield {
   explicit Battlefield(int count) {
@@ -39,11 +51,11 @@ struct Battlefield {
     auto* pool = s.CreateNode("Pool").AddScript<SpawnSystemHelper>();
     pool->objectsToPreload.push_back(FloatingTextTemplate());
     pool->objectsToPreloadTimes.push_back(32);
-    AddUnitEffectsToPool(*pool, 16);
+    EnemyRoster::AddUnitEffectsToPool(*pool, 16);
     s.CreateNode("Canvas").AddScript<Canvas>();
     s.CreateNode("Texts").AddScript<FloatingTextManager>()->FloatingText = FloatingTextTemplate();
     for (int i = 0; i < count; ++i) {
-      TemplateRef tmpl = UnitTemplates::Find(kKinds[i % 6]);
+      TemplateRef tmpl = BodyTemplate(kKinds[i % 6]);
       SceneNode& node = s.Clone(*tmpl, {0.1f * static_cast<float>(i), 0.0f, 0.0f}, Quat{});
       units.push_back(node.GetScript<Enemy>());
     }
@@ -101,7 +113,7 @@ BENCHMARK(BM_TakeDamage)->Unit(benchmark::kMicrosecond);
 
 void BM_CloneUnit(benchmark::State& state) {
   Battlefield field(0);
-  TemplateRef tmpl = UnitTemplates::Find("Orc");
+  TemplateRef tmpl = BodyTemplate("Orc");
   Scene& scene = *field.loop.Scenes().ActiveScene();
   for (auto _ : state) {
     SceneNode& node = scene.Clone(*tmpl, {}, Quat{});

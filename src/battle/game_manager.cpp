@@ -60,7 +60,19 @@ void GameManager::AddListener(IListener& listener) {
 void GameManager::RemoveListener(IListener& listener) {
   auto it = std::find_if(listeners_.begin(), listeners_.end(),
                          [&](const Entry& e) { return e.listener == &listener; });
-  if (it != listeners_.end()) listeners_.erase(it);
+  if (it == listeners_.end()) return;
+  // Erasing during a broadcast would shift the next listener into the place just heard, and it
+  // would miss the event; the cleared entry is dropped when the broadcast ends.
+  if (broadcastDepth_ > 0) {
+    *it = Entry{};
+  } else {
+    listeners_.erase(it);
+  }
+}
+
+int GameManager::ListenerCount() const {
+  return static_cast<int>(std::count_if(listeners_.begin(), listeners_.end(),
+                                        [](const Entry& e) { return e.listener != nullptr; }));
 }
 
 int GameManager::ListenerCount(const IListener& listener) const {
@@ -68,13 +80,19 @@ int GameManager::ListenerCount(const IListener& listener) const {
                                         [&](const Entry& e) { return e.listener == &listener; }));
 }
 
+void GameManager::DropRemovedListeners() {
+  std::erase_if(listeners_, [](const Entry& e) { return e.listener == nullptr; });
+}
+
 template <class Call>
 void GameManager::Broadcast(Call call) {
-  // In list order; a listener whose script is gone is skipped. The size is read on every step
-  // so a list changed by a reaction cannot be overrun.
+  // In list order; a listener whose script is gone, or that was removed, is skipped. The size
+  // is read on every step: one added by a reaction hears the event too, and none is overrun.
+  ++broadcastDepth_;
   for (size_t i = 0; i < listeners_.size(); ++i) {
     if (listeners_[i].Alive()) call(*listeners_[i].listener);
   }
+  if (--broadcastDepth_ == 0) DropRemovedListeners();
 }
 
 // --- Transitions -------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/i_listener.h"
+#include "combat/i_listener.h"
 #include "platform/core/node_template.h"
 #include "platform/core/scene_node.h"
 #include "platform/core/script.h"
@@ -40,7 +40,9 @@ class GameManager : public Script {
 
   /// Appends `listener` unless it is listed already.
   void AddListener(IListener& listener);
-  /// Removes the first entry of `listener`, if any.
+  /// Removes the first entry of `listener`, if any. Safe during a broadcast (a listener that
+  /// leaves in its reaction): the removed entry hears nothing more, every other listener still
+  /// hears the event in its turn.
   void RemoveListener(IListener& listener);
 
   /// Playing, then every active IListener script of the scene is appended (without the
@@ -64,7 +66,7 @@ class GameManager : public Script {
   SceneNode* LevelContent() const { return levelContent_.Get(); }
 
   /// Listener entries (a listener listed twice counts twice).
-  int ListenerCount() const { return static_cast<int>(listeners_.size()); }
+  int ListenerCount() const;
   int ListenerCount(const IListener& listener) const;
 
  private:
@@ -77,11 +79,15 @@ class GameManager : public Script {
   static Entry MakeEntry(IListener& listener);
   template <class Call>
   void Broadcast(Call call);
+  void DropRemovedListeners();
   void CloneLevel();
   void DeveloperShortcuts();
 
   GameState state_ = GameState::Menu;
   std::vector<Entry> listeners_;
+  // Broadcasts under way (a reaction may start another); while above 0 a removed entry is only
+  // cleared, so the entries after it keep their places.
+  int broadcastDepth_ = 0;
   std::vector<NodeRef> enemyAlives_;
   NodeRef levelContent_;
 };

@@ -107,4 +107,14 @@ void GlobalValue::lastDayShowNativeAd3(int day) {
   WriteInt("lastDayShowNativeAd3", day);
 }
 
+void GlobalValue::ResetRunValues() {
+  isFirstOpenMainMenu = RunStart::isFirstOpenMainMenu;
+  levelPlaying = RunStart::levelPlaying;
+  finishGameAtLevel = RunStart::finishGameAtLevel;
+  isSound = RunStart::isSound;
+  isMusic = RunStart::isMusic;
+  worldPlaying = RunStart::worldPlaying;
+  WorldReached = RunStart::WorldReached;
+}
+
 }  // namespace rampart

@@ -65,20 +65,38 @@ class GlobalValue {
   static int lastDayShowNativeAd3();
   static void lastDayShowNativeAd3(int day);
 
-  // Values of this run only (not saved); every program start begins with these.
+ private:
+  // The program-start values of the run's values below: one list for their initialisers and
+  // for ResetRunValues.
+  struct RunStart {
+    static constexpr bool isFirstOpenMainMenu = true;
+    static constexpr int levelPlaying = 1;
+    static constexpr int finishGameAtLevel = 50;
+    static constexpr bool isSound = true;
+    static constexpr bool isMusic = true;
+    static constexpr int worldPlaying = 1;
+    static constexpr const char* WorldReached = "WorldReached";
+  };
+
+ public:
+  // Values of this run only (not saved).
   /// The main menu has not been shown yet in this run.
-  static inline bool isFirstOpenMainMenu = true;
+  static inline bool isFirstOpenMainMenu = RunStart::isFirstOpenMainMenu;
   /// The level (1-based, across all worlds) chosen for the next or current battle.
-  static inline int levelPlaying = 1;
+  static inline int levelPlaying = RunStart::levelPlaying;
   /// The number of levels the game defines; the level table replaces it with its entry count.
-  static inline int finishGameAtLevel = 50;
+  static inline int finishGameAtLevel = RunStart::finishGameAtLevel;
   /// Sound effects and music switched on.
-  static inline bool isSound = true;
-  static inline bool isMusic = true;
+  static inline bool isSound = RunStart::isSound;
+  static inline bool isMusic = RunStart::isMusic;
   /// The world being played.
-  static inline int worldPlaying = 1;
+  static inline int worldPlaying = RunStart::worldPlaying;
   /// A key name held as a static string.
-  static inline std::string WorldReached = "WorldReached";
+  static inline std::string WorldReached = RunStart::WorldReached;
+
+  /// Puts every value of this run back to its program-start value (a fresh run, as tests
+  /// need between cases); the saved values are left alone.
+  static void ResetRunValues();
 };
 
 }  // namespace rampart

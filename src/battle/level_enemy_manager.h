@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "battle/i_listener.h"
 #include "battle/level_wave.h"
+#include "combat/i_listener.h"
 #include "platform/base/math.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene_node.h"
@@ -39,15 +39,9 @@ class LevelEnemyManager : public Script, public IListener {
 
   /// Starts the release routine (a second IPlay starts a second one beside it).
   void IPlay() override;
-  /// Stops every routine: nothing more is released after a victory.
+  /// Stops every routine: nothing more is released after a victory (after a defeat the
+  /// releases go on).
   void ISuccess() override;
-  void IPause() override {}
-  void IUnPause() override {}
-  /// The releases go on after a defeat.
-  void IGameOver() override {}
-  void IOnRespawn() override {}
-  void IOnStopMovingOn() override {}
-  void IOnStopMovingOff() override {}
 
   /// True when some released enemy is active in the scene; false for none.
   bool isEnemyAlive() const;

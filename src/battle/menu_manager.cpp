@@ -8,6 +8,7 @@
 #include "platform/base/math.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -62,6 +63,21 @@ Routine MenuManager::StartBanner() {
   } else {
     Log::Warning("MenuManager: no GameManager in the scene; the battle cannot start");
   }
+}
+
+void MenuManager::Update() {
+  if (Input::GetKeyDown(Key::Escape) && CanPauseByKey()) Pause();
+}
+
+bool MenuManager::CanPauseByKey() const {
+  const GameManager* game = GameManager::Instance;
+  if (game == nullptr) return false;
+  const GameManager::GameState state = game->State();
+  if (state != GameManager::GameState::Playing && state != GameManager::GameState::Pause) {
+    return false;
+  }
+  const SceneNode* loading = LoadingUI.Get();
+  return !load_ && !(loading && loading->ActiveSelf());
 }
 
 void MenuManager::OnDisable() {

@@ -2,7 +2,8 @@
 // and HUD, pause, victory, failure, loading), starts the battle one second after the scene
 // opens, pauses by the time scale alone, shows the ending panels 1.5 s after the battle's end
 // events, switches sound and music, and leaves the battle through a loading panel with a bar
-// and a percentage. The button operations are bound to the panels' controls.
+// and a percentage. The button operations are bound to the panels' controls; Escape does what
+// the pause button does (and the pause panel's resume), while the battle is being played.
 //
 // The fortresses and the wave spawner report to the HUD through Instance; a battle scene
 // without a menu leaves Instance null, and those callers skip their report.
@@ -12,12 +13,12 @@
 #include <string>
 #include <string_view>
 
-#include "battle/i_listener.h"
+#include "combat/combat_enums.h"
+#include "combat/i_listener.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_node.h"
 #include "platform/core/script.h"
 #include "platform/render/sprite.h"
-#include "units/combat_enums.h"
 
 namespace rampart {
 
@@ -56,6 +57,8 @@ class MenuManager : public Script, public IListener {
   void Awake() override;
   /// Shows the switch pictures, silences what is switched off, then runs the start banner.
   void Start() override;
+  /// Escape pauses and resumes, as the pause button does.
+  void Update() override;
   /// Restores normal speed: a scene load or a closed menu never leaves the game paused.
   void OnDisable() override;
   void OnDestroy() override;
@@ -79,14 +82,8 @@ class MenuManager : public Script, public IListener {
 
   // IListener: ISuccess shows the victory panel, IGameOver the failure panel; the rest do
   // nothing.
-  void IPlay() override {}
   void ISuccess() override;
-  void IPause() override {}
-  void IUnPause() override {}
   void IGameOver() override;
-  void IOnRespawn() override {}
-  void IOnStopMovingOn() override {}
-  void IOnStopMovingOff() override {}
 
   /// The HUD found at creation (null when there is none).
   UI_UI* HudControl() const;
@@ -102,6 +99,10 @@ class MenuManager : public Script, public IListener {
     std::string text;
   };
   static LoadingDisplay LoadingFor(float progress);
+
+  /// Escape acts only between the start of the battle and its end, and not once the loading
+  /// panel is up: never over the start banner or the victory and failure panels.
+  bool CanPauseByKey() const;
 
  private:
   Routine StartBanner();

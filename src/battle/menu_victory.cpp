@@ -21,11 +21,11 @@ void PlayStarSound(const AudioClip SoundManager::*clip) {
   if (SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->*clip);
 }
 
-// The fortress's remaining health as a fraction, read at the moment of asking (it may still
-// be hit while the stars come in); 0 once the fortress is gone.
-float HealthFraction(const ScriptRef<TheFortrest>& fortress) {
+// The stars the fortress's health earns at the moment of asking (it may still be hit while
+// the stars come in); 0 once the fortress is gone.
+int StarsNow(const ScriptRef<TheFortrest>& fortress) {
   const TheFortrest* f = fortress.Get();
-  return f ? f->currentHealth / f->maxHealth : 0.0f;
+  return f ? StarsForHealth(f->currentHealth, f->maxHealth) : 0;
 }
 
 void SetStarsGot(int stars) {
@@ -33,6 +33,12 @@ void SetStarsGot(int stars) {
 }
 
 }  // namespace
+
+int StarsForHealth(float currentHealth, float maxHealth) {
+  if (!(maxHealth > 0.0f)) return 0;
+  const float left = currentHealth / maxHealth;
+  return left > 0.8f ? 3 : left > 0.5f ? 2 : left > 0.0f ? 1 : 0;
+}
 
 void Menu_Victory::Awake() {
   for (const NodeRef* node : {&Menu, &Restart, &Next, &Star1, &Star2, &Star3}) {
@@ -70,19 +76,19 @@ Routine Menu_Victory::Award() {
 }
 
 Routine Menu_Victory::AwardFor(ScriptRef<TheFortrest> fortress) {
-  if (HealthFraction(fortress) > 0.0f) {
+  if (StarsNow(fortress) >= 1) {
     co_await Wait(kStarInterval);
     SetNodeActive(Star1, true);
     PlayStarSound(&SoundManager::soundStar1);
     SetStarsGot(1);
   }
-  if (HealthFraction(fortress) > 0.5f) {
+  if (StarsNow(fortress) >= 2) {
     co_await Wait(kStarInterval);
     SetNodeActive(Star2, true);
     PlayStarSound(&SoundManager::soundStar2);
     SetStarsGot(2);
   }
-  if (HealthFraction(fortress) > 0.8f) {
+  if (StarsNow(fortress) >= 3) {
     co_await Wait(kStarInterval);
     SetNodeActive(Star3, true);
     PlayStarSound(&SoundManager::soundStar3);

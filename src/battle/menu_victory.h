@@ -1,8 +1,8 @@
 // Menu_Victory: the victory panel. When the panel is first shown it plays its sound, then
-// awards the stars one after the other from the player fortress's remaining health (any health
-// left → 1, more than half → 2, more than 80 % → 3), each 0.6 s after the last with its own
-// sound, stores the level's best result and, half a second later, offers the menu, restart and
-// (unless this was the last level) next-level buttons.
+// awards the stars one after the other from the player fortress's remaining health (see
+// StarsForHealth), each 0.6 s after the last with its own sound, stores the level's best result
+// and, half a second later, offers the menu, restart and (unless this was the last level)
+// next-level buttons.
 #pragma once
 
 #include "platform/core/scene_node.h"
@@ -11,6 +11,11 @@
 namespace rampart {
 
 class TheFortrest;
+
+/// The stars a won battle earns from the player fortress's health: any health left → 1, more
+/// than half → 2, more than 80 % → 3; 0 when no health is left or the fortress has none to lose
+/// (`maxHealth` not above 0). The victory panel and the autoplay pilot both count with this.
+int StarsForHealth(float currentHealth, float maxHealth);
 
 class Menu_Victory : public Script {
  public:

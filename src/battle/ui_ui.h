@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "combat/combat_enums.h"
 #include "platform/core/script.h"
-#include "units/combat_enums.h"
 
 namespace rampart {
 

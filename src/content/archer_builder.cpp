@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "content/battle_layers.h"
-#include "content/playing_scene.h"
+#include "content/battlefield_builder.h"
+#include "content/enemy_roster.h"
 #include "content/projectile_templates.h"
 #include "content/sound_bank.h"
 #include "content/unit_templates.h"
@@ -104,7 +105,7 @@ ArcherContent& Content() {
   static ArcherContent content = [] {
     RegisterArcherUnit();
     ArcherContent c;
-    c.record = UnitTemplates::LoadRecord(kWallArcherRecord);
+    c.record = EnemyRoster::Record(kWallArcherRecord);
     if (!c.record) return c;
     const std::string what = "unit record " + c.record->name + " archer";
     if (const Json* section = json_util::FindObject(c.record->json, kSection)) {
@@ -118,7 +119,7 @@ ArcherContent& Content() {
         }
       }
     }
-    c.tmpl = UnitTemplates::MakeUnitTemplate(c.record);
+    c.tmpl = EnemyRoster::Find(kWallArcherRecord);
     return c;
   }();
   return content;

@@ -36,7 +36,7 @@ inline constexpr std::string_view kWallArcherRecord = "WallArcher";
 /// Makes the behaviour "Player_Archer" and the record member "archer" known to the unit
 /// templates; later calls do nothing.
 void RegisterArcherUnit();
-/// The archer's template, made from its record on first use; null (logged) without the record.
+/// The archer's template (the roster's, EnemyRoster::Find); null (logged) without the record.
 TemplateRef WallArcherTemplate();
 /// Where the archer's feet go, from the player fortress's base (the record's "stand").
 Vec2 WallArcherStand();

@@ -8,8 +8,8 @@
 #include "battle/global_value.h"
 #include "battle/level_enemy_manager.h"
 #include "battle/menu_manager.h"
+#include "battle/menu_victory.h"
 #include "content/battlefield_builder.h"
-#include "content/playing_scene.h"
 #include "defence/the_fortrest.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
@@ -34,8 +34,7 @@ int StarsFromFortress(const Scene& scene) {
   for (TheFortrest* fortress : scene.FindScripts<TheFortrest>(true)) {
     if (fortress->healthCharacter != HEALTH_CHARACTER::PLAYER || !(fortress->maxHealth > 0.0f))
       continue;
-    const float r = fortress->currentHealth / fortress->maxHealth;
-    return r > 0.8f ? 3 : r > 0.5f ? 2 : r > 0.0f ? 1 : 0;
+    return StarsForHealth(fortress->currentHealth, fortress->maxHealth);
   }
   return 0;
 }

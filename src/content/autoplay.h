@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/i_listener.h"
+#include "combat/i_listener.h"
 #include "platform/base/math.h"
 #include "platform/core/routine.h"
 #include "platform/core/script.h"
@@ -57,11 +57,6 @@ class AutoplayPilot : public Script, public IListener {
   void IPlay() override;
   void ISuccess() override;
   void IGameOver() override;
-  void IPause() override {}
-  void IUnPause() override {}
-  void IOnRespawn() override {}
-  void IOnStopMovingOn() override {}
-  void IOnStopMovingOff() override {}
 
   bool Finished() const { return finished_; }
   const AutoplayResult& Result() const { return result_; }

@@ -5,16 +5,22 @@
 #include <utility>
 
 #include "battle/global_value.h"
+#include "battle/helper_swipe.h"
+#include "battle/increase_game_speed.h"
 #include "battle/menu_manager.h"
 #include "battle/menu_victory.h"
+#include "battle/tutorial.h"
 #include "battle/ui_ui.h"
 #include "content/ui_art/battle_ui_art.h"
 #include "content/ui_art/fit_label.h"
+#include "content/ui_art/hint_art.h"
+#include "content/ui_art/hint_nudge.h"
 #include "content/ui_art/pop_in.h"
 #include "frontend/pelmo_localized_text.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
@@ -248,6 +254,112 @@ ScriptRef<Text> AddCounter(SceneNode& hud, std::string name, float x, const Spri
   return &AddText(label, "0", {.size = 26, .align = TextAlign::Left});
 }
 
+// --- Speed button and hints ------------------------------------------------------------
+
+constexpr Color kHintPlate = Color::Hex(0x1a1010, 0.85f);
+
+/// A dark plate with a one-line localized hint text; it does not catch the pointer.
+void AddHintText(SceneNode& node, Vec2 size, std::string_view key) {
+  AddFrame(node, GetBattleUiArt().plate, size, kHintPlate).raycastTarget = false;
+  SceneNode& label = Stretched(node, "Label", 10.0f);
+  AddLocalizedText(label, key, {.size = 24});
+}
+
+/// The speed button fills its slot under the pause button: the fast-forward marker at the left
+/// (it blinks while the game runs fast) and the label "Speed x1"; below it, the hint hand.
+void AddSpeedButton(SceneNode& hud, SceneNode& slot) {
+  const HintArt& art = GetHintArt();
+  const Vec2 size = slot.GetScript<RectTransform>()->sizeDelta;
+  SceneNode& node = Stretched(slot, "SpeedButton");
+  AddFrame(node, art.speedFace, size);
+  auto* speed = node.AddScript<IncreaseGameSpeed>();
+  ScriptRef<IncreaseGameSpeed> ref = speed;
+  node.AddScript<Button>()->onClick.AddListener([ref] {
+    if (IncreaseGameSpeed* s = ref.Get()) s->ChangeSpeed();
+  });
+  const float markerSize = size.y * 0.6f;
+  SceneNode& marker =
+      Element(node, "Marker", {0.0f, 0.5f}, {0.0f, 0.5f}, {12.0f, 4.0f}, {markerSize, markerSize});
+  AddPicture(marker, art.fastForward);
+  speed->blinkingObj = &marker;
+  SceneNode& label = Stretched(node, "Label");
+  auto* rt = label.GetScript<RectTransform>();
+  rt->anchoredPosition = {markerSize * 0.5f + 6.0f, 4.0f};
+  rt->sizeDelta = {-(markerSize + 28.0f), -8.0f};
+  // The script writes the label itself (with the factor), so it carries no translation key.
+  speed->speedTxt = &AddText(label, IncreaseGameSpeed::SpeedLabel(1.0f), {.size = 22});
+
+  // The hint hangs below the button: a hand tapping up at it, its text to the left.
+  SceneNode& hint = Stretched(hud, "SpeedHint");
+  const auto* at = slot.GetScript<RectTransform>();
+  const Vec2 below{at->anchoredPosition.x - size.x * 0.5f, at->anchoredPosition.y - size.y};
+  SceneNode& hand =
+      Element(hint, "Hand", {1.0f, 1.0f}, {0.5f, 1.0f}, below + Vec2{0.0f, -6.0f}, {48.0f, 64.0f});
+  AddPicture(hand, art.handUp);
+  hand.AddScript<HintNudge>()->offset = {0.0f, -12.0f};
+  SceneNode& text = Element(hint, "Text", {1.0f, 1.0f}, {1.0f, 1.0f}, below + Vec2{-40.0f, -34.0f},
+                            {340.0f, 46.0f});
+  AddHintText(text, {340.0f, 46.0f}, "Tap to speed up the battle");
+  hint.SetActive(false);
+  speed->helperObj = &hint;
+}
+
+/// The first-shot hint over the player's fortress: an arrow pointing down at the archer and
+/// its text; invisible until the Tutorial script shows it.
+void AddFirstShotHint(SceneNode& hud) {
+  SceneNode& node = Stretched(hud, "FirstShotHint");
+  auto* group = node.AddScript<CanvasGroup>();
+  group->alpha = 0.0f;
+  group->blocksRaycasts = false;
+  auto* tutorial = node.AddScript<Tutorial>();
+  tutorial->canvasG = group;
+  SceneNode& arrow =
+      Element(node, "Arrow", {0.0f, 0.0f}, {0.5f, 0.0f}, {165.0f, 250.0f}, {56.0f, 56.0f});
+  AddPicture(arrow, GetHintArt().arrowDown);
+  arrow.AddScript<HintNudge>()->offset = {0.0f, -14.0f};
+  SceneNode& text =
+      Element(node, "Text", {0.0f, 0.0f}, {0.0f, 0.0f}, {40.0f, 312.0f}, {440.0f, 46.0f});
+  AddHintText(text, {440.0f, 46.0f}, "Your archer aims and shoots on his own!");
+}
+
+/// The swipe hint in the middle of the view: a hand swiping along a two-headed arrow, its text
+/// and the button that dismisses it for good. Helper_Swipe sits on the node above the hint.
+void AddSwipeHint(SceneNode& hud) {
+  const HintArt& art = GetHintArt();
+  SceneNode& holder = Stretched(hud, "SwipeHelper");
+  auto* swipe = holder.AddScript<Helper_Swipe>();
+  SceneNode& hint = Stretched(holder, "SwipeHint");
+  AddPicture(Centered(hint, "Arrows", {0.0f, 150.0f}, {192.0f, 64.0f}), art.swipeArrows);
+  SceneNode& hand = Centered(hint, "Hand", {-70.0f, 96.0f}, {64.0f, 85.0f});
+  AddPicture(hand, art.handUp);
+  auto* nudge = hand.AddScript<HintNudge>();
+  nudge->offset = {140.0f, 0.0f};
+  nudge->period = 1.6f;
+  SceneNode& text = Centered(hint, "Text", {0.0f, 30.0f}, {520.0f, 46.0f});
+  AddHintText(text, {520.0f, 46.0f}, "Drag to look around the battlefield");
+  const Vec2 buttonSize{280.0f, 60.0f};
+  SceneNode& button = Centered(hint, "DontShowAgain", {0.0f, -34.0f}, buttonSize);
+  AddFrame(button, GetBattleUiArt().buttonBlue, buttonSize);
+  ScriptRef<Helper_Swipe> ref = swipe;
+  button.AddScript<Button>()->onClick.AddListener([ref] {
+    if (Helper_Swipe* s = ref.Get()) s->DontShowAgain();
+  });
+  SceneNode& label = Stretched(button, "Label");
+  auto* rt = label.GetScript<RectTransform>();
+  rt->anchoredPosition = {0.0f, 4.0f};
+  rt->sizeDelta = {-36.0f, -8.0f};
+  AddLocalizedText(label, "Don't show again", {.size = 22});
+  hint.SetActive(false);
+  swipe->helperObj = &hint;
+}
+
+/// The speed button in its slot and the three hints, each over the rest of the HUD.
+void BuildSpeedAndHints(SceneNode& hud, SceneNode& speedSlot) {
+  AddFirstShotHint(hud);
+  AddSwipeHint(hud);
+  AddSpeedButton(hud, speedSlot);
+}
+
 void BuildHud(SceneNode& root, MenuManager& menu) {
   const BattleUiArt& art = GetBattleUiArt();
   SceneNode& hud = Stretched(root, std::string(kHudPath));
@@ -281,7 +393,9 @@ void BuildHud(SceneNode& root, MenuManager& menu) {
 
   AddRoundButton(hud, "PauseButton", {1.0f, 1.0f}, {1.0f, 1.0f}, {-20.0f, -14.0f}, 86.0f,
                  art.iconPause, Bind(&menu, &MenuManager::Pause));
-  Element(hud, "SpeedButtonSlot", {1.0f, 1.0f}, {1.0f, 1.0f}, {-20.0f, -112.0f}, {132.0f, 60.0f});
+  SceneNode& speedSlot = Element(hud, "SpeedButtonSlot", {1.0f, 1.0f}, {1.0f, 1.0f},
+                                 {-20.0f, -112.0f}, {156.0f, 60.0f});
+  BuildSpeedAndHints(hud, speedSlot);
 }
 
 // --- Panels ------------------------------------------------------------------------------

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "combat/combat_enums.h"
 #include "platform/base/math.h"
 #include "platform/render/sprite.h"
-#include "units/combat_enums.h"
 
 namespace rampart {
 

@@ -1,39 +1,30 @@
 #include "content/enemy_roster.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "battle/game_manager.h"
 #include "battle/spawn_system_helper.h"
 #include "content/battle_layers.h"
 #include "content/effect_templates.h"
-#include "content/enemy_catalog.h"
+#include "content/placeholder_enemy.h"
 #include "content/projectile_templates.h"
 #include "content/sound_bank.h"
+#include "content/unit_module_sections.h"
 #include "content/unit_templates.h"
-#include "defence/grenade.h"
 #include "defence/simple_projectile.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_node.h"
-#include "platform/core/time.h"
 #include "platform/engine/services.h"
-#include "platform/physics/collider_2d.h"
-#include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/json_util.h"
 #include "platform/resources/resources.h"
 #include "units/enemy.h"
-#include "units/enemy_call_minion.h"
-#include "units/enemy_melee_attack.h"
-#include "units/enemy_range_attack.h"
-#include "units/enemy_throw_attack.h"
 #include "units/smart_enemy_grounded.h"
 
 namespace rampart {
@@ -41,28 +32,20 @@ namespace {
 
 using json_util::Json;
 
-constexpr std::array<std::string_view, 10> kRosterKinds = {
-    "Goblin", "Wolf", "Skeleton", "Imp", "Archer", "Orc", "Gunner", "Bomber", "Shaman", "Troll"};
-
-// Projectiles and grenades draw over the units.
-constexpr int kProjectileSorting = 12;
-constexpr float kGrenadeRadius = 0.12f;
+constexpr std::string_view kIndexPath = "units/roster";
 constexpr float kEnemyArrowSpeed = 9.0f;
 
-// Bounds on authored numbers: beyond them a value is a typing mistake, not a design.
-constexpr float kMaxSeconds = 600.0f;
-constexpr float kMaxDistance = 100.0f;
-constexpr float kMaxDamage = 1.0e6f;
-constexpr float kMaxForce = 1.0e5f;
-constexpr int kMaxCount = 100;
+/// The kinds of the index.
+struct Index {
+  std::vector<std::string> enemies;
+  std::vector<std::string> allies;
+};
 
 struct Registry {
+  std::optional<Index> index;
   std::map<std::string, std::shared_ptr<const UnitRecord>, std::less<>> records;
   std::map<std::string, TemplateRef, std::less<>> templates;
-  std::map<std::string, bool, std::less<>> missing;
-  std::map<std::string, TemplateRef, std::less<>> grenades;  // by kind and section text
-  bool partsRegistered = false;
-  bool rosterRegistered = false;
+  std::set<std::string, std::less<>> missing;
 };
 
 Registry& Roster() {
@@ -70,100 +53,72 @@ Registry& Roster() {
   return registry;
 }
 
-// --- Reading section members -------------------------------------------------------------------
+// --- The index -----------------------------------------------------------------------------------
 
-float Number(const Json& section, const char* key, float fallback, float min, float max,
-             const std::string& where) {
-  const float value = json_util::GetFloat(section, key, fallback);
-  if (!std::isfinite(value) || value < min || value > max) {
-    Log::Warning(where + ": \"" + key + "\" is outside " + std::to_string(min) + " … " +
-                 std::to_string(max) + "; it keeps " + std::to_string(fallback));
-    return fallback;
+/// The names of `index[key]`, in order; a name that is not a string, is empty or is listed
+/// before (in either list) is left out with a warning.
+std::vector<std::string> ReadKindList(const Json& index, const char* key,
+                                      std::set<std::string>& seen) {
+  std::vector<std::string> kinds;
+  const Json* list = json_util::FindArray(index, key);
+  if (!list || !list->is_array()) {
+    Log::Warning("Enemy roster: the index has no list \"" + std::string(key) + "\"");
+    return kinds;
   }
-  return value;
+  for (const Json& entry : *list) {
+    std::string kind = json_util::AsString(entry, "", "roster index entry");
+    if (kind.empty()) {
+      Log::Warning("Enemy roster: an entry of \"" + std::string(key) + "\" is not a kind name");
+    } else if (!seen.insert(kind).second) {
+      Log::Warning("Enemy roster: \"" + kind + "\" is listed twice; the first one counts");
+    } else {
+      kinds.push_back(std::move(kind));
+    }
+  }
+  return kinds;
 }
 
-int Count(const Json& section, const char* key, int fallback, int min, int max,
-          const std::string& where) {
-  const int value = json_util::GetInt(section, key, fallback);
-  if (value < min || value > max) {
-    Log::Warning(where + ": \"" + key + "\" is outside " + std::to_string(min) + " … " +
-                 std::to_string(max) + "; it keeps " + std::to_string(fallback));
-    return fallback;
+/// The index as the data folder has it; nothing (logged) when it cannot be read.
+std::optional<Index> ReadIndex() {
+  const std::optional<std::string> text = Services::Data().LoadText(kIndexPath);
+  if (!text) {
+    Log::Warning("Enemy roster: no index \"" + std::string(kIndexPath) + "\"; no kinds listed");
+    return std::nullopt;
   }
-  return value;
+  const std::optional<Json> doc = json_util::Parse(*text, kIndexPath);
+  if (!doc || !doc->is_object()) {
+    Log::Warning("Enemy roster: the index must be a JSON object; no kinds listed");
+    return std::nullopt;
+  }
+  Index index;
+  std::set<std::string> seen;
+  index.enemies = ReadKindList(*doc, "enemies", seen);
+  index.allies = ReadKindList(*doc, "allies", seen);
+  return index;
 }
 
-Vec2 Pair(const Json& section, const char* key, Vec2 fallback, const std::string& where) {
-  const Json* value = json_util::Find(section, key);
-  if (!value || value->is_null()) return fallback;
-  if (!value->is_array() || value->size() != 2) {
-    Log::Warning(where + ": \"" + key + "\" must be [x, y]");
-    return fallback;
-  }
-  const Vec2 v{json_util::AsFloat((*value)[0], fallback.x, where),
-               json_util::AsFloat((*value)[1], fallback.y, where)};
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::fabs(v.x) <= kMaxDistance &&
-                 std::fabs(v.y) <= kMaxDistance
-             ? v
-             : fallback;
+const Index& TheIndex() {
+  static const Index none;
+  Registry& registry = Roster();
+  // A failed read is tried again next time (the data folder may be fixed meanwhile).
+  if (!registry.index) registry.index = ReadIndex();
+  return registry.index ? *registry.index : none;
 }
 
-/// The named child point of the unit; the first of the fallbacks that exists, else the root.
-SceneNode* Point(SceneNode& root, const Json& section, const char* key,
-                 std::initializer_list<const char*> fallbacks) {
-  const std::string name = json_util::GetString(section, key, "");
-  if (!name.empty()) {
-    if (SceneNode* point = root.FindChild(name)) return point;
-    Log::Warning("Unit '" + root.Name() + "': no point named \"" + name + "\" for " + key);
-  }
-  for (const char* fallback : fallbacks) {
-    if (SceneNode* point = root.FindChild(fallback)) return point;
-  }
-  return &root;
+bool IsListedEnemy(std::string_view kind) {
+  const std::vector<std::string>& enemies = TheIndex().enemies;
+  return std::find(enemies.begin(), enemies.end(), kind) != enemies.end();
 }
 
-std::vector<AudioClip> Sounds(const Json& section, const char* key) {
-  std::vector<AudioClip> clips;
-  const Json* names = json_util::FindArray(section, key);
-  if (!names || !names->is_array()) return clips;
-  for (const Json& name : *names) {
-    const AudioClip& clip = GameSound(json_util::AsString(name, "", key));
-    if (clip) clips.push_back(clip);
-  }
-  return clips;
-}
+// --- Templates -----------------------------------------------------------------------------------
 
-std::shared_ptr<const WeaponEffect> ReadWeaponEffect(const Json& section,
-                                                     const std::string& where) {
-  const Json* object = json_util::FindObject(section, "weaponEffect");
-  if (!object || !object->is_object()) return nullptr;
-  auto effect = std::make_shared<WeaponEffect>();
-  const std::string type = json_util::GetString(*object, "effectType", "NORMAL");
-  if (type == "POISON") {
-    effect->effectType = WEAPON_EFFECT::POISON;
-  } else if (type == "FREEZE") {
-    effect->effectType = WEAPON_EFFECT::FREEZE;
-  } else if (type != "NORMAL") {
-    Log::Warning(where + ": weapon effect \"" + type + "\" is unknown; NORMAL");
-  }
-  const std::string at = where + " weaponEffect";
-  effect->poisonTime = Number(*object, "poisonTime", effect->poisonTime, 0, kMaxSeconds, at);
-  effect->poisonDamagePerSec =
-      Number(*object, "poisonDamagePerSec", effect->poisonDamagePerSec, 0, kMaxDamage, at);
-  effect->freezeTime = Number(*object, "freezeTime", effect->freezeTime, 0, kMaxSeconds, at);
-  return effect;
-}
-
-/// The layer a unit's modules aim at: the other side's.
-LayerMask Opponents(const UnitRecord& unit) {
-  return LayerMask::FromLayer(unit.side == UnitSide::Player ? kLayerEnemy : kLayerPlayer);
-}
-
-// --- Shots and grenades ----------------------------------------------------------------------
-
-const Sprite* FindSprite(std::string_view name) {
-  return SpriteRegistry::Global().Find(name);
+/// The walker that stands in for an enemy kind whose record cannot be read.
+TemplateRef MakeStandIn(std::string_view kind) {
+  return MakeTemplate(std::string(kind), [](SceneNode& root) {
+    root.SetTag("Enemy");
+    root.SetLayer(kLayerEnemy);
+    root.AddScript<PlaceholderEnemy>();
+  });
 }
 
 const TemplateRef& EnemyArrowTemplate() {
@@ -173,7 +128,8 @@ const TemplateRef& EnemyArrowTemplate() {
         ProjectileTemplates::EnemyBullet()->Build(root);
         if (SceneNode* look = root.FindChild("NormalFX")) {
           if (auto* picture = look->GetScript<SpriteRenderer>()) {
-            if (const Sprite* arrow = FindSprite("Projectile/Arrow")) picture->sprite = *arrow;
+            if (const Sprite* arrow = SpriteRegistry::Global().Find("Projectile/Arrow"))
+              picture->sprite = *arrow;
           }
         }
         if (auto* shot = root.GetScript<SimpleProjectile>()) {
@@ -183,134 +139,6 @@ const TemplateRef& EnemyArrowTemplate() {
         }
       });
   return tmpl;
-}
-
-TemplateRef MakeGrenade(const std::string& name, const Json& config, LayerMask targets,
-                        const std::string& where) {
-  Grenade defaults;
-  const float fuseTime = Number(config, "fuseTime", 2.5f, 0.05f, kMaxSeconds, where);
-  const float groundFuse = Number(config, "groundFuse", 0.4f, 0.0f, kMaxSeconds, where);
-  const float radius = Number(config, "radius", defaults.radius, 0.05f, kMaxDistance, where);
-  const float damage = Number(config, "damage", defaults.damage, 0.0f, kMaxDamage, where);
-  const float burn = Number(config, "burnDamage", 0.0f, 0.0f, kMaxDamage, where);
-  const float push = Number(config, "pushForce", defaults.pushForce, 0.0f, kMaxForce, where);
-  const float mass = Number(config, "mass", 1.0f, 0.01f, 1000.0f, where);
-  const std::string sound = json_util::GetString(config, "sound", "explosion");
-  return MakeTemplate(name, [=](SceneNode& root) {
-    root.SetLayer(0);
-    auto* body = root.AddScript<Rigidbody2D>(RigidbodyType2D::Dynamic);
-    body->SetMass(mass);
-    root.AddScript<CircleCollider2D>(kGrenadeRadius)->SetTrigger(true);
-    auto* picture = root.AddScript<SpriteRenderer>();
-    picture->sortingLayer = kProjectileSorting;
-    if (const Sprite* bomb = FindSprite("Projectile/Grenade/0")) picture->sprite = *bomb;
-    auto* grenade = root.AddScript<Grenade>();
-    grenade->fuseTime = fuseTime;
-    grenade->groundFuse = groundFuse;
-    grenade->radius = radius;
-    grenade->damage = damage;
-    grenade->burnDamage = burn;
-    grenade->pushForce = push;
-    grenade->targetLayer = targets;
-    grenade->groundLayer = LayerMask::FromLayer(kLayerGround);
-    grenade->explosionFX = EffectTemplates::Find(EffectTemplates::kExplosionFX);
-    if (const AudioClip& clip = GameSound(sound)) grenade->soundExplosion = {clip};
-  });
-}
-
-/// One grenade template per kind and configuration, shared by all its throwers.
-TemplateRef GrenadeFor(const UnitRecord& unit, const Json& section, const std::string& where) {
-  const Json* config = json_util::FindObject(section, "grenade");
-  const Json empty = Json::object();
-  const Json& grenade = config && config->is_object() ? *config : empty;
-  const std::string key =
-      unit.name + (unit.side == UnitSide::Player ? "#player#" : "#enemy#") + grenade.dump();
-  Registry& registry = Roster();
-  if (auto it = registry.grenades.find(key); it != registry.grenades.end()) return it->second;
-  TemplateRef made = MakeGrenade(unit.name + "Grenade", grenade, Opponents(unit), where);
-  registry.grenades.emplace(key, made);
-  return made;
-}
-
-// --- Section builders ----------------------------------------------------------------------------
-
-void BuildMelee(SceneNode& root, const Json& s, const UnitRecord& unit) {
-  const std::string where = "unit " + unit.name + " meleeAttack";
-  auto* melee = root.AddScript<EnemyMeleeAttack>();
-  melee->targetLayer = Opponents(unit);
-  melee->checkPoint = Point(root, s, "checkPoint", {"melee", "checkPoint"});
-  melee->maxTargetPerHit = Count(s, "maxTargetPerHit", melee->maxTargetPerHit, 0, kMaxCount, where);
-  melee->radiusCheck = Number(s, "radiusCheck", melee->radiusCheck, 0.0f, kMaxDistance, where);
-  melee->dealDamage = Number(s, "dealDamage", melee->dealDamage, 0.0f, kMaxDamage, where);
-  melee->criticalPercent = Count(s, "criticalPercent", melee->criticalPercent, 0, 100, where);
-  melee->meleeRate = Number(s, "meleeRate", melee->meleeRate, 0.0f, kMaxSeconds, where);
-  melee->soundAttacks = Sounds(s, "soundAttacks");
-  melee->soundAttacksVol = Number(s, "soundAttacksVol", melee->soundAttacksVol, 0, 1, where);
-  melee->SetWeaponEffect(ReadWeaponEffect(s, where));
-}
-
-void BuildRange(SceneNode& root, const Json& s, const UnitRecord& unit) {
-  const std::string where = "unit " + unit.name + " rangeAttack";
-  auto* range = root.AddScript<EnemyRangeAttack>();
-  range->enemyLayer = Opponents(unit);
-  range->checkPoint = Point(root, s, "checkPoint", {"checkPoint"});
-  range->firePoint = Point(root, s, "firePoint", {"fire", "center"});
-  if (!json_util::GetString(s, "shootingPoint", "").empty())
-    range->shootingPoint = Point(root, s, "shootingPoint", {});
-  range->aimTarget = json_util::GetBool(s, "aimTarget", range->aimTarget);
-  range->aimTargetOffset = Pair(s, "aimTargetOffset", range->aimTargetOffset, where);
-  range->damage = Number(s, "damage", range->damage, 0.0f, kMaxDamage, where);
-  range->detectDistance =
-      Number(s, "detectDistance", range->detectDistance, 0.0f, kMaxDistance, where);
-  const std::string bullet = json_util::GetString(s, "bullet", "EnemyBullet");
-  range->bullet = EnemyRoster::Shot(bullet);
-  if (!range->bullet) Log::Warning(where + ": no shot named \"" + bullet + "\"");
-  range->shootingRate = Number(s, "shootingRate", range->shootingRate, 0.0f, kMaxSeconds, where);
-  range->multiShoot = Count(s, "multiShoot", range->multiShoot, 0, kMaxCount, where);
-  range->multiShootRate =
-      Number(s, "multiShootRate", range->multiShootRate, 0.0f, kMaxSeconds, where);
-  range->soundShoot = GameSound(json_util::GetString(s, "soundShoot", ""));
-  range->soundShootVolume = Number(s, "soundShootVolume", range->soundShootVolume, 0, 1, where);
-  range->SetWeaponEffect(ReadWeaponEffect(s, where));
-}
-
-void BuildThrow(SceneNode& root, const Json& s, const UnitRecord& unit) {
-  const std::string where = "unit " + unit.name + " throwAttack";
-  auto* thrower = root.AddScript<EnemyThrowAttack>();
-  thrower->targetPlayer = Opponents(unit);
-  thrower->checkPoint = Point(root, s, "checkPoint", {"checkPoint"});
-  thrower->throwPosition = Point(root, s, "throwPosition", {"fire", "center"});
-  thrower->angleThrow = Number(s, "angleThrow", thrower->angleThrow, -360.0f, 360.0f, where);
-  thrower->throwForceMin =
-      Number(s, "throwForceMin", thrower->throwForceMin, 0.0f, kMaxForce, where);
-  thrower->throwForceMax =
-      Number(s, "throwForceMax", thrower->throwForceMax, thrower->throwForceMin, kMaxForce, where);
-  thrower->addTorque = Number(s, "addTorque", thrower->addTorque, -kMaxForce, kMaxForce, where);
-  thrower->throwRate = Number(s, "throwRate", thrower->throwRate, 0.0f, kMaxSeconds, where);
-  thrower->radiusDetectPlayer =
-      Number(s, "radiusDetectPlayer", thrower->radiusDetectPlayer, 0.0f, kMaxDistance, where);
-  thrower->onlyAttackTheFortrest =
-      json_util::GetBool(s, "onlyAttackTheFortrest", thrower->onlyAttackTheFortrest);
-  thrower->_Grenade = GrenadeFor(unit, s, where);
-}
-
-void BuildMinion(SceneNode& root, const Json& s, const UnitRecord& unit) {
-  const std::string where = "unit " + unit.name + " callMinion";
-  auto* summoner = root.AddScript<EnemyCallMinion>();
-  const std::string minion = json_util::GetString(s, "minion", "");
-  // A kind never summons itself (each minion would summon more).
-  if (!minion.empty() && minion != unit.name) summoner->minion = EnemyRoster::Find(minion);
-  if (!summoner->minion) Log::Warning(where + ": no roster kind \"" + minion + "\" to summon");
-  summoner->layerAsGround = LayerMask::FromLayer(kLayerGround);
-  summoner->delayCallMin = Number(s, "delayCallMin", summoner->delayCallMin, 0, kMaxSeconds, where);
-  summoner->delayCallMax =
-      Number(s, "delayCallMax", summoner->delayCallMax, summoner->delayCallMin, kMaxSeconds, where);
-  summoner->distanceMin = Number(s, "distanceMin", summoner->distanceMin, 0, kMaxDistance, where);
-  summoner->distanceMax =
-      Number(s, "distanceMax", summoner->distanceMax, summoner->distanceMin, kMaxDistance, where);
-  summoner->numberMinionMax =
-      Count(s, "numberMinionMax", summoner->numberMinionMax, 0, kMaxCount, where);
-  if (json_util::GetBool(s, "summonWhenReady", true)) root.AddScript<SummonWhenReady>();
 }
 
 // --- Records -------------------------------------------------------------------------------------
@@ -337,21 +165,23 @@ void AddOnce(SpawnSystemHelper& pool, const TemplateRef& tmpl, int clones) {
 
 // --- EnemyRoster ---------------------------------------------------------------------------------
 
-std::span<const std::string_view> EnemyRoster::Kinds() {
-  return kRosterKinds;
+const std::vector<std::string>& EnemyRoster::Kinds() {
+  return TheIndex().enemies;
+}
+
+const std::vector<std::string>& EnemyRoster::Allies() {
+  return TheIndex().allies;
 }
 
 void EnemyRoster::RegisterUnitParts() {
-  Registry& registry = Roster();
-  if (registry.partsRegistered) return;
-  registry.partsRegistered = true;
-  UnitTemplates::RegisterBehaviour("SmartEnemyGrounded", [](SceneNode& root) -> Enemy* {
-    return root.AddScript<SmartEnemyGrounded>();
-  });
-  UnitTemplates::RegisterSection("meleeAttack", BuildMelee);
-  UnitTemplates::RegisterSection("rangeAttack", BuildRange);
-  UnitTemplates::RegisterSection("throwAttack", BuildThrow);
-  UnitTemplates::RegisterSection("callMinion", BuildMinion);
+  static const bool registered = [] {
+    UnitTemplates::RegisterBehaviour("SmartEnemyGrounded", [](SceneNode& root) -> Enemy* {
+      return root.AddScript<SmartEnemyGrounded>();
+    });
+    RegisterUnitModuleSections();
+    return true;
+  }();
+  (void)registered;
 }
 
 std::shared_ptr<const UnitRecord> EnemyRoster::MergeRecord(std::string_view bodyJson,
@@ -384,7 +214,9 @@ std::shared_ptr<const UnitRecord> EnemyRoster::Record(std::string_view kind) {
     Log::Warning("Enemy roster: no record for \"" + std::string(kind) + "\"");
     return nullptr;
   }
-  if (!roster) Log::Warning("Enemy roster: \"" + rosterPath + "\" is missing; the body alone");
+  // Every enemy kind the levels send has its entry; other kinds may be a body record alone.
+  if (!roster && IsListedEnemy(kind))
+    Log::Warning("Enemy roster: \"" + rosterPath + "\" is missing; the body alone");
   std::shared_ptr<const UnitRecord> record =
       MergeRecord(body.value_or(""), roster.value_or(""), "roster record " + std::string(kind));
   if (record) registry.records.emplace(std::string(kind), record);
@@ -398,8 +230,13 @@ TemplateRef EnemyRoster::Find(std::string_view kind) {
   // The parts must be known before the first unit is built.
   RegisterUnitParts();
   TemplateRef made = UnitTemplates::MakeUnitTemplate(Record(kind));
+  if (!made && IsListedEnemy(kind)) {
+    Log::Warning("Enemy roster: \"" + std::string(kind) +
+                 "\" has no readable record; a stand-in walks in its place");
+    made = MakeStandIn(kind);
+  }
   if (!made) {
-    registry.missing.emplace(std::string(kind), true);
+    registry.missing.emplace(kind);
     return nullptr;
   }
   registry.templates.emplace(std::string(kind), made);
@@ -411,42 +248,33 @@ TemplateRef EnemyRoster::Shot(std::string_view name) {
   return ProjectileTemplates::Find(name);
 }
 
-int EnemyRoster::RegisterRoster() {
-  Registry& registry = Roster();
-  if (registry.rosterRegistered) return 0;
-  registry.rosterRegistered = true;
-  RegisterUnitParts();
-  // The unit templates' own switch goes first, so a later call of it changes nothing.
-  RegisterRealUnitTemplates();
-  int registered = 0;
-  for (std::string_view kind : kRosterKinds) {
-    if (TemplateRef tmpl = Find(kind)) {
-      EnemyCatalog::Register(kind, std::move(tmpl));
-      ++registered;
+void EnemyRoster::AddUnitEffectsToPool(SpawnSystemHelper& pool, int clonesEach) {
+  for (const std::vector<std::string>* kinds : {&Kinds(), &Allies()}) {
+    for (const std::string& kind : *kinds) {
+      const std::shared_ptr<const UnitRecord> record = Record(kind);
+      if (!record) continue;
+      const Enemy& e = *record->enemy;
+      for (const TemplateRef& t : {e.hitFX, e.bloodPuddleFX, e.dieFrozenFX, e.disableFX})
+        AddOnce(pool, t, clonesEach);
+      for (const TemplateRef& t : e.explosionFX)
+        AddOnce(pool, t, clonesEach);
     }
   }
-  Log::Info("Enemy roster: " + std::to_string(registered) + " kinds walk into battle");
-  return registered;
 }
 
 void EnemyRoster::AddToPool(SpawnSystemHelper& pool) {
   AddUnitEffectsToPool(pool, kEffectClones);
   AddOnce(pool, EffectTemplates::Find(EffectTemplates::kExplosionFX), kEffectClones);
-  for (std::string_view kind : kRosterKinds) {
+  for (const std::string& kind : Kinds()) {
     const std::shared_ptr<const UnitRecord> record = Record(kind);
     if (!record) continue;
-    const Enemy& e = *record->enemy;
-    for (const TemplateRef& t : {e.hitFX, e.bloodPuddleFX, e.dieFrozenFX, e.disableFX})
-      AddOnce(pool, t, kEffectClones);
-    for (const TemplateRef& t : e.explosionFX)
-      AddOnce(pool, t, kEffectClones);
     if (const Json* range = json_util::FindObject(record->json, "rangeAttack"))
       AddOnce(pool, Shot(json_util::GetString(*range, "bullet", "EnemyBullet")), kShotClones);
   }
 }
 
 void EnemyRoster::AddToBattle(Scene& scene) {
-  RegisterRoster();
+  RegisterUnitParts();
   SpawnSystemHelper* pool = scene.FindScript<SpawnSystemHelper>(true);
   if (!pool) pool = scene.CreateNode("SpawnSystemHelper").AddScript<SpawnSystemHelper>();
   AddToPool(*pool);
@@ -454,46 +282,11 @@ void EnemyRoster::AddToBattle(Scene& scene) {
 
 void EnemyRoster::Reset() {
   Registry& registry = Roster();
+  registry.index.reset();
   registry.records.clear();
   registry.templates.clear();
   registry.missing.clear();
-  registry.grenades.clear();
-  registry.rosterRegistered = false;
-}
-
-// --- SummonWhenReady -----------------------------------------------------------------------------
-
-void SummonWhenReady::Start() {
-  unit_ = Node().GetScript<SmartEnemyGrounded>();
-  summoner_ = Node().GetScript<EnemyCallMinion>();
-  if (!unit_ || !summoner_)
-    Log::Warning("SummonWhenReady on '" + Node().Name() +
-                 "' needs a walking unit and its summoner");
-}
-
-void SummonWhenReady::Update() {
-  SmartEnemyGrounded* unit = unit_.Get();
-  EnemyCallMinion* summoner = summoner_.Get();
-  if (!unit || !summoner) return;
-  const GameManager* manager = GameManager::Instance;
-  if (!manager || manager->State() != GameManager::GameState::Playing) return;
-
-  if (waiting_ >= 0.0f) {
-    // A summon is under way until the animation's event allows attack checks again.
-    if (unit->AllowsCheckAttack()) {
-      waiting_ = -1.0f;
-    } else if ((waiting_ += Time::DeltaTime()) > giveUpAfter) {
-      waiting_ = -1.0f;
-      unit->AllowCheckAttack();
-    }
-    return;
-  }
-  if (!unit->isPlaying || unit->isDead || !unit->isPlayerDetected || !unit->AllowsCheckAttack() ||
-      unit->isStunning)
-    return;
-  if (!summoner->CanCallMinion()) return;
-  unit->CallMinion();
-  waiting_ = 0.0f;
+  ForgetUnitModuleGrenades();
 }
 
 }  // namespace rampart

@@ -1,46 +1,37 @@
-// The enemy roster: the kinds of walking enemy the levels send, each a SmartEnemyGrounded with
-// its attack module. A kind's record is its body record data/units/<Kind>.json (art, collider,
-// points, detector, effects) overlaid by the roster's data/units/roster_<Kind>.json, which
+// The unit roster: the one place where a unit kind gets its template. The battle's level table
+// resolves its enemy names here, the player's side gets its kinds here, and the kinds the game
+// knows are listed in the data folder's index data/units/roster.json:
+//
+//   { "enemies": ["Goblin", "Wolf", …],     the kinds the levels send, weakest first
+//     "allies":  ["Knight", …] }            the player's side kinds
+//
+// A kind's record is its body record data/units/<Kind>.json (art, collider, points, detector,
+// effects) overlaid by its roster entry data/units/roster_<Kind>.json when there is one, which
 // gives the behaviour, the module sections and the kind's fighting stats:
 //
 //   { "name": "Goblin",                        the kind (and, unless "base" says otherwise,
 //     "base": "Goblin",                        the body record it overlays)
 //     "behaviour": "SmartEnemyGrounded",
 //     "enemy": { "health": 60, ... },          merged over the body record's members
-//     "meleeAttack": { ... } }                 one of the module sections below
+//     "meleeAttack": { ... } }                 a module section (unit_module_sections.h)
 //
 // Objects merge member by member; any other value replaces the body record's, and null removes
-// it. Sections (every member optional; points are named child points of the unit):
-//   "meleeAttack": checkPoint ("melee"), maxTargetPerHit, radiusCheck, dealDamage,
-//                  criticalPercent, meleeRate, soundAttacks [names], soundAttacksVol,
-//                  weaponEffect {effectType "NORMAL"|"POISON"|"FREEZE", poisonTime,
-//                  poisonDamagePerSec, freezeTime}
-//   "rangeAttack": checkPoint ("checkPoint"), firePoint ("fire"), shootingPoint (none),
-//                  aimTarget, aimTargetOffset [x, y], damage, detectDistance, bullet (shot
-//                  name: "EnemyBullet", "EnemyMagicBolt", "EnemyArrow", …), shootingRate,
-//                  multiShoot, multiShootRate, soundShoot, soundShootVolume, weaponEffect
-//   "throwAttack": checkPoint ("checkPoint"), throwPosition ("fire"), angleThrow,
-//                  throwForceMin, throwForceMax, addTorque, throwRate, radiusDetectPlayer,
-//                  onlyAttackTheFortrest, grenade {fuseTime, groundFuse, radius, damage,
-//                  burnDamage, pushForce, mass, sound}
-//   "callMinion":  minion (a roster kind), delayCallMin, delayCallMax, distanceMin,
-//                  distanceMax, numberMinionMax, summonWhenReady (true: the unit summons by
-//                  itself whenever it may)
-// The modules aim at the other side's layer; a unit of the player's side aims at enemies.
+// it. Any kind with a record can be found, listed or not (the wall's archer is not listed). An
+// enemy kind of the index without a readable record gets a stand-in walker (PlaceholderEnemy),
+// with a warning, so that its waves still come; a name that is neither listed nor recorded has
+// no template.
 #pragma once
 
 #include <memory>
-#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/node_template.h"
-#include "platform/core/script.h"
 
 namespace rampart {
 
-class EnemyCallMinion;
 class Scene;
-class SmartEnemyGrounded;
 class SpawnSystemHelper;
 struct UnitRecord;
 
@@ -52,54 +43,42 @@ class EnemyRoster {
   static constexpr int kShotClones = 40;
   static constexpr int kEffectClones = 16;
 
-  /// The roster's kinds, weakest first.
-  static std::span<const std::string_view> Kinds();
+  /// The enemy kinds of the index, weakest first; read once per run, empty (logged) while the
+  /// index cannot be read.
+  static const std::vector<std::string>& Kinds();
+  /// The player's side kinds of the index, in its order.
+  static const std::vector<std::string>& Allies();
 
-  /// Makes "SmartEnemyGrounded" usable as a unit record's behaviour and the four module
-  /// sections readable. Idempotent.
+  /// Makes "SmartEnemyGrounded" usable as a unit record's behaviour and the module sections
+  /// readable. Idempotent.
   static void RegisterUnitParts();
-  /// The merged record of a roster kind, read once per run; null (logged) when neither file
-  /// exists or the merge is not a record.
+  /// The merged record of a kind, read once per run; null (logged) when neither file exists or
+  /// the merge is not a record.
   static std::shared_ptr<const UnitRecord> Record(std::string_view kind);
   /// Reads a record from the body record's and the roster entry's JSON texts (either may be
   /// empty); null when the result is not a record.
   static std::shared_ptr<const UnitRecord> MergeRecord(std::string_view bodyJson,
                                                        std::string_view rosterJson,
                                                        std::string_view what);
-  /// The template of a roster kind (made once); null for a kind without a record.
+  /// The template of a kind, enemy or ally (made once, the same on every call): its record's
+  /// unit; a stand-in for an enemy kind of the index without a record; null otherwise.
   static TemplateRef Find(std::string_view kind);
   /// A shot template by name: the projectile templates' shots and the enemy arrow.
   static TemplateRef Shot(std::string_view name);
 
-  /// Puts every roster kind into the EnemyCatalog in place of the stand-ins (after the unit
-  /// templates' own switch, so that one cannot undo it). Idempotent; answers the kinds put in.
-  static int RegisterRoster();
-  /// Adds the roster's shots and effects to `pool`'s preload list (templates already listed
-  /// keep their count).
+  /// Adds `clonesEach` pooled clones of every effect the units of the index place from the
+  /// pool (hitFX, bloodPuddleFX, explosionFX, dieFrozenFX, disableFX) to `pool`'s preload list;
+  /// templates already listed keep their count.
+  static void AddUnitEffectsToPool(SpawnSystemHelper& pool, int clonesEach = kEffectClones);
+  /// Adds the units' effects, the grenades' explosion and the enemy kinds' shots to `pool`'s
+  /// preload list (templates already listed keep their count).
   static void AddToPool(SpawnSystemHelper& pool);
-  /// The battle scene's step: parts and roster registered, the scene's pool (made when there
-  /// is none) preloaded with what the roster fires and shows. Call before the level table.
+  /// The battle scene's step: parts registered, the scene's pool (made when there is none)
+  /// preloaded with what the roster fires and shows. Call before the level table.
   static void AddToBattle(Scene& scene);
 
-  /// Forgets the records and templates read so far (tests; data changed on disk).
+  /// Forgets the index, records and templates read so far (tests; data changed on disk).
   static void Reset();
-};
-
-/// Lets a unit with a minion module summon on its own: whenever the battle is playing, the
-/// unit has spotted its opponents, may check attacks and its module may summon, it starts the
-/// summon (SmartEnemyGrounded::CallMinion). If the summon animation never reaches its event
-/// (a stun cut it short), attack checks are allowed again after `giveUpAfter` seconds.
-class SummonWhenReady : public Script {
- public:
-  float giveUpAfter = 4.0f;
-
-  void Start() override;
-  void Update() override;
-
- private:
-  ScriptRef<SmartEnemyGrounded> unit_;
-  ScriptRef<EnemyCallMinion> summoner_;
-  float waiting_ = -1.0f;  // seconds since the summon started; −1 when none is under way
 };
 
 }  // namespace rampart

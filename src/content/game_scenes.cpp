@@ -8,7 +8,6 @@
 #include "content/playing_scene.h"
 #include "content/sandbox_scene.h"
 #include "content/unit_showcase_scene.h"
-#include "frontend/fps_display.h"
 #include "frontend/localization_manager.h"
 #include "frontend/pelmo_localized_text.h"
 #include "frontend/splash_screen.h"
@@ -24,9 +23,10 @@ void BuildBoot(Scene& scene) {
   scene.CreateNode("LocalizationManager").AddScript<LocalizationManager>(true);
 }
 
-// In a developer's game every scene carries the frame-time read-out.
+// The game settings are made with the first scene and kept across loads; in a developer's
+// game they draw the frame-time read-out in every scene.
 void AddSharedServices(Scene& scene) {
-  FPSDisplay::AddIfDeveloperMode(scene);
+  AddGameMode(scene);
 }
 
 SceneDefinition WithSharedServices(SceneDefinition def) {

@@ -1,15 +1,16 @@
-// PlaceholderEnemy: a stand-in for the real enemy units. It walks left along the ground at its
-// speed while the battle is playing, stops at `stopX`, and loses truncated health when hit;
-// at zero health it switches itself off (so the spawner counts it as gone). Whatever of the
-// player's side stands right ahead of it (the fortress) it strikes every `attackRate` seconds
-// instead of walking on. Without a picture of its own it shows a stand-in figure.
+// PlaceholderEnemy: the stand-in for an enemy kind whose record cannot be read (the roster puts
+// it in the kind's place, so that the kind's waves still come). It walks left along the ground at
+// its speed while the battle is playing, stops at `stopX`, and loses truncated health when hit; at
+// zero health it switches itself off (so the spawner counts it as gone). Whatever of the player's
+// side stands right ahead of it (the fortress) it strikes every `attackRate` seconds instead of
+// walking on. Without a picture of its own it shows a stand-in figure.
 #pragma once
 
 #include <cstdint>
 
+#include "combat/i_can_take_damage.h"
 #include "content/battle_layers.h"
 #include "platform/core/script.h"
-#include "units/i_can_take_damage.h"
 
 namespace rampart {
 

@@ -13,10 +13,10 @@
 #include "content/battle_layers.h"
 #include "content/battle_menus_builder.h"
 #include "content/battlefield_builder.h"
-#include "content/enemy_catalog.h"
 #include "content/enemy_roster.h"
 #include "content/sound_bank.h"
 #include "content/summon_buttons_builder.h"
+#include "defence/game_mode.h"
 #include "platform/core/scene.h"
 #include "platform/engine/services.h"
 #include "platform/resources/resources.h"
@@ -47,9 +47,10 @@ SceneDefinition PlayingSceneDefinition() {
 }
 
 void BuildPlayingScene(Scene& scene) {
-  // The real units replace the stand-ins before the level table names its enemies.
+  // The roster's parts and pooled effects are in place before the level table names its enemies.
   EnemyRoster::AddToBattle(scene);
   AddLevelTable(scene);
+  AddGameMode(scene);
   AddSoundManager(scene);
   AddGameManager(scene);
   AddLevelManager(scene);
@@ -70,8 +71,14 @@ GameLevelSetup* AddLevelTable(Scene& scene) {
   if (GameLevelSetup::Instance) return nullptr;
   const LevelTableData* table = GameLevelTable();
   if (!table) return nullptr;
-  SceneNode& root = BuildLevelTable(scene, *table, EnemyCatalog::Find);
+  SceneNode& root = BuildLevelTable(scene, *table, EnemyRoster::Find);
   return root.GetScript<GameLevelSetup>();
+}
+
+GameMode* AddGameMode(Scene& scene) {
+  // Made once and kept across loads; another would take over as Instance and pile up.
+  if (GameMode::Instance || scene.FindScript<GameMode>(true)) return nullptr;
+  return scene.CreateNode("GameMode").AddScript<GameMode>();
 }
 
 SoundManager& AddSoundManager(Scene& scene) {

@@ -13,7 +13,7 @@
 #include "content/ui_art/summon_button_art.h"
 #include "defence/buy_character_btn.h"
 #include "defence/character_manager.h"
-#include "defence/upgraded_character_parameter.h"
+#include "units/upgraded_character_parameter.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"

@@ -29,9 +29,9 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/combat_enums.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/render/sprite.h"
-#include "units/combat_enums.h"
 
 namespace rampart {
 

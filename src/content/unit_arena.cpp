@@ -7,7 +7,6 @@
 #include "content/battle_layers.h"
 #include "content/battlefield_builder.h"
 #include "content/enemy_roster.h"
-#include "content/playing_scene.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/ui/canvas.h"
 

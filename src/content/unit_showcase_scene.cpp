@@ -6,8 +6,9 @@
 #include "battle/animation_helper.h"
 #include "battle/level_enemy_manager.h"
 #include "battle/spawn_system_helper.h"
+#include "content/battlefield_builder.h"
+#include "content/enemy_roster.h"
 #include "content/playing_scene.h"
-#include "content/unit_templates.h"
 #include "platform/anim/animator.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -73,7 +74,7 @@ class UnitShowcase : public Script {
   }
 
   Enemy* Spawn(const Slot& slot) {
-    TemplateRef tmpl = UnitTemplates::Find(slot.kind);
+    TemplateRef tmpl = EnemyRoster::Find(slot.kind);
     if (!tmpl) return nullptr;
     const Quat facing = Quat::Euler(0.0f, slot.facesRight ? 180.0f : 0.0f, 0.0f);
     SceneNode& node = GetScene().Clone(*tmpl, {slot.x, kGround, 0.0f}, facing);
@@ -149,7 +150,7 @@ void BuildShowcase(Scene& scene) {
   // No waves: the showcase's units are the only ones.
   if (auto* spawner = scene.FindScript<LevelEnemyManager>(true)) spawner->Node().SetActive(false);
   if (auto* pool = scene.FindScript<SpawnSystemHelper>(true))
-    AddUnitEffectsToPool(*pool);
+    EnemyRoster::AddUnitEffectsToPool(*pool);
   else
     Log::Warning("Unit showcase: the battle scene has no pool; hits show no effects");
   scene.CreateNode("UnitShowcase").AddScript<UnitShowcase>();

@@ -1,20 +1,14 @@
 #include "content/unit_templates.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <set>
-#include <type_traits>
 #include <utility>
-#include <variant>
 
-#include "battle/spawn_system_helper.h"
 #include "content/battle_layers.h"
 #include "content/effect_templates.h"
-#include "content/enemy_catalog.h"
-#include "content/sound_bank.h"
+#include "content/enemy_fields.h"
 #include "content/unit_status_look.h"
-#include "defence/upgraded_character_parameter.h"
 #include "platform/anim/animator.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
@@ -28,6 +22,7 @@
 #include "units/enemy.h"
 #include "units/give_coin_when_die.h"
 #include "units/spawn_item_helper.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {
@@ -36,235 +31,6 @@ using json_util::Json;
 
 // Units draw over the ground and fortresses, under projectiles, effects and bars.
 constexpr int kUnitSorting = 10;
-
-// --- Enumerations by name --------------------------------------------------------------------
-
-template <class E>
-struct EnumName {
-  std::string_view name;
-  E value;
-};
-
-constexpr std::array<EnumName<ENEMYTYPE>, 3> kEnemyTypes = {
-    {{"ONGROUND", ENEMYTYPE::ONGROUND}, {"INWATER", ENEMYTYPE::INWATER}, {"FLY", ENEMYTYPE::FLY}}};
-constexpr std::array<EnumName<ATTACKTYPE>, 4> kAttackTypes = {{{"RANGE", ATTACKTYPE::RANGE},
-                                                               {"MELEE", ATTACKTYPE::MELEE},
-                                                               {"THROW", ATTACKTYPE::THROW},
-                                                               {"NONE", ATTACKTYPE::NONE}}};
-constexpr std::array<EnumName<STARTBEHAVIOR>, 5> kStartBehaviors = {
-    {{"NONE", STARTBEHAVIOR::NONE},
-     {"BURROWUP", STARTBEHAVIOR::BURROWUP},
-     {"PARACHUTE", STARTBEHAVIOR::PARACHUTE},
-     {"WALK_RIGHT", STARTBEHAVIOR::WALK_RIGHT},
-     {"WALK_LEFT", STARTBEHAVIOR::WALK_LEFT}}};
-constexpr std::array<EnumName<DIEBEHAVIOR>, 3> kDieBehaviors = {{{"NORMAL", DIEBEHAVIOR::NORMAL},
-                                                                 {"DESTROY", DIEBEHAVIOR::DESTROY},
-                                                                 {"BLOWUP", DIEBEHAVIOR::BLOWUP}}};
-constexpr std::array<EnumName<HITBEHAVIOR>, 2> kHitBehaviors = {
-    {{"NONE", HITBEHAVIOR::NONE}, {"CANKNOCKBACK", HITBEHAVIOR::CANKNOCKBACK}}};
-constexpr std::array<EnumName<ENEMYSTATE>, 6> kEnemyStates = {{{"SPAWNING", ENEMYSTATE::SPAWNING},
-                                                               {"IDLE", ENEMYSTATE::IDLE},
-                                                               {"ATTACK", ENEMYSTATE::ATTACK},
-                                                               {"WALK", ENEMYSTATE::WALK},
-                                                               {"HIT", ENEMYSTATE::HIT},
-                                                               {"DEATH", ENEMYSTATE::DEATH}}};
-
-template <class E>
-constexpr auto& EnumNames() {
-  if constexpr (std::is_same_v<E, ENEMYTYPE>)
-    return kEnemyTypes;
-  else if constexpr (std::is_same_v<E, ATTACKTYPE>)
-    return kAttackTypes;
-  else if constexpr (std::is_same_v<E, STARTBEHAVIOR>)
-    return kStartBehaviors;
-  else if constexpr (std::is_same_v<E, DIEBEHAVIOR>)
-    return kDieBehaviors;
-  else if constexpr (std::is_same_v<E, HITBEHAVIOR>)
-    return kHitBehaviors;
-  else
-    return kEnemyStates;
-}
-
-/// An enumeration value by name or by its fixed number; `fallback` (with a warning) otherwise.
-template <class E>
-E ReadEnum(const Json& value, E fallback, const std::string& what) {
-  for (const auto& entry : EnumNames<E>()) {
-    if (value.is_string() && value.get_ref<const std::string&>() == entry.name) return entry.value;
-    if (value.is_number_integer() && value.get<int64_t>() == static_cast<int64_t>(entry.value))
-      return entry.value;
-  }
-  Log::Warning(what + ": " + value.dump() + " is not a known value; keeping the default");
-  return fallback;
-}
-
-template <class E>
-std::string_view EnumText(E value) {
-  for (const auto& entry : EnumNames<E>())
-    if (entry.value == value) return entry.name;
-  return "?";
-}
-
-// --- The authored fields of Enemy ------------------------------------------------------------
-
-using Member =
-    std::variant<float Enemy::*, int Enemy::*, bool Enemy::*, Vec2 Enemy::*, ENEMYTYPE Enemy::*,
-                 ATTACKTYPE Enemy::*, STARTBEHAVIOR Enemy::*, DIEBEHAVIOR Enemy::*,
-                 HITBEHAVIOR Enemy::*, ENEMYSTATE Enemy::*, TemplateRef Enemy::*,
-                 std::vector<TemplateRef> Enemy::*, std::vector<AudioClip> Enemy::*>;
-
-struct Field {
-  std::string_view name;
-  Member member;
-};
-
-// Every authored field, once. The upgrade record, the detector and spawnDisableFX are parts of
-// the node tree and are set by the template itself.
-const std::array<Field, 39> kFields = {{
-    {"enemyType", &Enemy::enemyType},
-    {"gravity", &Enemy::gravity},
-    {"walkSpeed", &Enemy::walkSpeed},
-    {"attackType", &Enemy::attackType},
-    {"startBehavior", &Enemy::startBehavior},
-    {"dieBehavior", &Enemy::dieBehavior},
-    {"hitBehavior", &Enemy::hitBehavior},
-    {"spawnDelay", &Enemy::spawnDelay},
-    {"multipleSpeed", &Enemy::multipleSpeed},
-    {"health", &Enemy::health},
-    {"dieFX", &Enemy::dieFX},
-    {"hitFX", &Enemy::hitFX},
-    {"disableFX", &Enemy::disableFX},
-    {"bloodPuddleFX", &Enemy::bloodPuddleFX},
-    {"explosionFX", &Enemy::explosionFX},
-    {"randomHitPoint", &Enemy::randomHitPoint},
-    {"randomBloodPuddlePoint", &Enemy::randomBloodPuddlePoint},
-    {"healthBarOffset", &Enemy::healthBarOffset},
-    {"enemyState", &Enemy::enemyState},
-    {"canBeFreeze", &Enemy::canBeFreeze},
-    {"dieFrozenFX", &Enemy::dieFrozenFX},
-    {"canBeBurn", &Enemy::canBeBurn},
-    {"dieBurnFX", &Enemy::dieBurnFX},
-    {"canBePoison", &Enemy::canBePoison},
-    {"resistPoisonPercent", &Enemy::resistPoisonPercent},
-    {"poisonSlowSpeed", &Enemy::poisonSlowSpeed},
-    {"damagePoisonPerSecond", &Enemy::damagePoisonPerSecond},
-    {"canBeShock", &Enemy::canBeShock},
-    {"timeShocking", &Enemy::timeShocking},
-    {"soundHitVol", &Enemy::soundHitVol},
-    {"soundDieVol", &Enemy::soundDieVol},
-    {"soundDieBlowVol", &Enemy::soundDieBlowVol},
-    {"soundSpawnVol", &Enemy::soundSpawnVol},
-    {"soundHit", &Enemy::soundHit},
-    {"soundDie", &Enemy::soundDie},
-    {"soundDieBlow", &Enemy::soundDieBlow},
-    {"soundSpawn", &Enemy::soundSpawn},
-    {"isPlayerDetected", &Enemy::isPlayerDetected},
-    {"delayChasePlayerWhenDetect", &Enemy::delayChasePlayerWhenDetect},
-}};
-
-// Fields that name parts of the unit rather than values: the upgrade record by its name in the
-// upgrade data, the spawnDisableFX point by its child name.
-constexpr std::array<std::string_view, 2> kTreeFields = {"upgradedCharacterID", "spawnDisableFX"};
-
-bool ReadVec2(const Json& value, Vec2& out, const std::string& what) {
-  if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
-    const Vec2 v{json_util::AsFloat(value[0], out.x, what),
-                 json_util::AsFloat(value[1], out.y, what)};
-    if (math::IsFinite(v)) {
-      out = v;
-      return true;
-    }
-  }
-  Log::Warning(what + ": expected [x, y], got " + value.dump() + "; keeping the default");
-  return false;
-}
-
-Json Vec2Json(Vec2 v) {
-  return Json::array({v.x, v.y});
-}
-
-TemplateRef ReadTemplate(const Json& value, const std::string& what) {
-  if (value.is_null()) return nullptr;
-  const std::string name = json_util::AsString(value, "", what);
-  if (name.empty()) return nullptr;
-  return EffectTemplates::Find(name);  // logs an unknown name
-}
-
-AudioClip ReadSound(const Json& value, const std::string& what) {
-  const std::string name = json_util::AsString(value, "", what);
-  if (name.empty()) return {};
-  AudioClip clip = GameSound(name);
-  if (!clip) Log::Warning(what + ": no game sound named \"" + name + "\"");
-  return clip;
-}
-
-/// Reads `value` into the field, keeping the field's value on a fault.
-struct FieldReader {
-  const Json& value;
-  Enemy& enemy;
-  const std::string& what;
-
-  void operator()(float Enemy::*m) const {
-    const float v = json_util::AsFloat(value, enemy.*m, what);
-    if (std::isfinite(v)) enemy.*m = v;
-  }
-  void operator()(int Enemy::*m) const { enemy.*m = json_util::AsInt(value, enemy.*m, what); }
-  void operator()(bool Enemy::*m) const { enemy.*m = json_util::AsBool(value, enemy.*m, what); }
-  void operator()(Vec2 Enemy::*m) const { ReadVec2(value, enemy.*m, what); }
-  template <class E>
-  requires std::is_enum_v<E>
-  void operator()(E Enemy::*m) const { enemy.*m = ReadEnum(value, enemy.*m, what); }
-  void operator()(TemplateRef Enemy::*m) const { enemy.*m = ReadTemplate(value, what); }
-  void operator()(std::vector<TemplateRef> Enemy::*m) const {
-    if (!value.is_array()) {
-      Log::Warning(what + ": expected a list of effect names; keeping the default");
-      return;
-    }
-    std::vector<TemplateRef> list;
-    for (const Json& item : value)
-      if (TemplateRef t = ReadTemplate(item, what)) list.push_back(std::move(t));
-    enemy.*m = std::move(list);
-  }
-  void operator()(std::vector<AudioClip> Enemy::*m) const {
-    if (!value.is_array()) {
-      Log::Warning(what + ": expected a list of sound names; keeping the default");
-      return;
-    }
-    std::vector<AudioClip> list;
-    for (const Json& item : value)
-      if (AudioClip clip = ReadSound(item, what)) list.push_back(std::move(clip));
-    enemy.*m = std::move(list);
-  }
-};
-
-/// The field's value as JSON.
-struct FieldWriter {
-  const Enemy& enemy;
-
-  Json operator()(float Enemy::*m) const { return enemy.*m; }
-  Json operator()(int Enemy::*m) const { return enemy.*m; }
-  Json operator()(bool Enemy::*m) const { return enemy.*m; }
-  Json operator()(Vec2 Enemy::*m) const { return Vec2Json(enemy.*m); }
-  template <class E>
-  requires std::is_enum_v<E> Json operator()(E Enemy::*m) const {
-    return std::string(EnumText(enemy.*m));
-  }
-  Json operator()(TemplateRef Enemy::*m) const {
-    const TemplateRef& t = enemy.*m;
-    return t ? Json(t->Name()) : Json(nullptr);
-  }
-  Json operator()(std::vector<TemplateRef> Enemy::*m) const {
-    Json list = Json::array();
-    for (const TemplateRef& t : enemy.*m)
-      if (t) list.push_back(t->Name());
-    return list;
-  }
-  Json operator()(std::vector<AudioClip> Enemy::*m) const {
-    Json list = Json::array();
-    for (const AudioClip& clip : enemy.*m)
-      list.push_back(clip.Name());
-    return list;
-  }
-};
 
 // --- Record sections ---------------------------------------------------------------------------
 
@@ -352,26 +118,18 @@ void ReadAnimation(const Json& record, UnitRecord& unit) {
   }
 }
 
-// --- Registries ------------------------------------------------------------------------------
+// --- Behaviours and sections ----------------------------------------------------------------
 
 struct Registry {
   std::map<std::string, UnitTemplates::BehaviourFactory, std::less<>> behaviours;
   std::map<std::string, UnitTemplates::SectionBuilder, std::less<>> sections;
-  std::map<std::string, TemplateRef, std::less<>> templates;
-  std::map<std::string, std::shared_ptr<const UnitRecord>, std::less<>> records;
-  std::map<std::string, bool, std::less<>> missing;
   std::set<std::string, std::less<>> unknownBehaviours;
-  bool realRegistered = false;
 };
 
 Registry& Units() {
   static Registry registry;
   return registry;
 }
-
-constexpr std::array<std::string_view, 13> kKinds = {
-    "Goblin", "Orc", "Skeleton", "Archer", "Gunner",   "Bomber",      "Shaman",
-    "Troll",  "Imp", "Wolf",     "Knight", "Spearman", "PlayerArcher"};
 
 void CopyUpgradeRecord(const UpgradedCharacterParameter& from, UpgradedCharacterParameter& to) {
   to.ID = from.ID;
@@ -443,6 +201,7 @@ void BuildUnit(SceneNode& root, const UnitRecord& unit, const ControllerCache& c
   }
   if (!enemy) enemy = root.AddScript<Enemy>();
   CopyEnemyFields(*unit.enemy, *enemy);
+  enemy->healthBarTemplate = EffectTemplates::Find(EffectTemplates::kHealthBar);
   enemy->upgradedCharacterID = upgrade;
   if (!unit.spawnDisableFX.empty())
     enemy->spawnDisableFX = NodeRef(root.FindChild(unit.spawnDisableFX));
@@ -490,42 +249,6 @@ void BuildUnit(SceneNode& root, const UnitRecord& unit, const ControllerCache& c
 }
 
 }  // namespace
-
-// --- Field copy, read and write ----------------------------------------------------------------
-
-void CopyEnemyFields(const Enemy& from, Enemy& to) {
-  for (const Field& field : kFields)
-    std::visit([&](auto member) { to.*member = from.*member; }, field.member);
-}
-
-void ReadEnemyFields(const Json& object, Enemy& enemy, std::string_view what) {
-  if (!object.is_object()) {
-    Log::Warning(std::string(what) + ": the unit's fields must be an object");
-    return;
-  }
-  for (const Field& field : kFields) {
-    const Json* value = json_util::Find(object, field.name);
-    if (!value || value->is_null()) continue;
-    const std::string where = std::string(what) + " " + std::string(field.name);
-    std::visit(FieldReader{*value, enemy, where}, field.member);
-  }
-  // Names no field has are most likely typing mistakes.
-  for (const auto& [name, value] : object.items()) {
-    bool known = false;
-    for (std::string_view tree : kTreeFields)
-      known = known || name == tree;
-    for (const Field& field : kFields)
-      known = known || name == field.name;
-    if (!known) Log::Warning(std::string(what) + ": the unit has no field \"" + name + "\"");
-  }
-}
-
-Json WriteEnemyFields(const Enemy& enemy) {
-  Json out = Json::object();
-  for (const Field& field : kFields)
-    out[std::string(field.name)] = std::visit(FieldWriter{enemy}, field.member);
-  return out;
-}
 
 // --- Records and templates ---------------------------------------------------------------------
 
@@ -593,78 +316,12 @@ TemplateRef UnitTemplates::MakeUnitTemplate(std::shared_ptr<const UnitRecord> re
       name, [record, controller](SceneNode& root) { BuildUnit(root, *record, controller); });
 }
 
-TemplateRef UnitTemplates::Find(std::string_view name) {
-  Registry& registry = Units();
-  if (auto it = registry.templates.find(name); it != registry.templates.end()) return it->second;
-  if (registry.missing.contains(name)) return nullptr;
-  std::shared_ptr<const UnitRecord> record = LoadRecord(name);
-  TemplateRef made = MakeUnitTemplate(record);
-  if (!made) {
-    registry.missing.emplace(std::string(name), true);
-    return nullptr;
-  }
-  registry.templates.emplace(std::string(name), made);
-  registry.records.emplace(std::string(name), std::move(record));
-  return made;
-}
-
-void UnitTemplates::Reset() {
-  Registry& registry = Units();
-  registry.templates.clear();
-  registry.records.clear();
-  registry.missing.clear();
-}
-
-std::span<const std::string_view> UnitTemplates::KindNames() {
-  return kKinds;
-}
-
 void UnitTemplates::RegisterBehaviour(std::string_view name, BehaviourFactory factory) {
   Units().behaviours[std::string(name)] = std::move(factory);
 }
 
 void UnitTemplates::RegisterSection(std::string_view section, SectionBuilder builder) {
   Units().sections[std::string(section)] = std::move(builder);
-}
-
-void AddUnitEffectsToPool(SpawnSystemHelper& pool, int clonesEach) {
-  std::vector<TemplateRef> effects;
-  auto add = [&](const TemplateRef& t) {
-    if (t && std::find(effects.begin(), effects.end(), t) == effects.end()) effects.push_back(t);
-  };
-  for (std::string_view kind : kKinds) {
-    TemplateRef unitTemplate = UnitTemplates::Find(kind);
-    if (!unitTemplate) continue;
-    const Enemy& e = *Units().records.at(std::string(kind))->enemy;
-    for (const TemplateRef& t : {e.hitFX, e.bloodPuddleFX, e.dieFrozenFX, e.disableFX})
-      add(t);
-    for (const TemplateRef& t : e.explosionFX)
-      add(t);
-  }
-  for (const TemplateRef& t : effects) {
-    // A template already in the list keeps its count.
-    if (std::find(pool.objectsToPreload.begin(), pool.objectsToPreload.end(), t) !=
-        pool.objectsToPreload.end())
-      continue;
-    pool.objectsToPreload.push_back(t);
-    pool.objectsToPreloadTimes.push_back(clonesEach);
-  }
-}
-
-int RegisterRealUnitTemplates() {
-  Registry& registry = Units();
-  if (registry.realRegistered) return 0;
-  registry.realRegistered = true;
-  int replaced = 0;
-  for (std::string_view kind : EnemyCatalog::KindNames()) {
-    if (TemplateRef tmpl = UnitTemplates::Find(kind)) {
-      EnemyCatalog::Register(kind, std::move(tmpl));
-      ++replaced;
-    }
-  }
-  Log::Info("Unit templates: " + std::to_string(replaced) +
-            " enemy kinds now use their real units");
-  return replaced;
 }
 
 }  // namespace rampart

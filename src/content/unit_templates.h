@@ -1,7 +1,8 @@
 // Unit templates made from data: one JSON record per unit kind in data/units/<Kind>.json. A
-// record holds every authored field of the combat unit (members of "enemy", named as on Enemy);
-// whatever a record leaves out keeps the unit's own default. See data/units/README.md for the
-// whole format.
+// record holds every authored field of the combat unit (members of "enemy", named as on Enemy and
+// read through enemy_fields.h); whatever a record leaves out keeps the unit's own default. See
+// data/units/README.md for the whole format. Templates are made here and kept by kind in the
+// enemy roster (enemy_roster.h), the one place where a kind gets its template.
 //
 // A unit template builds this node tree:
 //   <Kind>            tag "Enemy" or "Player", layer kLayerEnemy or kLayerPlayer; scripts: the
@@ -16,15 +17,13 @@
 //     Status          the status overlay (ice, fire, bubbles, sparks), hidden until needed
 //     head, center, fire, melee, checkPoint
 //                     named points from the record, in the unit's own space
-// The floating health bar is not part of the tree: the unit clones the "HealthBar" template on
-// its first frame.
+// The floating health bar is not part of the tree: the builder sets the unit's healthBarTemplate
+// to the "HealthBar" effect template, which the unit clones on its first frame.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +37,6 @@ namespace rampart {
 
 class Enemy;
 class SceneNode;
-class SpawnSystemHelper;
 class UpgradedCharacterParameter;
 
 /// Which side a unit fights for: its layer, tag and the layers of its targets.
@@ -114,42 +112,14 @@ class UnitTemplates {
   /// defaults with a warning naming `what`; null when the text is not a JSON object.
   static std::shared_ptr<const UnitRecord> ParseRecord(std::string_view jsonText,
                                                        std::string_view what);
-  /// A template that builds the record's unit.
+  /// A new template that builds the record's unit (each call makes another). A unit kind gets
+  /// its one template from the enemy roster (EnemyRoster::Find), which calls this.
   static TemplateRef MakeUnitTemplate(std::shared_ptr<const UnitRecord> record);
-
-  /// The template of a kind, made from its data file on first use and kept; null (logged once)
-  /// when the kind has no record.
-  static TemplateRef Find(std::string_view name);
-  /// Forgets the kept templates and controllers (tests; data changed on disk).
-  static void Reset();
-
-  /// The unit kinds the game has records for, in a fixed order.
-  static std::span<const std::string_view> KindNames();
 
   /// Makes `name` usable as a record's "behaviour".
   static void RegisterBehaviour(std::string_view name, BehaviourFactory factory);
   /// Calls `builder` for every unit whose record has the member `section`.
   static void RegisterSection(std::string_view section, SectionBuilder builder);
 };
-
-/// Copies every authored field of `from` onto `to` (not the upgrade record: each clone has its
-/// own), so that a clone starts exactly as authored.
-void CopyEnemyFields(const Enemy& from, Enemy& to);
-/// Sets the members of `object` that name authored Enemy fields; the others keep their values.
-/// Enumerations are read by name ("MELEE") or number; effect templates by name
-/// (EffectTemplates); sounds by game sound name. Faults are logged naming `what`.
-void ReadEnemyFields(const json_util::Json& object, Enemy& enemy, std::string_view what);
-/// Every authored field of `enemy` as a JSON object (template and sound fields by name).
-json_util::Json WriteEnemyFields(const Enemy& enemy);
-
-/// Adds `clonesEach` pooled clones of every effect the units place from the pool (hitFX,
-/// bloodPuddleFX, explosionFX, dieFrozenFX, disableFX of every unit kind) to `pool`'s preload
-/// list. A battle scene that releases real units calls it while it is built.
-void AddUnitEffectsToPool(SpawnSystemHelper& pool, int clonesEach = 12);
-
-/// Puts the real unit templates of every enemy kind the levels name into the EnemyCatalog, in
-/// place of the stand-in walkers. Kinds without a record keep their stand-in. Call it once the
-/// units can walk; calling it again does nothing. Returns the number of kinds replaced.
-int RegisterRealUnitTemplates();
 
 }  // namespace rampart

@@ -5,20 +5,20 @@
 // its "head" child on the hit point and sticks: into a damageable node (exact integer damage,
 // blood picture, switched off on the next frame) or into anything else (ground, wall: stays 3 s).
 // It does not use the base's trigger dispatch. An arrow that hits nothing for timeToLive
-// seconds is stopped and switched off.
+// seconds is stopped and switched off. It joins the battle's listeners but ignores every event.
 //
 // The template needs a Rigidbody2D on the root and a child named "head" at the tip; the arrow
 // points along its local +x axis.
 #pragma once
 
-#include "battle/i_listener.h"
-#include "defence/projectile.h"
+#include "combat/i_can_take_damage.h"
+#include "combat/i_listener.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/node_template.h"
 #include "platform/core/routine.h"
 #include "platform/physics/raycast_hit_2d.h"
 #include "platform/render/sprite.h"
-#include "units/i_can_take_damage.h"
+#include "units/projectile.h"
 
 namespace rampart {
 
@@ -65,16 +65,6 @@ class ArrowProjectile : public Projectile, public IListener, public ICanTakeDama
   void TakeDamage(float damage, Vec2 force, Vec2 hitPoint, SceneNode* instigator,
                   BODYPART bodyPart = BODYPART::NONE,
                   const WeaponEffect* weaponEffect = nullptr) override;
-
-  // Battle events: all ignored.
-  void IPlay() override {}
-  void ISuccess() override {}
-  void IPause() override {}
-  void IUnPause() override {}
-  void IGameOver() override {}
-  void IOnRespawn() override {}
-  void IOnStopMovingOn() override {}
-  void IOnStopMovingOff() override {}
 
   int Damage() const { return damage_; }
   bool IsHit() const { return isHit_; }

@@ -7,7 +7,7 @@
 #include "battle/level_manager.h"
 #include "battle/sound_manager.h"
 #include "defence/character_manager.h"
-#include "defence/upgraded_character_parameter.h"
+#include "units/upgraded_character_parameter.h"
 #include "frontend/pelmo_localized_text.h"
 #include "platform/base/log.h"
 #include "platform/core/time.h"

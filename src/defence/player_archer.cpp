@@ -9,7 +9,6 @@
 #include "battle/sound_manager.h"
 #include "battle/spawn_system_helper.h"
 #include "defence/arrow_projectile.h"
-#include "defence/upgraded_character_parameter.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/core/scene.h"
@@ -18,6 +17,7 @@
 #include "platform/physics/physics_2d.h"
 #include "units/check_target_helper.h"
 #include "units/controller_2d.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "battle/i_listener.h"
+#include "combat/i_listener.h"
 #include "platform/core/script.h"
 
 namespace rampart {
@@ -21,12 +21,6 @@ class RotateAround : public Script, public IListener {
   /// Turns by |speed| degrees, clockwise for Clk, unless stopped. Per frame, not per second.
   void Update() override;
 
-  void IPlay() override {}
-  void ISuccess() override {}
-  void IPause() override {}
-  void IUnPause() override {}
-  void IGameOver() override {}
-  void IOnRespawn() override {}
   /// Stops the spin (and says so in the log).
   void IOnStopMovingOn() override;
   void IOnStopMovingOff() override { isStop_ = false; }

@@ -2,13 +2,10 @@
 // current stats, what the next step adds and costs, a row of dots (one per step, lit for the
 // steps bought), a "HIT TARGET" line and a poison or freeze badge; while the character's unlock
 // level is out of reach a locked cover hides it. The buy button calls Upgrade, which takes the
-// coins, plays the upgrade sound and applies the step.
-//
-// BuildShopCharacterUpgradePanel makes the whole panel (labels, dots, button, badges, cover)
-// under a UI parent, for the shop page to place.
+// coins, plays the upgrade sound and applies the step. The panel's nodes are made by
+// BuildShopCharacterUpgradePanel (content/shop_character_upgrade_builder.h).
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/core/scene_node.h"
@@ -82,27 +79,5 @@ class ShopCharacterUpgrade : public Script {
 
   std::vector<ScriptRef<Image>> upgradeDots;
 };
-
-/// What the panel builder needs to know.
-struct ShopCharacterUpgradePanelSpec {
-  /// The record of data/upgrades/characters.json to show.
-  std::string characterName;
-  /// Translation key of the panel's title (the key itself shows when it has no entry).
-  std::string titleKey;
-  /// Which stats a purchase raises; only their rows are shown.
-  bool upgradeHealth = false;
-  bool upgradeMelee = false;
-  bool upgradeRange = false;
-  bool upgradeCrit = false;
-  /// Top-left corner of the panel inside its parent, canvas units from the parent's top-left
-  /// (x right, y down).
-  Vec2 position{0.0f, 0.0f};
-};
-
-/// Builds one upgrade panel (340 × 300 canvas units) under `parent`, which must lie under a
-/// canvas: its record on a child node "Character", the labels, the dot row, the buy button
-/// wired to Upgrade, the badges and the locked cover. Returns the panel's script.
-ShopCharacterUpgrade* BuildShopCharacterUpgradePanel(SceneNode& parent,
-                                                     const ShopCharacterUpgradePanelSpec& spec);
 
 }  // namespace rampart

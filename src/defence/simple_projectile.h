@@ -9,12 +9,12 @@
 // side), and children "NormalFX" and "DartFX" for its two looks.
 #pragma once
 
-#include "battle/i_listener.h"
-#include "defence/projectile.h"
+#include "combat/i_can_take_damage.h"
+#include "combat/i_listener.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/node_template.h"
 #include "platform/core/scene_node.h"
-#include "units/i_can_take_damage.h"
+#include "units/projectile.h"
 
 namespace rampart {
 
@@ -55,12 +55,6 @@ class SimpleProjectile : public Projectile, public ICanTakeDamage, public IListe
                   const WeaponEffect* weaponEffect = nullptr) override;
 
   // Battle events: only the two stop-moving events pause and resume the flight.
-  void IPlay() override {}
-  void ISuccess() override {}
-  void IPause() override {}
-  void IUnPause() override {}
-  void IGameOver() override {}
-  void IOnRespawn() override {}
   void IOnStopMovingOn() override { isStop_ = true; }
   void IOnStopMovingOff() override { isStop_ = false; }
 

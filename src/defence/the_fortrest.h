@@ -9,11 +9,11 @@
 
 #include <vector>
 
+#include "combat/i_can_take_damage.h"
 #include "platform/base/math.h"
 #include "platform/core/routine.h"
 #include "platform/core/script.h"
 #include "platform/render/sprite.h"
-#include "units/i_can_take_damage.h"
 
 namespace rampart {
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "battle/global_value.h"
-#include "defence/upgraded_character_parameter.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {

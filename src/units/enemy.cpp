@@ -9,8 +9,6 @@
 #include "battle/game_manager.h"
 #include "battle/sound_manager.h"
 #include "battle/spawn_system_helper.h"
-#include "content/effect_templates.h"
-#include "defence/upgraded_character_parameter.h"
 #include "platform/anim/animator.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -18,6 +16,7 @@
 #include "units/check_target_helper.h"
 #include "units/give_coin_when_die.h"
 #include "units/health_bar_enemy_new.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {
@@ -61,16 +60,14 @@ void Enemy::Start() {
 
   // The floating bar is a node of its own that follows the unit.
   const Vec3 barOffset{healthBarOffset.x, healthBarOffset.y, 0.0f};
-  if (TemplateRef barTemplate = EffectTemplates::Find(EffectTemplates::kHealthBar)) {
-    SceneNode& bar = GetScene().Clone(*barTemplate, Node().Position() + barOffset, Quat{});
+  if (healthBarTemplate) {
+    SceneNode& bar = GetScene().Clone(*healthBarTemplate, Node().Position() + barOffset, Quat{});
     if (auto* script = bar.GetScript<HealthBarEnemyNew>()) {
       script->Init(&Node(), barOffset);
       healthBar = script;
     } else {
-      Log::Warning("Enemy '" + Node().Name() + "': the HealthBar template has no health bar");
+      Log::Warning("Enemy '" + Node().Name() + "': the health bar template has no health bar");
     }
-  } else {
-    Log::Warning("Enemy '" + Node().Name() + "': no HealthBar template, the unit has no bar");
   }
 
   anim = Node().GetScript<Animator>();

@@ -18,16 +18,16 @@
 
 #include <vector>
 
-#include "battle/i_listener.h"
+#include "combat/combat_enums.h"
+#include "combat/i_can_take_damage.h"
+#include "combat/i_listener.h"
+#include "combat/weapon_effect.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/base/math.h"
 #include "platform/core/node_template.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene_node.h"
 #include "platform/core/script.h"
-#include "units/combat_enums.h"
-#include "units/i_can_take_damage.h"
-#include "units/weapon_effect.h"
 
 namespace rampart {
 
@@ -75,6 +75,9 @@ class Enemy : public Script, public ICanTakeDamage, public IListener {
   TemplateRef bloodPuddleFX;
   /// Pooled explosion effects for a blow-up death (one picked at random per explosion).
   std::vector<TemplateRef> explosionFX;
+  /// Cloned on the first frame as the unit's floating health bar (a HealthBarEnemyNew on its
+  /// root); set by the unit builder. A unit without it shows no bar.
+  TemplateRef healthBarTemplate;
   /// Half-range of the random scatter of hitFX around the hit point.
   Vec2 randomHitPoint{0.2f, 0.2f};
   /// Half-range of the random scatter of bloodPuddleFX around the unit.
@@ -162,14 +165,7 @@ class Enemy : public Script, public ICanTakeDamage, public IListener {
   virtual void Die();
 
   // --- Battle events: IGameOver stops a playing unit (IDLE); the rest do nothing -------------
-  void IPlay() override {}
-  void ISuccess() override {}
-  void IPause() override {}
-  void IUnPause() override {}
   void IGameOver() override;
-  void IOnRespawn() override {}
-  void IOnStopMovingOn() override {}
-  void IOnStopMovingOff() override {}
 
   // --- Status effects (one in force at a time; see enemy.cpp for the arrival rules) ---------
 

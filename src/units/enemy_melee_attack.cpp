@@ -2,7 +2,7 @@
 
 #include "battle/floating_text_manager.h"
 #include "battle/sound_manager.h"
-#include "defence/upgraded_character_parameter.h"
+#include "combat/i_can_take_damage.h"
 #include "frontend/pelmo_localized_text.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -10,7 +10,7 @@
 #include "platform/core/time.h"
 #include "platform/physics/physics_world_2d.h"
 #include "units/enemy.h"
-#include "units/i_can_take_damage.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {

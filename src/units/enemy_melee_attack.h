@@ -10,12 +10,12 @@
 #include <memory>
 #include <vector>
 
+#include "combat/weapon_effect.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/scene_node.h"
 #include "platform/core/script.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/raycast_hit_2d.h"
-#include "units/weapon_effect.h"
 
 namespace rampart {
 

@@ -4,14 +4,14 @@
 
 #include "battle/sound_manager.h"
 #include "battle/spawn_system_helper.h"
-#include "defence/projectile.h"
-#include "defence/upgraded_character_parameter.h"
+#include "combat/i_can_take_damage.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/physics/physics_world_2d.h"
 #include "units/enemy.h"
-#include "units/i_can_take_damage.h"
+#include "units/projectile.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "combat/weapon_effect.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/base/math.h"
 #include "platform/core/node_template.h"
@@ -18,7 +19,6 @@
 #include "platform/core/scene_node.h"
 #include "platform/core/script.h"
 #include "platform/physics/layer_mask.h"
-#include "units/weapon_effect.h"
 
 namespace rampart {
 

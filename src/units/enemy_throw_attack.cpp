@@ -1,6 +1,5 @@
 #include "units/enemy_throw_attack.h"
 
-#include "defence/grenade.h"
 #include "defence/the_fortrest.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -8,6 +7,7 @@
 #include "platform/core/time.h"
 #include "platform/physics/physics_world_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "units/grenade.h"
 
 namespace rampart {
 

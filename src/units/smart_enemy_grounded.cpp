@@ -5,7 +5,6 @@
 #include "battle/animation_helper.h"
 #include "battle/game_manager.h"
 #include "battle/spawn_system_helper.h"
-#include "defence/upgraded_character_parameter.h"
 #include "platform/anim/animator.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -18,6 +17,7 @@
 #include "units/enemy_range_attack.h"
 #include "units/enemy_throw_attack.h"
 #include "units/spawn_item_helper.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 

@@ -41,7 +41,7 @@ class AllyBattleTest : public ::testing::Test {
  protected:
   AllyBattleTest() {
     Services::SetData(std::make_unique<Resources>(DataDir()));
-    ResetRunGlobals();
+    GlobalValue::ResetRunValues();
     ResetLevelTableCache();
     AllyRoster::Reset();
     Time::SetTimeScale(1.0f);
@@ -50,7 +50,7 @@ class AllyBattleTest : public ::testing::Test {
   }
   ~AllyBattleTest() override {
     harness.loop.Scenes().Shutdown();
-    ResetRunGlobals();
+    GlobalValue::ResetRunValues();
     ResetLevelTableCache();
     AllyRoster::Reset();
     Time::SetTimeScale(1.0f);

@@ -24,7 +24,7 @@
 #include "content/unit_templates.h"
 #include "defence/simple_projectile.h"
 #include "defence/the_fortrest.h"
-#include "defence/upgraded_character_parameter.h"
+#include "units/upgraded_character_parameter.h"
 #include "platform/base/random.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider_2d.h"

@@ -15,7 +15,7 @@
 #include "content/sound_bank.h"
 #include "defence/buy_character_btn.h"
 #include "defence/character_manager.h"
-#include "defence/upgraded_character_parameter.h"
+#include "units/upgraded_character_parameter.h"
 #include "frontend/localization_manager.h"
 #include "frontend/pelmo_localized_text.h"
 #include "platform/base/system_language.h"

@@ -9,14 +9,15 @@
 #include <string>
 
 #include "battle/game_manager.h"
+#include "content/effect_templates.h"
 #include "content/projectile_templates.h"
 #include "content/sound_bank.h"
 #include "defence/player_archer.h"
-#include "defence/upgraded_character_parameter.h"
 #include "platform/physics/collider_2d.h"
 #include "projectiles/projectile_fixture.h"
 #include "units/check_target_helper.h"
 #include "units/controller_2d.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart::testing {
 
@@ -69,6 +70,7 @@ class ArcherTest : public ProjectileTest {
     auto* archer = node.AddScript<Player_Archer>();
     archer->startBehavior = STARTBEHAVIOR::WALK_RIGHT;
     archer->walkSpeed = 0.0f;
+    archer->healthBarTemplate = EffectTemplates::Find(EffectTemplates::kHealthBar);
     archer->upgradedCharacterID = record;
     archer->checkTargetHelper = detector;
     archer->arrow = ProjectileTemplates::Arrow();

@@ -9,6 +9,7 @@
 #include "battle/global_value.h"
 #include "battle/level_enemy_manager.h"
 #include "content/archer_builder.h"
+#include "content/battlefield_builder.h"
 #include "content/playing_scene.h"
 #include "defence/arrow_projectile.h"
 #include "defence/player_archer.h"
@@ -71,7 +72,8 @@ TEST_F(WallArcherTest, HitsTheEnemiesBeforeTheWallNearestFirstWithArcsForTheFarO
   Player_Archer& archer = LoadBattle();
   StopTheWaves();
   HitRecorder& near = AddTarget(scene(), "Near", {-4.5f, kGroundY + 0.6f}, {0.5f, 1.2f});
-  HitRecorder& far = AddTarget(scene(), "Far", {4.0f, kGroundY + 0.6f}, {0.5f, 1.2f});
+  // Seven tenths of the arrows' reach away, out on the field.
+  HitRecorder& far = AddTarget(scene(), "Far", {11.0f, kGroundY + 0.6f}, {0.5f, 1.2f});
   float highestOverFire = -1e9f;
   auto fly = [&](int frames) {
     for (int frame = 0; frame < frames; ++frame) {
@@ -91,7 +93,7 @@ TEST_F(WallArcherTest, HitsTheEnemiesBeforeTheWallNearestFirstWithArcsForTheFarO
   const int shotsBefore = archer.ShotsFired();
   fly(60 * 6);
   EXPECT_GE(far.hits.size(), 3u);
-  EXPECT_GT(highestOverFire, 0.7f);  // 10 units off, the arrows arc
+  EXPECT_GT(highestOverFire, 0.7f);  // 17 units off, the arrows arc
   EXPECT_GE(archer.ShotsFired() - shotsBefore, 4);
   for (const TakenHit& hit : far.hits)
     EXPECT_EQ(hit.damage, static_cast<float>(archer.arrowDamage));

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 
-#include "defence/grenade.h"
 #include "defence/the_fortrest.h"
 #include "grounded/grounded_fixture.h"
 #include "platform/core/time.h"
+#include "units/grenade.h"
 
 namespace rampart {
 namespace {

@@ -20,24 +20,15 @@
 
 namespace rampart {
 
-inline void ResetRunGlobals() {
-  GlobalValue::isFirstOpenMainMenu = true;
-  GlobalValue::levelPlaying = 1;
-  GlobalValue::finishGameAtLevel = 50;
-  GlobalValue::isSound = true;
-  GlobalValue::isMusic = true;
-  GlobalValue::worldPlaying = 1;
-}
-
 class BattleTest : public ::testing::Test {
  protected:
   BattleTest() {
-    ResetRunGlobals();
+    GlobalValue::ResetRunValues();
     Time::SetTimeScale(1.0f);
     Input::Reset();
   }
   ~BattleTest() override {
-    ResetRunGlobals();
+    GlobalValue::ResetRunValues();
     Time::SetTimeScale(1.0f);
     Input::Reset();
   }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "units/i_can_take_damage.h"
+#include "combat/i_can_take_damage.h"
 
 namespace rampart {
 namespace {

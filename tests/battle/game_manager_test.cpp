@@ -2,7 +2,10 @@
 // endings (including a fall after a victory), the level reached, and the developer shortcuts.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/game_manager.h"
@@ -28,16 +31,29 @@ class Recorder : public Script, public IListener {
   void OnEnable() override {
     if (registerOnEnable_ && GameManager::Instance) GameManager::Instance->AddListener(*this);
   }
-  void IPlay() override { Hear(label_ + ".IPlay"); }
-  void ISuccess() override { Hear(label_ + ".ISuccess"); }
-  void IPause() override { Hear(label_ + ".IPause"); }
-  void IUnPause() override { Hear(label_ + ".IUnPause"); }
-  void IGameOver() override { Hear(label_ + ".IGameOver"); }
-  void IOnRespawn() override { Hear(label_ + ".IOnRespawn"); }
-  void IOnStopMovingOn() override { Hear(label_ + ".IOnStopMovingOn"); }
-  void IOnStopMovingOff() override { Hear(label_ + ".IOnStopMovingOff"); }
+  void OnDisable() override {
+    if (leaveOnDisable && GameManager::Instance) GameManager::Instance->RemoveListener(*this);
+  }
+  void IPlay() override { Record("IPlay"); }
+  void ISuccess() override { Record("ISuccess"); }
+  void IPause() override { Record("IPause"); }
+  void IUnPause() override { Record("IUnPause"); }
+  void IGameOver() override { Record("IGameOver"); }
+  void IOnRespawn() override { Record("IOnRespawn"); }
+  void IOnStopMovingOn() override { Record("IOnStopMovingOn"); }
+  void IOnStopMovingOff() override { Record("IOnStopMovingOff"); }
+
+  /// Leaves the controller's list when switched off, as a unit leaving the battle does.
+  bool leaveOnDisable = false;
+  /// Run once, right after the next event this listener hears.
+  std::function<void()> onNextEvent;
 
  private:
+  void Record(const char* event) {
+    Hear(label_ + "." + event);
+    if (onNextEvent) std::exchange(onNextEvent, nullptr)();
+  }
+
   std::string label_;
   bool registerOnEnable_;
 };
@@ -283,6 +299,103 @@ TEST_F(GameManagerTest, ADestroyedListenerIsSkipped) {
   heard.clear();
   manager->GameOver();
   EXPECT_EQ(heard, (Heard{"early.IGameOver", "early.IGameOver", "b.IGameOver"}));
+}
+
+// A listener that leaves the list in its reaction to an event (removed, switched off, or
+// removing another) must not make any listener still due miss that event.
+struct RemovalCase {
+  const char* what;
+  const char* reactor;  // the listener whose reaction removes
+  const char* removed;  // the listener removed
+  bool switchOff;       // by switching its node off (it leaves in OnDisable), else by a call
+  Heard gameOver;       // the broadcast during which the removal happens
+  Heard success;        // the next broadcast, over the list that is left
+};
+
+void PrintTo(const RemovalCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class ListenerRemoval : public GameManagerTest, public ::testing::WithParamInterface<RemovalCase> {
+ protected:
+  Recorder* ByLabel(const std::string& label) {
+    return label == "early" ? early : label == "a" ? a : b;
+  }
+};
+
+TEST_P(ListenerRemoval, EveryOtherListenerStillHearsTheEvent) {
+  const RemovalCase& c = GetParam();
+  LoadBattle();
+  manager->StartGame();  // the list: early, early, a, b
+  Recorder* removed = ByLabel(c.removed);
+  GameManager* controller = manager;
+  if (c.switchOff) {
+    removed->leaveOnDisable = true;
+    ByLabel(c.reactor)->onNextEvent = [removed] { removed->Node().SetActive(false); };
+  } else {
+    ByLabel(c.reactor)->onNextEvent = [controller, removed] {
+      controller->RemoveListener(*removed);
+    };
+  }
+  heard.clear();
+  manager->GameOver();
+  EXPECT_EQ(heard, c.gameOver);
+  EXPECT_EQ(manager->ListenerCount(), static_cast<int>(c.success.size()));
+  heard.clear();
+  manager->Victory();
+  EXPECT_EQ(heard, c.success);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Removals, ListenerRemoval,
+    ::testing::Values(
+        RemovalCase{"ItselfByACall",
+                    "a",
+                    "a",
+                    false,
+                    {"early.IGameOver", "early.IGameOver", "a.IGameOver", "b.IGameOver"},
+                    {"early.ISuccess", "early.ISuccess", "b.ISuccess"}},
+        RemovalCase{"ItselfBySwitchingOff",
+                    "a",
+                    "a",
+                    true,
+                    {"early.IGameOver", "early.IGameOver", "a.IGameOver", "b.IGameOver"},
+                    {"early.ISuccess", "early.ISuccess", "b.ISuccess"}},
+        RemovalCase{"TheFirstEntryOfATwiceListedOne",
+                    "early",
+                    "early",
+                    false,
+                    {"early.IGameOver", "early.IGameOver", "a.IGameOver", "b.IGameOver"},
+                    {"early.ISuccess", "a.ISuccess", "b.ISuccess"}},
+        RemovalCase{"OneHeardBefore",
+                    "a",
+                    "early",
+                    false,
+                    {"early.IGameOver", "early.IGameOver", "a.IGameOver", "b.IGameOver"},
+                    {"early.ISuccess", "a.ISuccess", "b.ISuccess"}},
+        RemovalCase{"OneNotHeardYet",
+                    "a",
+                    "b",
+                    false,
+                    {"early.IGameOver", "early.IGameOver", "a.IGameOver"},
+                    {"early.ISuccess", "early.ISuccess", "a.ISuccess"}}),
+    [](const ::testing::TestParamInfo<RemovalCase>& info) { return info.param.what; });
+
+// A reaction may start another broadcast; the list keeps its places until the outer one ends.
+TEST_F(GameManagerTest, ARemovalInsideANestedBroadcastMissesNoListener) {
+  LoadBattle();
+  manager->StartGame();
+  GameManager* controller = manager;
+  Recorder* leaver = a;
+  a->onNextEvent = [controller, leaver] {
+    controller->RemoveListener(*leaver);
+    controller->UnPause();
+  };
+  heard.clear();
+  manager->Gamepause();
+  EXPECT_EQ(heard, (Heard{"early.IPause", "early.IPause", "a.IPause", "early.IUnPause",
+                          "early.IUnPause", "b.IUnPause", "b.IPause"}));
+  EXPECT_EQ(manager->ListenerCount(), 3);
 }
 
 TEST_F(GameManagerTest, EnemyRegistryCountsEntries) {

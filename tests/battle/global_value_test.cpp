@@ -1,4 +1,5 @@
-// Saved progress: keys, types, defaults, the inverted isNewGame and the absence of caching.
+// Saved progress: keys, types, defaults, the inverted isNewGame, the absence of caching; the
+// run's own values and their reset.
 #include <gtest/gtest.h>
 
 #include "battle/global_value.h"
@@ -104,6 +105,28 @@ TEST_F(GlobalValueTest, WipingTheStoreRestoresDefaultsButNotTheRunGlobals) {
   EXPECT_EQ(GlobalValue::StrongWallExtra(), 0.0f);
   EXPECT_EQ(GlobalValue::levelPlaying, 4);
   EXPECT_FALSE(GlobalValue::isSound);
+}
+
+TEST_F(GlobalValueTest, ResettingTheRunValuesLeavesTheSavedOnes) {
+  GlobalValue::SavedCoins(5);
+  GlobalValue::LevelPass(9);
+  GlobalValue::isFirstOpenMainMenu = false;
+  GlobalValue::levelPlaying = 12;
+  GlobalValue::finishGameAtLevel = 36;
+  GlobalValue::isSound = false;
+  GlobalValue::isMusic = false;
+  GlobalValue::worldPlaying = 3;
+  GlobalValue::WorldReached = "changed";
+  GlobalValue::ResetRunValues();
+  EXPECT_TRUE(GlobalValue::isFirstOpenMainMenu);
+  EXPECT_EQ(GlobalValue::levelPlaying, 1);
+  EXPECT_EQ(GlobalValue::finishGameAtLevel, 50);
+  EXPECT_TRUE(GlobalValue::isSound);
+  EXPECT_TRUE(GlobalValue::isMusic);
+  EXPECT_EQ(GlobalValue::worldPlaying, 1);
+  EXPECT_EQ(GlobalValue::WorldReached, "WorldReached");
+  EXPECT_EQ(GlobalValue::SavedCoins(), 5);
+  EXPECT_EQ(GlobalValue::LevelPass(), 9);
 }
 
 }  // namespace

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "battle/game_level_setup.h"
 #include "battle_fixture.h"
-#include "content/enemy_catalog.h"
+#include "content/enemy_roster.h"
 #include "content/level_table_loader.h"
+#include "platform/engine/services.h"
 #include "platform/resources/resources.h"
 
 namespace rampart {
@@ -148,7 +150,9 @@ TEST_F(BuildLevelTableTest, BuildsOneEntryPerLevelAndResolvesTheEnemies) {
                                                                {"enemy": "Dragon"}]}]},
       {"level": 2, "enemyFortrestLevel": 2}]})");
   ASSERT_TRUE(table);
-  Load([&](Scene& s) { BuildLevelTable(s, *table, EnemyCatalog::Find); });
+  // The enemies are the roster's, read from the data folder.
+  Services::SetData(std::make_unique<Resources>(DataDir()));
+  Load([&](Scene& s) { BuildLevelTable(s, *table, EnemyRoster::Find); });
   GameLevelSetup* setup = GameLevelSetup::Instance;
   ASSERT_NE(setup, nullptr);
   EXPECT_EQ(GlobalValue::finishGameAtLevel, 2);
@@ -170,9 +174,11 @@ TEST_F(BuildLevelTableTest, BuildsOneEntryPerLevelAndResolvesTheEnemies) {
 class ShippedLevelTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Services::SetData(std::make_unique<Resources>(DataDir()));
     loaded = LoadLevelTable(Resources(DataDir()));
     ASSERT_TRUE(loaded) << "data folder: " << DataDir();
   }
+  void TearDown() override { Services::Reset(); }
   static int Enemies(const LevelData& l) {
     int n = 0;
     for (const auto& w : l.waves)
@@ -210,11 +216,12 @@ TEST_F(ShippedLevelTableTest, EveryEnemyNamedHasATemplateAndEveryKindIsUsed) {
   std::set<std::string> used;
   for (const LevelData& l : loaded->levels)
     for (const std::string& kind : Kinds(l)) {
-      EXPECT_NE(EnemyCatalog::Find(kind), nullptr) << kind << " in level " << l.level;
+      EXPECT_NE(EnemyRoster::Find(kind), nullptr) << kind << " in level " << l.level;
       used.insert(kind);
     }
   EXPECT_GE(used.size(), 8u);
-  for (std::string_view kind : EnemyCatalog::KindNames())
+  ASSERT_FALSE(EnemyRoster::Kinds().empty());
+  for (std::string_view kind : EnemyRoster::Kinds())
     EXPECT_TRUE(used.contains(std::string(kind)));
 }
 

@@ -11,6 +11,7 @@
 #include "battle/sound_manager.h"
 #include "battle_fixture.h"
 #include "content/battle_layers.h"
+#include "content/battlefield_builder.h"
 #include "content/playing_scene.h"
 #include "platform/resources/resources.h"
 

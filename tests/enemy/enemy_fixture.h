@@ -14,6 +14,7 @@
 #include "battle/game_manager.h"
 #include "battle/sound_manager.h"
 #include "battle/spawn_system_helper.h"
+#include "content/effect_templates.h"
 #include "platform/anim/animator.h"
 #include "platform/base/random.h"
 #include "platform/core/scene_node.h"
@@ -83,6 +84,7 @@ class EnemyTest : public BattleTest {
     unit->bloodPuddleFX = puddleFX;
     unit->explosionFX = {explosionA, explosionB};
     unit->dieFrozenFX = frozenFX;
+    unit->healthBarTemplate = EffectTemplates::Find(EffectTemplates::kHealthBar);
     unit->soundHit = {Tone("hit")};
     unit->soundDie = {Tone("die")};
     unit->soundDieBlow = {Tone("blow")};

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "battle/global_value.h"
-#include "defence/upgraded_character_parameter.h"
 #include "enemy/enemy_fixture.h"
 #include "platform/core/time.h"
 #include "units/give_coin_when_die.h"
 #include "units/health_bar_enemy_new.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {
@@ -85,6 +85,15 @@ TEST_F(EnemyTest, HealthBarShowsTheFractionAndGoesAtZero) {
   EXPECT_FLOAT_EQ(bar->healthBar->LocalScale().x, 0.75f);
   unit.TakeDamage(80.0f, {}, {}, nullptr);
   EXPECT_FALSE(bar->Node().ActiveSelf());
+}
+
+TEST_F(EnemyTest, AUnitWithoutABarTemplateTakesDamageWithoutABar) {
+  ProbeEnemy& unit = MakeUnit({2, 0, 0}, false);
+  unit.healthBarTemplate = nullptr;
+  loop.Step();
+  EXPECT_EQ(unit.HealthBar(), nullptr);
+  unit.TakeDamage(25.0f, {}, {}, nullptr);
+  EXPECT_EQ(unit.currentHealth, 75);
 }
 
 TEST_F(EnemyTest, DeadOrStoppedUnitsIgnoreDamage) {

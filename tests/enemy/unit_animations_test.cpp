@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/animation_helper.h"
+#include "content/effect_templates.h"
 #include "content/unit_animations.h"
 #include "content/unit_status_look.h"
 #include "enemy/enemy_fixture.h"
@@ -190,6 +191,7 @@ class UnitStatusLookTest : public EnemyTest {
     anim = node.AddScript<Animator>(MakeUnitController(spec));
     anim->SetRenderer(bodyRenderer);
     unit = node.AddScript<Enemy>();
+    unit->healthBarTemplate = EffectTemplates::Find(EffectTemplates::kHealthBar);
     look = node.AddScript<UnitStatusLook>();
     look->body = bodyRenderer;
     look->overlay = overlayRenderer;

@@ -1,22 +1,26 @@
 // Unit records and templates: defaults where a record is silent, every field read and written,
-// faulty values, the shipped records, the node tree a template builds and the catalog switch.
+// faulty values, the shipped records, the node tree a template builds and the roster's one
+// template per kind.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/animation_helper.h"
 #include "content/battle_layers.h"
 #include "content/effect_templates.h"
-#include "content/enemy_catalog.h"
+#include "content/enemy_fields.h"
+#include "content/enemy_roster.h"
+#include "content/placeholder_enemy.h"
 #include "content/sound_bank.h"
 #include "content/unit_templates.h"
-#include "defence/upgraded_character_parameter.h"
 #include "enemy/enemy_fixture.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "units/check_target_helper.h"
 #include "units/controller_2d.h"
 #include "units/give_coin_when_die.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {
@@ -144,15 +148,21 @@ TEST(UnitRecordTest, FaultyValuesKeepTheirDefaultsAndAreReported) {
 
 class UnitTemplateTest : public EnemyTest {
  protected:
-  void AddToPool(SpawnSystemHelper& pool) override { AddUnitEffectsToPool(pool, 4); }
+  void AddToPool(SpawnSystemHelper& pool) override { EnemyRoster::AddUnitEffectsToPool(pool, 4); }
   SceneNode& Clone(const TemplateRef& tmpl, Vec3 pos = {}) {
     return scene().Clone(*tmpl, pos, Quat{});
+  }
+  /// Every kind of the roster's index: the enemies, then the player's side.
+  static std::vector<std::string> ListedKinds() {
+    std::vector<std::string> kinds = EnemyRoster::Kinds();
+    kinds.insert(kinds.end(), EnemyRoster::Allies().begin(), EnemyRoster::Allies().end());
+    return kinds;
   }
 };
 
 TEST_F(UnitTemplateTest, EveryShippedRecordReadsCleanlyAndBuildsAWholeUnit) {
-  for (std::string_view kind : UnitTemplates::KindNames()) {
-    SCOPED_TRACE(std::string(kind));
+  for (const std::string& kind : ListedKinds()) {
+    SCOPED_TRACE(kind);
     log.Clear();
     auto record = UnitTemplates::LoadRecord(kind);
     ASSERT_NE(record, nullptr);
@@ -191,9 +201,9 @@ TEST_F(UnitTemplateTest, EveryShippedRecordReadsCleanlyAndBuildsAWholeUnit) {
 }
 
 TEST_F(UnitTemplateTest, ClonesStartAsAuthoredAndDoNotShareState) {
-  TemplateRef goblin = UnitTemplates::Find("Goblin");
+  TemplateRef goblin = EnemyRoster::Find("Goblin");
   ASSERT_NE(goblin, nullptr);
-  EXPECT_EQ(UnitTemplates::Find("Goblin"), goblin);
+  EXPECT_EQ(EnemyRoster::Find("Goblin"), goblin);
   Enemy* a = Clone(goblin, {1, 0, 0}).GetScript<Enemy>();
   Enemy* b = Clone(goblin, {3, 0, 0}).GetScript<Enemy>();
   loop.Step();
@@ -203,7 +213,7 @@ TEST_F(UnitTemplateTest, ClonesStartAsAuthoredAndDoNotShareState) {
   EXPECT_EQ(a->Anim()->Controller(), b->Anim()->Controller());
   // Points sit in front of an unrotated (left-facing) unit.
   EXPECT_LT(a->Node().FindChild("melee")->LocalPosition().x, 0.0f);
-  EXPECT_EQ(UnitTemplates::Find("NoSuchKind"), nullptr);
+  EXPECT_EQ(EnemyRoster::Find("NoSuchKind"), nullptr);
 }
 
 TEST_F(UnitTemplateTest, RegisteredBehavioursAndSectionsTakePart) {
@@ -230,19 +240,20 @@ TEST_F(UnitTemplateTest, RegisteredBehavioursAndSectionsTakePart) {
   UnitTemplates::RegisterSection("testModule", nullptr);
 }
 
-TEST_F(UnitTemplateTest, TheSwitchPutsTheRealUnitsInTheEnemyCatalogOnce) {
-  std::vector<TemplateRef> standIns;
-  for (std::string_view kind : EnemyCatalog::KindNames())
-    standIns.push_back(EnemyCatalog::Find(kind));
-  const TemplateRef standIn = EnemyCatalog::Find("Orc");
-  ASSERT_NE(standIn, nullptr);
-  EXPECT_EQ(RegisterRealUnitTemplates(), static_cast<int>(EnemyCatalog::KindNames().size()));
-  EXPECT_NE(EnemyCatalog::Find("Orc"), standIn);
-  EXPECT_EQ(EnemyCatalog::Find("Orc"), UnitTemplates::Find("Orc"));
-  EXPECT_EQ(RegisterRealUnitTemplates(), 0);
-  // Put the stand-ins back for the other tests of this program.
-  for (size_t i = 0; i < standIns.size(); ++i)
-    EnemyCatalog::Register(EnemyCatalog::KindNames()[i], standIns[i]);
+TEST_F(UnitTemplateTest, EveryListedKindGetsItsRealUnitOnceFromTheRoster) {
+  ASSERT_GE(EnemyRoster::Kinds().size(), 8u);
+  ASSERT_GE(EnemyRoster::Allies().size(), 3u);
+  for (const std::string& kind : ListedKinds()) {
+    SCOPED_TRACE(kind);
+    const TemplateRef tmpl = EnemyRoster::Find(kind);
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_EQ(tmpl->Name(), kind);
+    EXPECT_EQ(EnemyRoster::Find(kind), tmpl);
+    SceneNode& unit = Clone(tmpl);
+    EXPECT_NE(unit.GetScript<Enemy>(), nullptr);
+    EXPECT_EQ(unit.GetScript<PlaceholderEnemy>(), nullptr);
+    unit.Destroy();
+  }
 }
 
 }  // namespace

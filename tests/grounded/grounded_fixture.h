@@ -17,6 +17,7 @@
 #include "battle/sound_manager.h"
 #include "battle/spawn_system_helper.h"
 #include "content/battle_layers.h"
+#include "content/effect_templates.h"
 #include "defence/simple_projectile.h"
 #include "platform/anim/animator.h"
 #include "platform/base/random.h"
@@ -130,6 +131,7 @@ class GroundedTest : public BattleTest {
     unit->attackType = o.attack;
     unit->startBehavior = o.start;
     unit->walkSpeed = o.walkSpeed;
+    unit->healthBarTemplate = EffectTemplates::Find(EffectTemplates::kHealthBar);
     unit->soundHit = {Tone("hit")};
     unit->soundDie = {Tone("die")};
     node.AddScript<BoxCollider2D>(kUnitBox, Vec2{0.0f, kUnitBox.y * 0.5f});

@@ -38,14 +38,14 @@ inline void BuildBattleCore(Scene& scene) {
 class MenuTest : public ::testing::Test {
  protected:
   MenuTest() {
-    ResetRunGlobals();
+    GlobalValue::ResetRunValues();
     Time::SetTimeScale(1.0f);
     harness.loop.Scenes().Register(
         {"Battle", 1, {BuildBattleCore, [](Scene& s) { AddBattleMenus(s); }}});
     harness.loop.Scenes().Register({"Menu", 2, {[](Scene&) {}}});
   }
   ~MenuTest() override {
-    ResetRunGlobals();
+    GlobalValue::ResetRunValues();
     Time::SetTimeScale(1.0f);
   }
 

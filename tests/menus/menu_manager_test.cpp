@@ -250,7 +250,7 @@ TEST_F(MenuTest, SwitchingTheMenuOffRestoresNormalSpeed) {
 // A menu without any of its references (a scene authored without panels, HUD, controller or
 // sound) runs its whole life without failing.
 TEST(MenuWithoutReferences, EveryOperationIsHarmless) {
-  ResetRunGlobals();
+  GlobalValue::ResetRunValues();
   ScopedTestServices services;
   LogCapture log;
   Loop loop;
@@ -271,7 +271,7 @@ TEST(MenuWithoutReferences, EveryOperationIsHarmless) {
   menu->IGameOver();
   loop.Step(120);
   EXPECT_EQ(menu->HudControl(), nullptr);
-  ResetRunGlobals();
+  GlobalValue::ResetRunValues();
   Time::SetTimeScale(1.0f);
 }
 

@@ -1,5 +1,5 @@
-// The victory panel: stars one after another by the player fortress's health left, their
-// sounds, the stored best result and the buttons (no "next" on the last level).
+// The victory panel: the star rule, stars one after another by the player fortress's health
+// left, their sounds, the stored best result and the buttons (no "next" on the last level).
 #include <gtest/gtest.h>
 
 #include "battle/menu_victory.h"
@@ -29,6 +29,31 @@ struct StarCase {
   int stars;
 };
 
+// The health left (as a fraction of the fortress's health) and the stars it earns.
+const StarCase kStarCases[] = {{1.0f, 3}, {0.81f, 3}, {0.8f, 2}, {0.51f, 2},
+                               {0.5f, 1}, {0.01f, 1}, {0.0f, 0}};
+
+class StarRule : public ::testing::TestWithParam<StarCase> {};
+
+TEST_P(StarRule, StarsFollowTheHealthLeft) {
+  const StarCase& c = GetParam();
+  EXPECT_EQ(StarsForHealth(1000.0f * c.fraction, 1000.0f), c.stars);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fractions, StarRule, ::testing::ValuesIn(kStarCases));
+
+TEST(StarRuleEdges, NoHealthLeftOrNoneToLoseEarnsNothing) {
+  struct Case {
+    float current;
+    float max;
+  };
+  for (const Case& c :
+       {Case{-50.0f, 1000.0f}, Case{0.0f, 0.0f}, Case{500.0f, 0.0f}, Case{500.0f, -1000.0f}}) {
+    SCOPED_TRACE(::testing::Message() << c.current << " of " << c.max);
+    EXPECT_EQ(StarsForHealth(c.current, c.max), 0);
+  }
+}
+
 class StarThresholds : public VictoryTest, public ::testing::WithParamInterface<StarCase> {};
 
 TEST_P(StarThresholds, StarsFollowTheHealthLeft) {
@@ -46,10 +71,7 @@ TEST_P(StarThresholds, StarsFollowTheHealthLeft) {
   EXPECT_TRUE(ButtonsShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fractions, StarThresholds,
-                         ::testing::Values(StarCase{1.0f, 3}, StarCase{0.81f, 3}, StarCase{0.8f, 2},
-                                           StarCase{0.51f, 2}, StarCase{0.5f, 1},
-                                           StarCase{0.01f, 1}, StarCase{0.0f, 0}));
+INSTANTIATE_TEST_SUITE_P(Fractions, StarThresholds, ::testing::ValuesIn(kStarCases));
 
 TEST_F(VictoryTest, StarsComeOneAfterAnotherThenTheButtons) {
   WinWith(0.81f);

@@ -12,6 +12,7 @@
 
 #include "battle/sound_manager.h"
 #include "battle/spawn_system_helper.h"
+#include "combat/i_can_take_damage.h"
 #include "content/battle_layers.h"
 #include "platform/base/log.h"
 #include "platform/core/loop.h"
@@ -21,7 +22,6 @@
 #include "platform/headless/recording_audio_backend.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
-#include "units/i_can_take_damage.h"
 
 namespace rampart::testing {
 

@@ -33,7 +33,7 @@ class LevelScenarioTest : public ::testing::Test {
     SetAutoplayOutput({});
     ResetAutoplay();
     ResetLevelTableCache();
-    ResetRunGlobals();
+    GlobalValue::ResetRunValues();
     Time::SetTimeScale(1.0f);
   }
 
@@ -52,7 +52,7 @@ class LevelScenarioTest : public ::testing::Test {
     Played played;
     ScopedTestServices services;
     Services::SetData(std::make_unique<Resources>(DataDir()));
-    ResetRunGlobals();
+    GlobalValue::ResetRunValues();
     ResetAutoplay();
     ResetLevelTableCache();
     Time::SetTimeScale(1.0f);

@@ -1,9 +1,14 @@
 // The enemy roster from the shipped data: every kind walks up to the player's fortress and
 // hurts it with its own attack, the kinds together cover every module, start and death, and
-// each kind leaves the battlefield the way its death says.
+// each kind leaves the battlefield the way its death says; the battle's level table sends the
+// roster's units, and the roster's index decides which kinds exist and which get a stand-in.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,17 +16,18 @@
 
 #include "battle/battle_fixture.h"
 #include "battle/floating_text_manager.h"
+#include "battle/game_level_setup.h"
 #include "battle/game_manager.h"
+#include "battle/global_value.h"
 #include "battle/sound_manager.h"
 #include "battle/spawn_system_helper.h"
 #include "content/battle_layers.h"
 #include "content/battlefield_builder.h"
-#include "content/enemy_catalog.h"
 #include "content/enemy_roster.h"
+#include "content/placeholder_enemy.h"
 #include "content/playing_scene.h"
 #include "content/unit_arena.h"
 #include "content/unit_templates.h"
-#include "defence/grenade.h"
 #include "defence/the_fortrest.h"
 #include "platform/base/random.h"
 #include "platform/core/scene.h"
@@ -32,16 +38,21 @@
 #include "units/enemy_melee_attack.h"
 #include "units/enemy_range_attack.h"
 #include "units/enemy_throw_attack.h"
+#include "units/grenade.h"
 #include "units/smart_enemy_grounded.h"
 
 namespace rampart {
 namespace {
 
+std::string DataDir() {
+  const char* dir = std::getenv("RAMPART_DATA");
+  return dir && *dir ? dir : "data";
+}
+
 class RosterTest : public BattleTest {
  protected:
   RosterTest() {
-    const char* dir = std::getenv("RAMPART_DATA");
-    Services::SetData(std::make_unique<Resources>(dir && *dir ? dir : "data"));
+    Services::SetData(std::make_unique<Resources>(DataDir()));
     Random::Seed(77);
   }
 
@@ -92,9 +103,10 @@ TEST_P(RosterKindTest, WalksUpToThePlayersFortressAndHurtsIt) {
 }
 
 std::vector<std::string> RosterKinds() {
-  std::vector<std::string> kinds;
-  for (std::string_view kind : EnemyRoster::Kinds())
-    kinds.emplace_back(kind);
+  // Read while the tests are being listed, from the data folder the fixture uses.
+  Services::SetData(std::make_unique<Resources>(DataDir()));
+  std::vector<std::string> kinds = EnemyRoster::Kinds();
+  Services::Reset();
   return kinds;
 }
 
@@ -214,14 +226,103 @@ TEST_F(RosterTest, AShamanThatHasSpottedTheFortressSummonsSkeletons) {
   ASSERT_TRUE(loop.RunUntil([&] { return shaman.AllowsCheckAttack(); }, 5.0));
 }
 
-TEST_F(RosterTest, TheBattleCatalogTakesTheRoster) {
-  EnemyRoster::RegisterRoster();
-  for (std::string_view kind : EnemyRoster::Kinds())
-    EXPECT_EQ(EnemyCatalog::Find(kind), EnemyRoster::Find(kind)) << kind;
-  // Calling the unit templates' own switch later changes nothing.
-  RegisterRealUnitTemplates();
-  for (std::string_view kind : EnemyRoster::Kinds())
-    EXPECT_EQ(EnemyCatalog::Find(kind), EnemyRoster::Find(kind)) << kind;
+TEST_F(RosterTest, TheBattlesLevelTableSendsTheRostersUnits) {
+  ResetLevelTableCache();
+  const LevelTableData* table = GameLevelTable();
+  ASSERT_NE(table, nullptr);
+  ASSERT_FALSE(table->levels.empty());
+  // The last level sends the most kinds.
+  const LevelData& last = table->levels.back();
+  GlobalValue::levelPlaying = last.level;
+  loop.Scenes().Register(PlayingSceneDefinition());
+  loop.Scenes().LoadSceneNow("Playing");
+  ASSERT_NE(GameLevelSetup::Instance, nullptr);
+  const std::vector<EnemyWave>* waves = GameLevelSetup::Instance->GetLevelWave();
+  ASSERT_NE(waves, nullptr);
+  ASSERT_EQ(waves->size(), last.waves.size());
+  for (size_t w = 0; w < last.waves.size(); ++w) {
+    ASSERT_EQ((*waves)[w].enemySpawns.size(), last.waves[w].enemySpawns.size());
+    for (size_t g = 0; g < last.waves[w].enemySpawns.size(); ++g) {
+      const std::string& kind = last.waves[w].enemySpawns[g].enemy;
+      ASSERT_NE(EnemyRoster::Find(kind), nullptr) << kind;
+      EXPECT_EQ((*waves)[w].enemySpawns[g].enemy, EnemyRoster::Find(kind)) << kind;
+    }
+  }
+  ResetLevelTableCache();
+}
+
+// --- The index -----------------------------------------------------------------------------------
+
+/// A data folder of the test's own with a roster index and the records it is given.
+class RosterIndexTest : public BattleTest {
+ protected:
+  RosterIndexTest() {
+    static int counter = 0;
+    root_ = std::filesystem::temp_directory_path() /
+            ("rampart_roster_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    std::filesystem::create_directories(root_ / "units");
+    Services::SetData(std::make_unique<Resources>(root_.string()));
+    EnemyRoster::Reset();
+    Load([](Scene&) {});
+  }
+  ~RosterIndexTest() override {
+    // The other tests read the shipped data again.
+    EnemyRoster::Reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+
+  void Write(const std::string& name, std::string_view text) {
+    std::ofstream(root_ / "units" / (name + ".json"), std::ios::binary) << text;
+  }
+
+  std::filesystem::path root_;
+};
+
+TEST_F(RosterIndexTest, AnIndexedEnemyWithoutARecordGetsAStandInAndAnUnknownNameNothing) {
+  Write("roster", R"({"enemies": ["Goblin", "Ghost", "Goblin", 7, ""], "allies": ["Knight"]})");
+  Write("roster_Goblin", R"({"name": "Goblin", "behaviour": "SmartEnemyGrounded",
+                             "enemy": {"health": 60}})");
+  Write("Knight", R"({"name": "Knight", "side": "player"})");
+
+  EXPECT_EQ(EnemyRoster::Kinds(), (std::vector<std::string>{"Goblin", "Ghost"}));
+  EXPECT_EQ(EnemyRoster::Allies(), (std::vector<std::string>{"Knight"}));
+  EXPECT_TRUE(log.ContainsFragment("\"Goblin\" is listed twice"));
+
+  log.Clear();
+  const TemplateRef ghost = EnemyRoster::Find("Ghost");
+  ASSERT_NE(ghost, nullptr);
+  EXPECT_EQ(EnemyRoster::Find("Ghost"), ghost);
+  EXPECT_TRUE(log.ContainsFragment("a stand-in walks in its place"));
+  SceneNode& standIn = scene().Clone(*ghost, {}, Quat{});
+  EXPECT_NE(standIn.GetScript<PlaceholderEnemy>(), nullptr);
+  EXPECT_EQ(standIn.Layer(), kLayerEnemy);
+  EXPECT_EQ(standIn.Name(), "Ghost");
+
+  // Real records: the enemy from its roster entry alone, the ally from its body alone.
+  log.Clear();
+  const TemplateRef goblin = EnemyRoster::Find("Goblin");
+  ASSERT_NE(goblin, nullptr);
+  EXPECT_NE(scene().Clone(*goblin, {}, Quat{}).GetScript<SmartEnemyGrounded>(), nullptr);
+  const TemplateRef knight = EnemyRoster::Find("Knight");
+  ASSERT_NE(knight, nullptr);
+  EXPECT_EQ(scene().Clone(*knight, {}, Quat{}).Layer(), kLayerPlayer);
+  EXPECT_FALSE(log.ContainsFragment("is missing"));
+
+  // Neither listed nor recorded: no template, also not a stand-in.
+  EXPECT_EQ(EnemyRoster::Find("Dragon"), nullptr);
+}
+
+TEST_F(RosterIndexTest, WithoutAReadableIndexNoKindIsListedUntilItIsFixed) {
+  EXPECT_TRUE(EnemyRoster::Kinds().empty());
+  EXPECT_TRUE(log.ContainsFragment("no index"));
+  Write("roster", "[1, 2]");
+  EXPECT_TRUE(EnemyRoster::Kinds().empty());
+  EXPECT_TRUE(log.ContainsFragment("must be a JSON object"));
+  // An enemy missing from an unreadable index gets no stand-in.
+  EXPECT_EQ(EnemyRoster::Find("Ghost"), nullptr);
+  Write("roster", R"({"enemies": ["Ghost"], "allies": []})");
+  EXPECT_EQ(EnemyRoster::Kinds(), (std::vector<std::string>{"Ghost"}));
 }
 
 // --- Records -------------------------------------------------------------------------------------

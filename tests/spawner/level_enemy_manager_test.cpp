@@ -35,13 +35,6 @@ class StartProbe : public Script, public IListener {
     at = Time::ElapsedTimePrecise();
     realAt = Time::UnscaledElapsedTime();
   }
-  void ISuccess() override {}
-  void IPause() override {}
-  void IUnPause() override {}
-  void IGameOver() override {}
-  void IOnRespawn() override {}
-  void IOnStopMovingOn() override {}
-  void IOnStopMovingOff() override {}
 
   bool started = false;
   double at = 0.0;

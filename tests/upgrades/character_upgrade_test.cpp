@@ -9,15 +9,16 @@
 
 #include "battle/battle_fixture.h"
 #include "battle/sound_manager.h"
+#include "content/shop_character_upgrade_builder.h"
 #include "defence/shop_character_upgrade.h"
 #include "defence/upgrade_character.h"
-#include "defence/upgraded_character_parameter.h"
 #include "platform/core/scene_node.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {

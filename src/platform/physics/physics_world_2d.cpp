@@ -1,10 +1,12 @@
+// PhysicsWorld2D's life, registration of colliders and bodies, syncing nodes into Box2D
+// (with the fixture builders, one per piece kind), stepping and debug lines. Queries and
+// trigger contacts live in physics_world_2d_queries.cpp and physics_world_2d_triggers.cpp.
 #include "platform/physics/physics_world_2d.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <span>
 
-#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include "platform/base/log.h"
@@ -12,186 +14,79 @@
 #include "platform/core/scene_node.h"
 #include "platform/core/time.h"
 #include "platform/physics/physics_2d.h"
+#include "platform/physics/physics_world_2d_internal.h"
 #include "platform/physics/polygon_tools.h"
 #include "platform/physics/rigidbody_2d.h"
 
 namespace rampart {
 namespace {
 
+using physics_detail::B;
+using physics_detail::InRange;
+using physics_detail::V;
+
 constexpr float kFriction = 0.4f;
-constexpr float kTouchTolerance = 1e-5f;
-constexpr int kCircleCastIterations = 64;
-constexpr float kCircleCastTolerance = 1e-4f;
 
-b2Vec2 B(Vec2 v) {
-  return {v.x, v.y};
-}
-Vec2 V(b2Vec2 v) {
-  return {v.x, v.y};
+/// The piece's points (a negative count reads as none).
+std::span<const Vec2> PointsOf(const ShapePiece& piece) {
+  return {piece.points, static_cast<size_t>(std::max(piece.count, 0))};
 }
 
-bool InRange(Vec2 p) {
-  return math::IsFinite(p) && std::fabs(p.x) <= PhysicsWorld2D::kMaxCoordinate &&
-         std::fabs(p.y) <= PhysicsWorld2D::kMaxCoordinate;
+bool AllInRange(std::span<const Vec2> points) {
+  return std::all_of(points.begin(), points.end(), InRange);
 }
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+// One fixture builder per piece kind. Each refuses a piece Box2D cannot take (out of range,
+// degenerate or too small: null) and otherwise adds it to the body with the settings in `def`.
+
+b2Fixture* AddPolygonFixture(b2Body& body, b2FixtureDef def, const ShapePiece& piece) {
+  const std::span<const Vec2> points = PointsOf(piece);
+  if (!AllInRange(points) || !polygon::IsUsableConvex(points)) return nullptr;
+  b2Vec2 vertices[polygon::kMaxVertices];
+  for (int i = 0; i < piece.count; ++i)
+    vertices[i] = B(piece.points[i]);
+  b2PolygonShape shape;
+  shape.Set(vertices, piece.count);
+  def.shape = &shape;
+  return body.CreateFixture(&def);
 }
 
-bool AabbContains(const b2AABB& box, b2Vec2 p) {
-  return p.x >= box.lowerBound.x && p.x <= box.upperBound.x && p.y >= box.lowerBound.y &&
-         p.y <= box.upperBound.y;
-}
-
-/// Radius of the shape beyond its core (the circle's radius; polygons and edges have none here,
-/// Box2D's thin polygon skin is left out so queries see the authored outline).
-float CoreRadius(const b2Shape* shape) {
-  return shape->GetType() == b2Shape::e_circle ? shape->m_radius : 0.0f;
-}
-
-struct CoreDistance {
-  float distance;
-  b2Vec2 onShape;  // closest point on the fixture's core
-  b2Vec2 onPoint;
-};
-
-/// Distance between a fixture's core and a point.
-CoreDistance DistanceToPoint(const b2Fixture* fixture, int32 child, b2Vec2 point) {
-  b2DistanceInput input;
-  input.proxyA.Set(fixture->GetShape(), child);
-  b2CircleShape dot;
-  dot.m_p = point;
-  dot.m_radius = 0.0f;
-  input.proxyB.Set(&dot, 0);
-  input.transformA = fixture->GetBody()->GetTransform();
-  input.transformB.SetIdentity();
-  input.useRadii = false;
-  b2SimplexCache cache;
-  cache.count = 0;
-  b2DistanceOutput output;
-  b2Distance(&output, &cache, &input);
-  return {output.distance, output.pointA, output.pointB};
-}
-
-/// True when two fixtures' shapes touch or overlap.
-bool FixturesOverlap(const b2Fixture* a, int32 childA, const b2Fixture* b, int32 childB) {
-  b2DistanceInput input;
-  input.proxyA.Set(a->GetShape(), childA);
-  input.proxyB.Set(b->GetShape(), childB);
-  input.transformA = a->GetBody()->GetTransform();
-  input.transformB = b->GetBody()->GetTransform();
-  input.useRadii = false;
-  b2SimplexCache cache;
-  cache.count = 0;
-  b2DistanceOutput output;
-  b2Distance(&output, &cache, &input);
-  return output.distance <= CoreRadius(a->GetShape()) + CoreRadius(b->GetShape()) + kTouchTolerance;
-}
-
-/// Broad-phase visitor that forwards every proxy to a callable.
-template <class Fn>
-struct ProxyQuery {
-  const b2BroadPhase* broadPhase;
-  Fn fn;
-  bool QueryCallback(int32 proxyId) {
-    return fn(*static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId)));
+b2Fixture* AddCircleFixture(b2Body& body, b2FixtureDef def, const ShapePiece& piece) {
+  if (!AllInRange(PointsOf(piece)) || !std::isfinite(piece.radius) || piece.radius < 1e-3f ||
+      piece.radius > PhysicsWorld2D::kMaxCoordinate) {
+    return nullptr;
   }
-};
-
-template <class Fn>
-void QueryProxies(const b2World& world, const b2AABB& box, Fn fn) {
-  const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
-  ProxyQuery<Fn> query{&broadPhase, std::move(fn)};
-  broadPhase.Query(&query, box);
+  b2CircleShape shape;
+  shape.m_p = B(piece.points[0]);
+  shape.m_radius = piece.radius;
+  def.shape = &shape;
+  return body.CreateFixture(&def);
 }
 
-void SortAndDedupe(std::vector<RaycastHit2D>& hits) {
-  // Insertion sort: stable and allocation-free (std::stable_sort takes a buffer); result lists
-  // are short.
-  for (size_t i = 1; i < hits.size(); ++i) {
-    for (size_t j = i; j > 0 && hits[j].fraction < hits[j - 1].fraction; --j) {
-      std::swap(hits[j], hits[j - 1]);
-    }
+b2Fixture* AddEdgeFixture(b2Body& body, b2FixtureDef def, const ShapePiece& piece) {
+  if (!AllInRange(PointsOf(piece)) ||
+      Vec2::Distance(piece.points[0], piece.points[1]) < polygon::kMinEdge) {
+    return nullptr;
   }
-  // A collider made of several pieces is reported once, at its nearest piece.
-  size_t kept = 0;
-  for (size_t i = 0; i < hits.size(); ++i) {
-    Collider2D* c = hits[i].collider.Get();
-    bool seen = false;
-    for (size_t j = 0; j < kept && !seen; ++j)
-      seen = hits[j].collider.Get() == c;
-    if (!seen) {
-      if (kept != i) hits[kept] = hits[i];
-      ++kept;
-    }
+  b2EdgeShape shape;
+  shape.SetTwoSided(B(piece.points[0]), B(piece.points[1]));
+  def.shape = &shape;
+  return body.CreateFixture(&def);
+}
+
+b2Fixture* AddFixture(b2Body& body, const b2FixtureDef& def, const ShapePiece& piece) {
+  switch (piece.kind) {
+    case ShapePiece::Kind::Polygon:
+      return AddPolygonFixture(body, def, piece);
+    case ShapePiece::Kind::Circle:
+      return AddCircleFixture(body, def, piece);
+    case ShapePiece::Kind::Edge:
+      return AddEdgeFixture(body, def, piece);
   }
-  hits.resize(kept);
+  return nullptr;
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Ray query: one traversal of the broad phase that filters by layer before any shape test and
-// also reports a shape that contains the start point (Box2D's own ray cast skips those).
-
-struct PhysicsWorld2D::RayQuery {
-  const PhysicsWorld2D* world = nullptr;
-  const b2BroadPhase* broadPhase = nullptr;
-  b2Vec2 p1;
-  b2Vec2 p2;
-  Vec2 unit;
-  float length = 0.0f;
-  LayerMask mask;
-  bool pointOnly = false;
-  std::vector<RaycastHit2D>* all = nullptr;  // null: closest hit only
-
-  b2Fixture* fixture = nullptr;
-  float fraction = 1.0f;
-  b2Vec2 normal{0.0f, 0.0f};
-  bool inside = false;
-
-  bool StartsInside(const b2FixtureProxy& proxy) const {
-    return AabbContains(proxy.aabb, p1) && proxy.fixture->TestPoint(p1);
-  }
-
-  void Found(b2Fixture* f, float frac, b2Vec2 n, bool startInside) {
-    if (all) {
-      RaycastHit2D hit;
-      hit.fraction = frac;
-      hit.distance = frac * length;
-      hit.point = startInside ? V(p1) : V(p1 + frac * (p2 - p1));
-      hit.normal = startInside ? -unit : V(n);
-      hit.collider = ColliderOf(f);
-      all->push_back(hit);
-      return;
-    }
-    fixture = f;
-    fraction = frac;
-    normal = n;
-    inside = startInside;
-  }
-
-  float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-    const auto& proxy = *static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-    if (!world->Accepts(ColliderOf(proxy.fixture), mask)) return -1.0f;
-    if (StartsInside(proxy)) {
-      Found(proxy.fixture, 0.0f, {}, true);
-      return all ? -1.0f : 0.0f;  // nothing can be nearer than the start
-    }
-    b2RayCastOutput output;
-    if (!proxy.fixture->RayCast(&output, input, proxy.childIndex)) return -1.0f;
-    Found(proxy.fixture, output.fraction, output.normal, false);
-    return all ? -1.0f : output.fraction;
-  }
-
-  bool QueryCallback(int32 proxyId) {
-    const auto& proxy = *static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-    if (!world->Accepts(ColliderOf(proxy.fixture), mask) || !StartsInside(proxy)) return true;
-    Found(proxy.fixture, 0.0f, {}, true);
-    return all != nullptr;
-  }
-};
 
 // ---------------------------------------------------------------------------------------------
 // Life
@@ -353,19 +248,7 @@ void PhysicsWorld2D::OnNodeDestroyed(SceneNode& node) {
       RemoveCollider(*c);
     if (body) RemoveBody(*body);
   }
-  // Exits owed by this node's colliders go out now, to the other side: after this frame the
-  // colliders are gone.
-  for (size_t i = 0; i < pendingExits_.size();) {
-    TriggerEvent e = pendingExits_[i];
-    const bool aHere = &e.a->Node() == &node;
-    const bool bHere = &e.b->Node() == &node;
-    if (!aHere && !bHere) {
-      ++i;
-      continue;
-    }
-    pendingExits_.erase(pendingExits_.begin() + static_cast<long>(i));
-    if (aHere != bHere) DeliverTo(aHere ? *e.b : *e.a, aHere ? *e.a : *e.b, TriggerPhase::Exit);
-  }
+  SendExitsOwedBy(node);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -507,46 +390,7 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& collider) {
   def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
   int skipped = 0;
   for (const ShapePiece& piece : shapeScratch_) {
-    const std::span<const Vec2> points(piece.points, static_cast<size_t>(std::max(piece.count, 0)));
-    const bool pointsInRange = std::all_of(points.begin(), points.end(), InRange);
-    b2Fixture* fixture = nullptr;
-    switch (piece.kind) {
-      case ShapePiece::Kind::Polygon: {
-        if (!pointsInRange || !polygon::IsUsableConvex(points)) break;
-        b2Vec2 vertices[polygon::kMaxVertices];
-        for (int i = 0; i < piece.count; ++i)
-          vertices[i] = B(piece.points[i]);
-        b2PolygonShape shape;
-        shape.Set(vertices, piece.count);
-        def.shape = &shape;
-        fixture = body->CreateFixture(&def);
-        break;
-      }
-      case ShapePiece::Kind::Circle: {
-        if (!pointsInRange || !std::isfinite(piece.radius) || piece.radius < 1e-3f ||
-            piece.radius > kMaxCoordinate) {
-          break;
-        }
-        b2CircleShape shape;
-        shape.m_p = B(piece.points[0]);
-        shape.m_radius = piece.radius;
-        def.shape = &shape;
-        fixture = body->CreateFixture(&def);
-        break;
-      }
-      case ShapePiece::Kind::Edge: {
-        if (!pointsInRange ||
-            Vec2::Distance(piece.points[0], piece.points[1]) < polygon::kMinEdge) {
-          break;
-        }
-        b2EdgeShape shape;
-        shape.SetTwoSided(B(piece.points[0]), B(piece.points[1]));
-        def.shape = &shape;
-        fixture = body->CreateFixture(&def);
-        break;
-      }
-    }
-    if (fixture) {
+    if (b2Fixture* fixture = AddFixture(*body, def, piece)) {
       collider.fixtures_.push_back(fixture);
     } else {
       ++skipped;
@@ -628,294 +472,6 @@ void PhysicsWorld2D::WriteBack() {
     }
     binding->syncedVersion = node.TransformVersion();
   }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Triggers
-
-void PhysicsWorld2D::FindTriggerPairs() {
-  scanned_.clear();
-  for (Collider2D* c : colliders_) {
-    if (!c->isTrigger_ || c->fixtures_.empty() || !c->body_->IsEnabled()) continue;
-    for (b2Fixture* f : c->fixtures_) {
-      const int32 children = f->GetShape()->GetChildCount();
-      for (int32 child = 0; child < children; ++child) {
-        QueryProxies(*world_, f->GetAABB(child), [&](const b2FixtureProxy& proxy) {
-          b2Fixture* g = proxy.fixture;
-          Collider2D* d = ColliderOf(g);
-          if (d == c || g->GetBody() == f->GetBody()) return true;
-          // Triggers need a rigid body on at least one side.
-          if (!c->attachedRigidbody_ && !d->attachedRigidbody_) return true;
-          if (!FixturesOverlap(f, child, g, proxy.childIndex)) return true;
-          scanned_.push_back(std::less<>()(c, d) ? TriggerPair{c, d} : TriggerPair{d, c});
-          return true;
-        });
-      }
-    }
-  }
-  auto order = [](const TriggerPair& x, const TriggerPair& y) {
-    std::less<> less;
-    return x.a != y.a ? less(x.a, y.a) : less(x.b, y.b);
-  };
-  std::sort(scanned_.begin(), scanned_.end(), order);
-  scanned_.erase(std::unique(scanned_.begin(), scanned_.end()), scanned_.end());
-}
-
-void PhysicsWorld2D::DispatchTriggers() {
-  events_.clear();
-  events_.insert(events_.end(), pendingExits_.begin(), pendingExits_.end());
-  pendingExits_.clear();
-  auto order = [](const TriggerPair& x, const TriggerPair& y) {
-    std::less<> less;
-    return x.a != y.a ? less(x.a, y.a) : less(x.b, y.b);
-  };
-  // touching_ and scanned_ are both sorted: merging them gives the exits, then the enters,
-  // then the stays (one pass per phase, so the order needs no sorting buffer).
-  for (TriggerPhase phase : {TriggerPhase::Exit, TriggerPhase::Enter, TriggerPhase::Stay}) {
-    size_t i = 0;
-    size_t j = 0;
-    while (i < touching_.size() || j < scanned_.size()) {
-      if (j == scanned_.size() || (i < touching_.size() && order(touching_[i], scanned_[j]))) {
-        if (phase == TriggerPhase::Exit) events_.push_back({phase, touching_[i].a, touching_[i].b});
-        ++i;
-      } else if (i == touching_.size() || order(scanned_[j], touching_[i])) {
-        if (phase == TriggerPhase::Enter) events_.push_back({phase, scanned_[j].a, scanned_[j].b});
-        ++j;
-      } else {
-        if (phase == TriggerPhase::Stay) events_.push_back({phase, scanned_[j].a, scanned_[j].b});
-        ++i;
-        ++j;
-      }
-    }
-  }
-  touching_.swap(scanned_);
-  // Hooks may switch colliders off (their exits wait for the next step) but cannot free them
-  // before the end of the frame, so every collider named here is still alive.
-  for (size_t k = 0; k < events_.size(); ++k) {
-    const TriggerEvent e = events_[k];
-    DeliverTo(*e.a, *e.b, e.phase);
-    DeliverTo(*e.b, *e.a, e.phase);
-  }
-}
-
-void PhysicsWorld2D::DeliverTo(Collider2D& self, Collider2D& other, TriggerPhase phase) {
-  auto callHooks = [&](SceneNode& node) {
-    for (size_t i = 0; i < node.Scripts().size(); ++i) {
-      Script* s = node.Scripts()[i].get();
-      if (!s->IsActiveAndEnabled()) continue;
-      switch (phase) {
-        case TriggerPhase::Enter:
-          s->OnTriggerEnter2D(other);
-          break;
-        case TriggerPhase::Stay:
-          s->OnTriggerStay2D(other);
-          break;
-        case TriggerPhase::Exit:
-          s->OnTriggerExit2D(other);
-          break;
-      }
-    }
-  };
-  SceneNode& node = self.Node();
-  callHooks(node);
-  if (Rigidbody2D* rb = self.attachedRigidbody_; rb && &rb->Node() != &node) callHooks(rb->Node());
-}
-
-void PhysicsWorld2D::DropTriggerPairs(Collider2D& collider) {
-  for (size_t i = 0; i < touching_.size();) {
-    if (touching_[i].a == &collider || touching_[i].b == &collider) {
-      pendingExits_.push_back({TriggerPhase::Exit, touching_[i].a, touching_[i].b});
-      touching_.erase(touching_.begin() + static_cast<long>(i));
-    } else {
-      ++i;
-    }
-  }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Queries
-
-bool PhysicsWorld2D::Accepts(const Collider2D* collider, LayerMask mask) const {
-  return collider && mask.Contains(collider->Node().Layer()) &&
-         (queriesHitTriggers_ || !collider->isTrigger_);
-}
-
-void PhysicsWorld2D::Record(QueryRecord::Kind kind, Vec2 origin, Vec2 direction, float distance,
-                            float radius, LayerMask mask, bool hit) {
-  if (recorder_) recorder_->push_back({kind, origin, direction, distance, radius, mask, hit});
-}
-
-namespace {
-
-/// Clamps a requested cast to what the world can do; false for input that cannot be cast.
-bool PrepareCast(Vec2 origin, Vec2 direction, float& distance, Vec2& unit, bool& pointOnly) {
-  if (!InRange(origin) || !math::IsFinite(direction) || std::isnan(distance)) return false;
-  distance = std::clamp(distance, 0.0f, PhysicsWorld2D::kMaxCastDistance);
-  const float squared = direction.SqrLength();
-  if (std::fabs(squared - 1.0f) < 1e-7f) {
-    unit = direction;  // already unit length (the usual axis rays)
-  } else {
-    const float length = std::sqrt(squared);
-    unit = length > 1e-12f ? direction / length : Vec2{};
-  }
-  pointOnly = squared <= 1e-24f || distance == 0.0f;
-  if (!pointOnly) {
-    // Box2D refuses a segment whose ends round to the same point.
-    const b2Vec2 d = B(origin + unit * distance) - B(origin);
-    pointOnly = d.LengthSquared() <= 0.0f;
-  }
-  if (pointOnly) distance = 0.0f;
-  return true;
-}
-
-}  // namespace
-
-void PhysicsWorld2D::CastRay(RayQuery& query) {
-  const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
-  query.world = this;
-  query.broadPhase = &broadPhase;
-  if (query.pointOnly) {
-    b2AABB box;
-    box.lowerBound = query.p1 - b2Vec2(1e-6f, 1e-6f);
-    box.upperBound = query.p1 + b2Vec2(1e-6f, 1e-6f);
-    broadPhase.Query(&query, box);
-    return;
-  }
-  b2RayCastInput input;
-  input.p1 = query.p1;
-  input.p2 = query.p2;
-  input.maxFraction = 1.0f;
-  broadPhase.RayCast(&query, input);
-}
-
-RaycastHit2D PhysicsWorld2D::ClosestHit(QueryRecord::Kind kind, Vec2 origin, Vec2 direction,
-                                        float distance, LayerMask mask) {
-  RayQuery query;
-  if (!PrepareCast(origin, direction, distance, query.unit, query.pointOnly)) {
-    Record(kind, origin, direction, 0.0f, 0.0f, mask, false);
-    return {};
-  }
-  Sync();
-  query.p1 = B(origin);
-  query.p2 = B(origin + query.unit * distance);
-  query.length = distance;
-  query.mask = mask;
-  CastRay(query);
-  RaycastHit2D hit;
-  if (query.fixture) {
-    hit.fraction = query.fraction;
-    hit.distance = query.fraction * distance;
-    hit.point = query.inside ? origin : V(query.p1 + query.fraction * (query.p2 - query.p1));
-    hit.normal = query.inside ? -query.unit : V(query.normal);
-    hit.collider = ColliderOf(query.fixture);
-  }
-  Record(kind, origin, query.unit, distance, 0.0f, mask, query.fixture != nullptr);
-  return hit;
-}
-
-RaycastHit2D PhysicsWorld2D::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
-  return ClosestHit(QueryRecord::Kind::Ray, origin, direction, distance, mask);
-}
-
-int PhysicsWorld2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
-                               std::vector<RaycastHit2D>& results) {
-  results.clear();
-  RayQuery query;
-  if (!PrepareCast(origin, direction, distance, query.unit, query.pointOnly)) {
-    Record(QueryRecord::Kind::RayAll, origin, direction, 0.0f, 0.0f, mask, false);
-    return 0;
-  }
-  Sync();
-  query.p1 = B(origin);
-  query.p2 = B(origin + query.unit * distance);
-  query.length = distance;
-  query.mask = mask;
-  query.all = &results;
-  CastRay(query);
-  SortAndDedupe(results);
-  Record(QueryRecord::Kind::RayAll, origin, query.unit, distance, 0.0f, mask, !results.empty());
-  return static_cast<int>(results.size());
-}
-
-RaycastHit2D PhysicsWorld2D::Linecast(Vec2 start, Vec2 end, LayerMask mask) {
-  if (!InRange(end)) {
-    Record(QueryRecord::Kind::Line, start, {}, 0.0f, 0.0f, mask, false);
-    return {};
-  }
-  const Vec2 delta = end - start;
-  return ClosestHit(QueryRecord::Kind::Line, start, delta, delta.Length(), mask);
-}
-
-int PhysicsWorld2D::OverlapCircleAll(Vec2 point, float radius, LayerMask mask,
-                                     std::vector<Collider2D*>& results) {
-  results.clear();
-  if (!InRange(point) || !std::isfinite(radius) || radius < 0.0f || radius > kMaxCastDistance) {
-    Record(QueryRecord::Kind::OverlapCircle, point, {}, 0.0f, radius, mask, false);
-    return 0;
-  }
-  Sync();
-  const b2Vec2 center = B(point);
-  b2AABB box;
-  box.lowerBound = center - b2Vec2(radius, radius);
-  box.upperBound = center + b2Vec2(radius, radius);
-  QueryProxies(*world_, box, [&](const b2FixtureProxy& proxy) {
-    Collider2D* c = ColliderOf(proxy.fixture);
-    if (!Accepts(c, mask)) return true;
-    if (std::find(results.begin(), results.end(), c) != results.end()) return true;
-    const CoreDistance d = DistanceToPoint(proxy.fixture, proxy.childIndex, center);
-    if (d.distance <= radius + CoreRadius(proxy.fixture->GetShape()) + kTouchTolerance) {
-      results.push_back(c);
-    }
-    return true;
-  });
-  Record(QueryRecord::Kind::OverlapCircle, point, {}, 0.0f, radius, mask, !results.empty());
-  return static_cast<int>(results.size());
-}
-
-int PhysicsWorld2D::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
-                                  LayerMask mask, std::vector<RaycastHit2D>& results) {
-  results.clear();
-  Vec2 unit;
-  bool pointOnly = false;
-  if (!std::isfinite(radius) || radius < 0.0f || radius > kMaxCastDistance ||
-      !PrepareCast(origin, direction, distance, unit, pointOnly)) {
-    Record(QueryRecord::Kind::CircleCast, origin, direction, 0.0f, radius, mask, false);
-    return 0;
-  }
-  Sync();
-  const b2Vec2 start = B(origin);
-  const b2Vec2 end = B(origin + unit * distance);
-  b2AABB box;
-  box.lowerBound = b2Min(start, end) - b2Vec2(radius, radius);
-  box.upperBound = b2Max(start, end) + b2Vec2(radius, radius);
-  QueryProxies(*world_, box, [&](const b2FixtureProxy& proxy) {
-    Collider2D* c = ColliderOf(proxy.fixture);
-    if (!Accepts(c, mask)) return true;
-    const float reach = radius + CoreRadius(proxy.fixture->GetShape());
-    // Conservative advancement: step the circle forward by its clearance until it touches.
-    float lambda = 0.0f;
-    CoreDistance d = DistanceToPoint(proxy.fixture, proxy.childIndex, start);
-    bool touched = d.distance <= reach + kTouchTolerance;
-    for (int i = 0; !touched && !pointOnly && i < kCircleCastIterations; ++i) {
-      lambda += (d.distance - reach) / distance;
-      if (lambda > 1.0f) break;
-      d = DistanceToPoint(proxy.fixture, proxy.childIndex, start + lambda * (end - start));
-      touched = d.distance - reach <= kCircleCastTolerance;
-    }
-    if (!touched) return true;
-    RaycastHit2D hit;
-    hit.fraction = lambda;
-    hit.distance = lambda * distance;
-    hit.point = V(d.onShape);
-    const Vec2 away = V(d.onPoint - d.onShape);
-    hit.normal = lambda == 0.0f || away.SqrLength() < 1e-12f ? -unit : away.Normalized();
-    hit.collider = c;
-    results.push_back(hit);
-    return true;
-  });
-  SortAndDedupe(results);
-  Record(QueryRecord::Kind::CircleCast, origin, unit, distance, radius, mask, !results.empty());
-  return static_cast<int>(results.size());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -113,11 +113,17 @@ class PhysicsWorld2D final : public SceneSystem {
   Scene& GetScene() const { return scene_; }
   int ColliderCount() const { return static_cast<int>(colliders_.size()); }
 
-  // Used by Collider2D and Rigidbody2D.
+  // Registration, called by Collider2D and Rigidbody2D as they are switched on and off (never
+  // from inside Box2D's step). Each call is harmless when repeated.
+  /// Takes a collider into the world; its fixtures are built at the next sync.
   void AddCollider(Collider2D& collider);
+  /// Takes a collider out now, fixtures and all; trigger pairs it was in send Exit next step.
   void RemoveCollider(Collider2D& collider);
+  /// Queues a registered collider's fixtures for rebuilding at the next sync (shape or body moved).
   void MarkDirty(Collider2D& collider);
+  /// Makes the Box2D body at the node's pose; the node's and children's colliders join it at sync.
   void AddBody(Rigidbody2D& body);
+  /// Destroys the Box2D body, keeping its velocity (m/s, °/s) for when it is added again.
   void RemoveBody(Rigidbody2D& body);
 
  private:
@@ -142,6 +148,8 @@ class PhysicsWorld2D final : public SceneSystem {
     Collider2D* a;
     Collider2D* b;
     bool operator==(const TriggerPair&) const = default;
+    /// By a, then b, as addresses (touching_ and scanned_ are kept in this order).
+    bool operator<(const TriggerPair& other) const;
   };
   enum class TriggerPhase : uint8_t { Enter, Stay, Exit };
   struct TriggerEvent {
@@ -172,9 +180,9 @@ class PhysicsWorld2D final : public SceneSystem {
 
   void FindTriggerPairs();
   void DispatchTriggers();
-  void Deliver(const TriggerEvent& event);
   void DeliverTo(Collider2D& self, Collider2D& other, TriggerPhase phase);
   void DropTriggerPairs(Collider2D& collider);
+  void SendExitsOwedBy(const SceneNode& node);
 
   Scene& scene_;
   std::unique_ptr<b2World> world_;

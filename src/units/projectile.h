@@ -23,12 +23,12 @@
 
 #include <memory>
 
+#include "combat/i_can_take_damage.h"
+#include "combat/weapon_effect.h"
 #include "platform/base/math.h"
 #include "platform/core/scene_node.h"
 #include "platform/core/script.h"
 #include "platform/physics/layer_mask.h"
-#include "units/i_can_take_damage.h"
-#include "units/weapon_effect.h"
 
 namespace rampart {
 

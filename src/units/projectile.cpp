@@ -1,4 +1,4 @@
-#include "defence/projectile.h"
+#include "units/projectile.h"
 
 #include <cmath>
 #include <utility>

@@ -1,16 +1,16 @@
-#include "defence/grenade.h"
+#include "units/grenade.h"
 
 #include <algorithm>
 
 #include "battle/sound_manager.h"
 #include "battle/spawn_system_helper.h"
+#include "combat/i_can_take_damage.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_world_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "units/enemy.h"
-#include "units/i_can_take_damage.h"
 
 namespace rampart {
 

@@ -5,9 +5,9 @@
 // implements them yet.
 #pragma once
 
+#include "combat/combat_enums.h"
+#include "combat/weapon_effect.h"
 #include "platform/base/math.h"
-#include "units/combat_enums.h"
-#include "units/weapon_effect.h"
 
 namespace rampart {
 

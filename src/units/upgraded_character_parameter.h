@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/weapon_effect.h"
 #include "platform/core/script.h"
-#include "units/weapon_effect.h"
 
 namespace rampart {
 

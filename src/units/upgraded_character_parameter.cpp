@@ -1,4 +1,4 @@
-#include "defence/upgraded_character_parameter.h"
+#include "units/upgraded_character_parameter.h"
 
 #include <string>
 
