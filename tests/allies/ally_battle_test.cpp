@@ -24,6 +24,7 @@
 #include "platform/core/scene.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/resources/resources.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "support/render_harness.h"
 #include "units/give_coin_when_die.h"
@@ -149,6 +150,36 @@ TEST_F(AllyBattleTest, AKnightCalledByATapWalksOutMeetsAGoblinAndOneOfThemDies) 
   ASSERT_TRUE(harness.loop.RunUntil([&] { return !dead->Node().ActiveSelf(); }, 4.0));
   for (const LogEntry& entry : log.Entries())
     EXPECT_NE(entry.level, LogLevel::Error) << entry.message;
+}
+
+TEST_F(AllyBattleTest, TheSummonRowShowsEveryAllyAndDimsAButtonTheManaCannotPay) {
+  OpenBattle(1);
+  const SceneNode* row = knightButton->Node().Parent();
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->Children().size(), AllyRoster::Allies().size());
+  // Left to right in the list's order, the knight first and unlocked, the others locked.
+  for (size_t i = 0; i < row->Children().size(); ++i) {
+    const SceneNode* card = row->Children()[i];
+    EXPECT_EQ(card->Name(), "Summon" + AllyRoster::Allies()[i].kind);
+    const auto* buy = card->GetScript<BuyCharacterBtn>();
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->IsUnlocked(), i == 0) << card->Name();
+    if (i > 0) {
+      const Rect left = row->Children()[i - 1]->GetScript<RectTransform>()->ScreenRect();
+      EXPECT_GT(card->GetScript<RectTransform>()->ScreenRect().x, left.x + left.width);
+    }
+  }
+  const Image* fill = knightButton->Node().FindChild("Fill")->GetScript<Image>();
+  EXPECT_EQ(fill->TransitionTint(), Color::White());
+  LevelManager::Instance->mana = knightButton->Price() - 1;
+  harness.loop.RunFor(BuyCharacterBtn::kCheckAvailableInterval + 0.05);
+  EXPECT_FALSE(knightButton->IsReady());
+  EXPECT_NE(fill->TransitionTint(), Color::White());
+  // A tap on a dimmed button calls no one.
+  const Rect r = knightButton->Node().GetScript<RectTransform>()->ScreenRect();
+  harness.input.Click(r.Center());
+  harness.Step();
+  EXPECT_TRUE(knightButton->listCharacters.empty());
 }
 
 TEST_F(AllyBattleTest, AKnightWithRaisedStoredUpgradesStrikesHarderThanANewOne) {
