@@ -5,10 +5,11 @@
 //                 { "kind": "Spearman", "price": 150, "max": 4, "delayOnStart": 2, "coolDown": 3 },
 //                 … ] }
 //
-//   kind          a unit kind of the player's side, built like the enemy kinds: its body record
-//                 units/<kind> overlaid by units/roster_<kind> (EnemyRoster); the body record's
-//                 "upgradedCharacterID" names its upgrade record (unlock level, weapon effect,
-//                 health and damages, see upgrades/characters.json)
+//   kind          a unit kind of the player's side, made by the unit roster like the enemy
+//                 kinds (EnemyRoster: its body record units/<kind> overlaid by
+//                 units/roster_<kind>; listed among the "allies" of units/roster.json); the body
+//                 record's "upgradedCharacterID" names its upgrade record (unlock level, weapon
+//                 effect, health and damages, see upgrades/characters.json)
 //   price         mana per summon (888 when missing); a negative price is read as 0
 //   max           most allies of the kind alive at once (5 when missing); 0 never summons
 //   delayOnStart  seconds before the first summon (2), coolDown seconds between summons (3)

@@ -13,7 +13,6 @@
 #include "content/ui_art/summon_button_art.h"
 #include "defence/buy_character_btn.h"
 #include "defence/character_manager.h"
-#include "units/upgraded_character_parameter.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {

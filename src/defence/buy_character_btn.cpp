@@ -7,7 +7,6 @@
 #include "battle/level_manager.h"
 #include "battle/sound_manager.h"
 #include "defence/character_manager.h"
-#include "units/upgraded_character_parameter.h"
 #include "frontend/pelmo_localized_text.h"
 #include "platform/base/log.h"
 #include "platform/core/time.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {

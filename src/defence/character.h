@@ -3,9 +3,9 @@
 // full combat units (SmartEnemyGrounded) and do not use it.
 #pragma once
 
+#include "combat/i_can_take_damage.h"
 #include "combat/i_listener.h"
 #include "platform/core/script.h"
-#include "combat/i_can_take_damage.h"
 
 namespace rampart {
 

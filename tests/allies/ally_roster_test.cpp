@@ -24,7 +24,6 @@
 #include "content/unit_templates.h"
 #include "defence/simple_projectile.h"
 #include "defence/the_fortrest.h"
-#include "units/upgraded_character_parameter.h"
 #include "platform/base/random.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider_2d.h"
@@ -33,6 +32,7 @@
 #include "units/enemy_melee_attack.h"
 #include "units/enemy_range_attack.h"
 #include "units/smart_enemy_grounded.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {

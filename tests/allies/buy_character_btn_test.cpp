@@ -15,7 +15,6 @@
 #include "content/sound_bank.h"
 #include "defence/buy_character_btn.h"
 #include "defence/character_manager.h"
-#include "units/upgraded_character_parameter.h"
 #include "frontend/localization_manager.h"
 #include "frontend/pelmo_localized_text.h"
 #include "platform/base/system_language.h"
@@ -27,6 +26,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {
