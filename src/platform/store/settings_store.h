@@ -87,7 +87,7 @@ class SettingsStore {
     kOpened,           ///< the existing file was opened
     kCreated,          ///< a new file was created
     kReplacedDamaged,  ///< the file was damaged: it was moved aside and a fresh one started
-    kInMemory,         ///< no usable file: values live in memory for this session
+    kInMemory,         ///< no usable file: values live in memory until it can be written
   };
   struct OpenReport {
     OpenOutcome outcome = OpenOutcome::kInMemory;
