@@ -80,7 +80,10 @@ void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
   if (start.level > 0) GlobalValue::levelPlaying = start.level;
   SceneDefinition playing = PlayingSceneDefinition();
   // The run that plays by itself carries its pilot in the battle scene.
-  if (start.autoplay) playing.stages.push_back([](Scene& s) { AddAutoplay(s); });
+  if (start.autoplay) {
+    ScriptedInputBackend* input = start.pilotInput;
+    playing.stages.push_back([input](Scene& s) { AddAutoplay(s, input); });
+  }
   scenes.Register(WithSharedServices(std::move(playing)));
   scenes.Register(
       WithSharedServices({"Tutorial", 3, {[](Scene& s) { BuildPlaceholder(s, "Tutorial"); }}}));
