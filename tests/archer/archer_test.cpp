@@ -2,13 +2,14 @@
 // damage, which way it faces, and how it reacts and dies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
-
 #include <vector>
 
 #include "archer_fixture.h"
 #include "defence/arrow_projectile.h"
 #include "platform/core/time.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/store/settings_store.h"
 
 namespace rampart::testing {
@@ -144,6 +145,37 @@ TEST_F(ArcherTest, ReleasesAreAtLeastRatePlusTheTwoReloadWaitsApartAndHitWithUpg
   for (const TakenHit& hit : enemy->hits)
     EXPECT_EQ(hit.damage, static_cast<float>(storedDamage));
   EXPECT_GE(enemy->hits.size(), releases.size() - 1);
+}
+
+// A long fight holds no more arrows than are in use at once: a spent arrow is launched again,
+// with its flight picture back, and hits as a new one does.
+TEST_F(ArcherTest, SpentArrowsAreLaunchedAgainSoALongFightHoldsOnlyTheArrowsInUse) {
+  Sprite blood;
+  blood.texture = 4242;
+  blood.rect = {0, 0, 4, 2};
+  HitRecorder* enemy = nullptr;
+  LoadArcher([&](Scene& s) {
+    enemy = &AddTarget(s, "Dummy", {kArcherFeet.x + 6.0f, 0.6f}, {0.6f, 1.2f});
+  });
+  size_t most = 0;
+  int bloodyInFlight = 0;
+  for (int frame = 0; frame < 60 * 40; ++frame) {
+    loop.Step();
+    const std::vector<ArrowProjectile*> arrows = Arrows(scene());
+    most = std::max(most, arrows.size());
+    for (ArrowProjectile* arrow : arrows) {
+      arrow->hitImageBlood = blood;
+      const SpriteRenderer* image = arrow->arrowImage.Get();
+      bloodyInFlight +=
+          arrow->Node().ActiveInScene() && !arrow->IsHit() && image && image->sprite == blood;
+    }
+  }
+  EXPECT_GE(archer->ShotsFired(), 25);
+  EXPECT_LE(most, 3u) << "arrows in the scene after " << archer->ShotsFired() << " shots";
+  EXPECT_EQ(bloodyInFlight, 0);
+  EXPECT_GE(static_cast<int>(enemy->hits.size()), archer->ShotsFired() - 1);
+  for (const TakenHit& hit : enemy->hits)
+    EXPECT_EQ(hit.damage, 42.0f);
 }
 
 TEST_F(ArcherTest, NoShotWhileTheBattleIsNotBeingPlayed) {
