@@ -4,6 +4,8 @@
 #include <string>
 
 #include "battle/black_screen_ui.h"
+#include "battle/camera_controller.h"
+#include "battle/fixed_camera.h"
 #include "battle/floating_text_manager.h"
 #include "battle/level_enemy_manager.h"
 #include "battle/spawn_system_helper.h"
@@ -41,6 +43,8 @@ constexpr int kGroundSorting = -10;
 constexpr int kFortressSorting = -5;
 // How far neighbouring scenery tiles overlap (world units).
 constexpr float kTileOverlap = 0.02f;
+// The ground strip's length: the field and a margin past each end.
+constexpr float kGroundStripWidth = kBattlefieldRight - kBattlefieldLeft + 2.0f * kGroundMargin;
 
 // A number of the records within its bounds; the default (warned) outside them.
 float ReadRange(const Json& object, const char* key, float defaultValue, float min, float max,
@@ -107,18 +111,20 @@ void AddGroundSlab(Scene& scene) {
   }
   ground->SetLayer(kLayerGround);
   // A wide slab whose top is the ground line.
+  const float centre = kBattlefieldCentreX - ground->Position().x;
   ground->AddScript<BoxCollider2D>(Vec2{kGroundWidth, kGroundDepth},
-                                   Vec2{0.0f, -kGroundDepth * 0.5f});
-  // The strip repeats side by side across the view of the widest screens, each tile a hair
-  // over the next so no gap shows between them; plain earth fills the view below it.
+                                   Vec2{centre, -kGroundDepth * 0.5f});
+  // The strip repeats side by side along the whole field and a margin past its ends, each tile
+  // a hair over the next so no gap shows between them; plain earth fills the view below it.
   const Sprite strip = GroundPicture();
   const float width = strip.WorldSize().x;
   if (!(width > 0.0f)) return;
-  const int tiles = static_cast<int>(std::ceil(kSceneryWidth / width));
+  const int tiles = static_cast<int>(std::ceil(kGroundStripWidth / width));
   const float step = width - kTileOverlap;
   for (int i = 0; i < tiles; ++i) {
     SceneNode& tile = scene.CreateNode("GroundTile", ground);
-    tile.SetLocalPosition({(static_cast<float>(i) - (tiles - 1) * 0.5f) * step, 0.0f, 0.0f});
+    tile.SetLocalPosition(
+        {centre + (static_cast<float>(i) - (tiles - 1) * 0.5f) * step, 0.0f, 0.0f});
     auto* picture = tile.AddScript<SpriteRenderer>();
     picture->sprite = strip;
     picture->sortingLayer = kGroundSorting;
@@ -126,8 +132,8 @@ void AddGroundSlab(Scene& scene) {
   SceneNode& earth = scene.CreateNode("Earth", ground);
   // The strip reaches this far below its pivot.
   const float below = strip.pivot.y * strip.WorldSize().y - kTileOverlap;
-  earth.SetLocalPosition({0.0f, -below, 0.0f});
-  earth.SetLocalScale({kSceneryWidth, kGroundDepth, 1.0f});
+  earth.SetLocalPosition({centre, -below, 0.0f});
+  earth.SetLocalScale({kGroundStripWidth, kGroundDepth, 1.0f});
   auto* fill = earth.AddScript<SpriteRenderer>();
   fill->sprite = EarthBelow(strip);
   fill->sortingLayer = kGroundSorting - 1;
@@ -143,6 +149,12 @@ void AddCamera(Scene& scene) {
   auto* camera = node->AddScript<Camera>();
   camera->orthographicSize = kCameraSize;
   camera->backgroundColor = kSkyColour;
+  // Fitted before the controller's first frame, which keeps the view inside the field by the
+  // fitted width.
+  node->AddScript<FixedCamera>()->orthographicSize = kCameraSize;
+  auto* controller = node->AddScript<CameraController>();
+  controller->limitLeft = kBattlefieldLeft;
+  controller->limitRight = kBattlefieldRight;
 }
 
 SpriteRenderer& AddLayer(Scene& scene, SceneNode& parent, const char* name, const Sprite& sprite,
@@ -156,8 +168,11 @@ SpriteRenderer& AddLayer(Scene& scene, SceneNode& parent, const char* name, cons
 }
 
 void AddBackground(Scene& scene) {
-  SceneNode& back = scene.CreateNode("Background");
-  back.SetPosition({0.0f, kGroundY, 0.0f});
+  // The backdrop moves with the camera and only scrolls its pictures, each layer by less than
+  // the ground moves, so the far hills drift slowly behind the battlefield.
+  SceneNode* camera = scene.FindNode("Main Camera");
+  SceneNode& back = scene.CreateNode("Background", camera);
+  back.SetPosition({kCameraPosition.x, kGroundY, 0.0f});
   const Backdrop art = CatalogBackdrop();
   if (!art.IsValid()) {
     AddLayer(scene, back, "Hills", HillsPicture(), kBackgroundSorting, {1.0f, 1.0f});

@@ -60,22 +60,39 @@ std::optional<FortressData> LoadFortressData(const Resources& resources, std::st
 /// they cannot be read.
 FortressData FortressDataFor(HEALTH_CHARACTER side);
 
-// Where things stand on the battlefield (world units).
+// Where things stand on the battlefield (world units). The field runs from kBattlefieldLeft to
+// kBattlefieldRight, about one and a half screens at 16:9: the view opens on the player's
+// fortress at the left end, and the player moves it right to see the fight and the enemy's
+// fortress. The camera never shows anything beyond either end.
 /// Height of the ground line of the battlefield.
 inline constexpr float kGroundY = -3.0f;
-inline constexpr float kPlayerFortressX = -6.8f;
-inline constexpr float kEnemyFortressX = 6.8f;
-inline constexpr float kSpawnerX = 5.2f;
+inline constexpr float kBattlefieldLeft = -9.0f;
+inline constexpr float kBattlefieldRight = 19.0f;
+inline constexpr float kBattlefieldCentreX = (kBattlefieldLeft + kBattlefieldRight) * 0.5f;
+/// How far each fortress stands in from its end of the field.
+inline constexpr float kFortressInset = 2.2f;
+inline constexpr float kPlayerFortressX = kBattlefieldLeft + kFortressInset;
+inline constexpr float kEnemyFortressX = kBattlefieldRight - kFortressInset;
+/// The spawner stands just in front of the enemy's fortress.
+inline constexpr float kSpawnerX = kEnemyFortressX - 1.6f;
 /// Height of the spawner above the ground (its ray cast finds the ground below).
 inline constexpr float kSpawnerHeight = 2.0f;
-/// The camera's framing: both fortresses in view at 16:9.
+/// The camera's half height at the design resolution (16:9); FixedCamera holds the visible
+/// width of 2 × kCameraSize × 16/9 ≈ 17.8 on every screen shape.
 inline constexpr float kCameraSize = 5.0f;
-inline constexpr Vec2 kCameraPosition{0.0f, 0.4f};
+inline constexpr float kDesignAspect = 16.0f / 9.0f;
+inline constexpr float kCameraHalfWidth = kCameraSize * kDesignAspect;
+/// Where the camera opens: at the field's left end.
+inline constexpr Vec2 kCameraPosition{kBattlefieldLeft + kCameraHalfWidth, 0.4f};
+/// How far the ground strip reaches past each end of the field, so that nothing bare shows
+/// even where the view cannot be held to the field (a screen far wider than the design).
+inline constexpr float kGroundMargin = 12.0f;
 /// Size of the floating-text pool.
 inline constexpr int kFloatingTextPoolSize = 16;
 
 // The steps, in the order BuildPlayingScene calls them.
-/// The ground's collider and picture, the camera on the "Main Camera" node, the background.
+/// The ground's collider and picture, the camera on the "Main Camera" node (held to the field
+/// by a CameraController, its width by a FixedCamera), the background, which moves with it.
 void AddBattlefieldScenery(Scene& scene);
 /// Both fortresses, each with its side's records, a picture renderer and a collider on its
 /// side's layer.

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "battle/global_value.h"
+#include "content/ads_setup.h"
 #include "content/autoplay.h"
 #include "content/playing_scene.h"
 #include "content/sandbox_scene.h"
 #include "content/unit_showcase_scene.h"
-#include "frontend/fps_display.h"
 #include "frontend/localization_manager.h"
 #include "frontend/pelmo_localized_text.h"
 #include "frontend/splash_screen.h"
@@ -18,15 +18,19 @@ namespace {
 
 GameStart g_start;
 
-// Services that live across scene loads (the translation table) are made once in a boot scene
-// before the first real one, so scene builders can already look texts up while they build.
+// Services that live across scene loads (the translation table, the advertisement manager with
+// the program's ad client) are made once in a boot scene before the first real one, so scene
+// builders can already look texts up while they build.
 void BuildBoot(Scene& scene) {
   scene.CreateNode("LocalizationManager").AddScript<LocalizationManager>(true);
+  InstallGameAdClient();
+  AddAdsManager(scene);
 }
 
-// In a developer's game every scene carries the frame-time read-out.
+// The game settings are made with the first scene and kept across loads; in a developer's
+// game they draw the frame-time read-out in every scene.
 void AddSharedServices(Scene& scene) {
-  FPSDisplay::AddIfDeveloperMode(scene);
+  AddGameMode(scene);
 }
 
 SceneDefinition WithSharedServices(SceneDefinition def) {

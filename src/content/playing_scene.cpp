@@ -15,6 +15,8 @@
 #include "content/battlefield_builder.h"
 #include "content/enemy_roster.h"
 #include "content/sound_bank.h"
+#include "content/summon_buttons_builder.h"
+#include "defence/game_mode.h"
 #include "platform/core/scene.h"
 #include "platform/engine/services.h"
 #include "platform/resources/resources.h"
@@ -52,6 +54,7 @@ void BuildPlayingScene(Scene& scene) {
   // The roster's parts and pooled effects are in place before the level table names its enemies.
   EnemyRoster::AddToBattle(scene);
   AddLevelTable(scene);
+  AddGameMode(scene);
   AddSoundManager(scene);
   AddGameManager(scene);
   AddLevelManager(scene);
@@ -64,6 +67,7 @@ void BuildPlayingScene(Scene& scene) {
   AddFloatingTexts(scene);
   AddBlackScreen(scene);
   AddBattleMenus(scene);
+  AddAllies(scene);
 }
 
 GameLevelSetup* AddLevelTable(Scene& scene) {
@@ -73,6 +77,12 @@ GameLevelSetup* AddLevelTable(Scene& scene) {
   if (!table) return nullptr;
   SceneNode& root = BuildLevelTable(scene, *table, EnemyRoster::Find);
   return root.GetScript<GameLevelSetup>();
+}
+
+GameMode* AddGameMode(Scene& scene) {
+  // Made once and kept across loads; another would take over as Instance and pile up.
+  if (GameMode::Instance || scene.FindScript<GameMode>(true)) return nullptr;
+  return scene.CreateNode("GameMode").AddScript<GameMode>();
 }
 
 SoundManager& AddSoundManager(Scene& scene) {

@@ -18,6 +18,7 @@ class Scene;
 class SceneNode;
 class GameManager;
 class GameLevelSetup;
+class GameMode;
 class SoundManager;
 class LevelManager;
 
@@ -40,6 +41,9 @@ void ResetLevelTableCache();
 /// The persistent level table; when one survives from an earlier scene it is reused and null is
 /// returned. Null too when the game has no level table.
 GameLevelSetup* AddLevelTable(Scene& scene);
+/// The persistent game settings (GameMode) when neither the scene nor an earlier one has them;
+/// null when they exist already.
+GameMode* AddGameMode(Scene& scene);
 SoundManager& AddSoundManager(Scene& scene);
 /// The controller with one level template per level number (1 … the table's highest; a gap is
 /// an empty template) and the battle's layer masks.

@@ -92,7 +92,10 @@ std::string FPSDisplay::FormatReadout(float smoothed) {
 }
 
 void FPSDisplay::OnGUI() {
-  if (!showInfor) return;
+  if (showInfor) DrawReadout(deltaTime);
+}
+
+void FPSDisplay::DrawReadout(float smoothed) {
   const int width = Screen::Width();
   const int height = Screen::Height();
   const int h = height * 2 / 100;
@@ -104,7 +107,7 @@ void FPSDisplay::OnGUI() {
   const float fh = static_cast<float>(h);
   // Formatted into stack buffers: this runs every frame.
   char readout[64];
-  Gui::Label({0.0f, 0.0f, w, fh}, {readout, WriteReadout(deltaTime, readout, sizeof readout)},
+  Gui::Label({0.0f, 0.0f, w, fh}, {readout, WriteReadout(smoothed, readout, sizeof readout)},
              style);
   char size[32];
   const int n = std::snprintf(size, sizeof size, "%dx%d", width, height);

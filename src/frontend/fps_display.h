@@ -57,6 +57,10 @@ class FPSDisplay : public Script {
   float SmoothedDeltaTime() const { return deltaTime; }
   /// "16.7 ms (60 fps)" for a smoothed frame time of 1/60 s.
   static std::string FormatReadout(float deltaTime);
+  /// Draws the read-out for a smoothed frame time: the times at (0, 0), the screen resolution
+  /// at (250, 0), both in labels a fiftieth of the screen high. Call it only from OnGUI; it
+  /// does not allocate.
+  static void DrawReadout(float smoothed);
 
   /// A node carrying a read-out when the game runs in developer mode; null (and nothing
   /// added) otherwise.

@@ -73,7 +73,8 @@ TEST_F(WallArcherTest, HitsTheEnemiesBeforeTheWallNearestFirstWithArcsForTheFarO
   Player_Archer& archer = LoadBattle();
   StopTheWaves();
   HitRecorder& near = AddTarget(scene(), "Near", {-4.5f, kGroundY + 0.6f}, {0.5f, 1.2f});
-  HitRecorder& far = AddTarget(scene(), "Far", {4.0f, kGroundY + 0.6f}, {0.5f, 1.2f});
+  // Seven tenths of the arrows' reach away, out on the field.
+  HitRecorder& far = AddTarget(scene(), "Far", {11.0f, kGroundY + 0.6f}, {0.5f, 1.2f});
   float highestOverFire = -1e9f;
   auto fly = [&](int frames) {
     for (int frame = 0; frame < frames; ++frame) {
@@ -93,7 +94,7 @@ TEST_F(WallArcherTest, HitsTheEnemiesBeforeTheWallNearestFirstWithArcsForTheFarO
   const int shotsBefore = archer.ShotsFired();
   fly(60 * 6);
   EXPECT_GE(far.hits.size(), 3u);
-  EXPECT_GT(highestOverFire, 0.7f);  // 10 units off, the arrows arc
+  EXPECT_GT(highestOverFire, 0.7f);  // 17 units off, the arrows arc
   EXPECT_GE(archer.ShotsFired() - shotsBefore, 4);
   for (const TakenHit& hit : far.hits)
     EXPECT_EQ(hit.damage, static_cast<float>(archer.arrowDamage));

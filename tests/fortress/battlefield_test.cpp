@@ -1,5 +1,5 @@
-// The battle scene as the game builds it: both fortresses from their records in the camera's
-// view, the spawner on the ground, and fortress records with bad values.
+// The battle scene as the game builds it: both fortresses from their records on the field, the
+// spawner on the ground, and fortress records with bad values.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -63,15 +63,17 @@ TEST_F(BattlefieldTest, BothFortressesStandWithTheirRecordsAndTheSpawnerFindsThe
     EXPECT_TRUE(picture.IsValid());
   EXPECT_LT(mine->Node().Position().x, theirs->Node().Position().x);
 
-  // Both fortresses in the camera's view at the design resolution.
+  // The player's fortress in the opening view at the design resolution; the enemy's inside the
+  // field the view may be moved across.
   Camera* camera = Camera::MainIn(scene());
   ASSERT_NE(camera, nullptr);
   const Rect view = camera->VisibleWorldRect();
-  for (const TheFortrest* f : {mine, theirs}) {
-    const float x = f->Node().Position().x;
-    EXPECT_GT(x - kFortressBodySize.x * 0.5f, view.x);
-    EXPECT_LT(x + kFortressBodySize.x * 0.5f, view.x + view.width);
-  }
+  const float x = mine->Node().Position().x;
+  EXPECT_GT(x - kFortressBodySize.x * 0.5f, view.x);
+  EXPECT_LT(x + kFortressBodySize.x * 0.5f, view.x + view.width);
+  const float enemyX = theirs->Node().Position().x;
+  EXPECT_GT(enemyX - kFortressBodySize.x * 0.5f, kBattlefieldLeft);
+  EXPECT_LT(enemyX + kFortressBodySize.x * 0.5f, kBattlefieldRight);
 
   LevelEnemyManager* spawner = LevelEnemyManager::Instance;
   ASSERT_NE(spawner, nullptr);
