@@ -6,6 +6,13 @@
 #include "platform/base/log.h"
 
 namespace rampart {
+namespace {
+
+bool AllOpaque(const std::vector<uint32_t>& pixels) {
+  return std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return PixelA(p) == 255; });
+}
+
+}  // namespace
 
 TextureRegistry& TextureRegistry::Global() {
   static TextureRegistry registry;
@@ -32,6 +39,7 @@ TextureId TextureRegistry::Create(int width, int height, const uint32_t* rgba) {
   e.revision = nextRevision_++;
   e.alive = true;
   e.pixels.assign(rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height));
+  e.opaque = AllOpaque(e.pixels);
   ++liveCount_;
   return id;
 }
@@ -43,6 +51,7 @@ bool TextureRegistry::Update(TextureId id, const uint32_t* rgba) {
   }
   Entry& e = entries_[id - 1];
   std::copy(rgba, rgba + e.pixels.size(), e.pixels.begin());
+  e.opaque = AllOpaque(e.pixels);
   e.revision = nextRevision_++;
   return true;
 }
@@ -65,7 +74,7 @@ const TextureRegistry::Entry* TextureRegistry::Find(TextureId id) const {
 TextureView TextureRegistry::Get(TextureId id) const {
   const Entry* e = Find(id);
   if (e == nullptr) return {};
-  return {e->width, e->height, e->revision, e->pixels};
+  return {e->width, e->height, e->revision, e->pixels, e->opaque};
 }
 
 bool TextureRegistry::Contains(TextureId id) const {

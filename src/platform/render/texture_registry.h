@@ -23,6 +23,8 @@ struct TextureView {
   int height = 0;
   uint64_t revision = 0;             // changes whenever the pixels change
   std::span<const uint32_t> pixels;  // 0xRRGGBBAA, rows top to bottom
+  /// Every pixel has full alpha: a backend may copy the picture without blending.
+  bool opaque = false;
 };
 
 class TextureRegistry {
@@ -54,6 +56,7 @@ class TextureRegistry {
     int height = 0;
     uint64_t revision = 0;
     bool alive = false;
+    bool opaque = false;
     std::vector<uint32_t> pixels;
   };
   const Entry* Find(TextureId id) const;
