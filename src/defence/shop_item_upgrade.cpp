@@ -39,7 +39,7 @@ void BuyWallLevel(int coins, int price, float bonusPerLevel) {
 }  // namespace
 
 bool ShopItemUpgrade::RewardedVideoReady() {
-  return false;
+  return rewardedVideoCheck != nullptr && rewardedVideoCheck();
 }
 
 void ShopItemUpgrade::Awake() {

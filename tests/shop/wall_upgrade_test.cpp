@@ -81,6 +81,36 @@ TEST_F(WallUpgradeTest, APurchaseTakesThePriceAndRaisesTheLevelAndTheBonus) {
   }
 }
 
+TEST_F(WallUpgradeTest, APurchaseShortOfCoinsOpensThePopupOnlyWithAVideoReady) {
+  struct VideoReady {
+    explicit VideoReady(bool ready) {
+      ShopItemUpgrade::rewardedVideoCheck = ready ? +[] { return true; } : +[] { return false; };
+    }
+    ~VideoReady() { ShopItemUpgrade::rewardedVideoCheck = nullptr; }
+  };
+  for (bool ready : {false, true}) {
+    SCOPED_TRACE(ready ? "a video is ready" : "no video is ready");
+    UseScreen({1280, 720});
+    store().DeleteAll();
+    GlobalValue::SavedCoins(999);
+    Open();
+    const VideoReady video(ready);
+    const int refusals = Played(notEnoughClip);
+    Buy();
+    EXPECT_EQ(PopupOpen(), ready);
+    EXPECT_EQ(Played(notEnoughClip) - refusals, 1);
+    EXPECT_EQ(GlobalValue::SavedCoins(), 999);
+    EXPECT_EQ(GlobalValue::UpgradeStrongWall(), 0);
+  }
+  // With the coins, a ready video changes nothing.
+  GlobalValue::SavedCoins(1000);
+  ui.notEnoughCoins->Close();
+  const VideoReady video(true);
+  Buy();
+  EXPECT_FALSE(PopupOpen());
+  EXPECT_EQ(GlobalValue::UpgradeStrongWall(), 1);
+}
+
 TEST_F(WallUpgradeTest, AfterFivePurchasesThePriceReadsMaxAndTheButtonIsDone) {
   GlobalValue::SavedCoins(5200);
   Open();
