@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "content/ally_roster.h"
 #include "content/enemy_roster.h"
 #include "content/shop_card_grid.h"
 #include "content/shop_item_upgrade_builder.h"
@@ -13,7 +14,6 @@
 #include "content/ui_art/fit_label.h"
 #include "content/ui_art/pop_in.h"
 #include "content/ui_art/shop_ui_art.h"
-#include "content/unit_templates.h"
 #include "defence/shop_character_upgrade.h"
 #include "defence/shop_item_upgrade.h"
 #include "frontend/not_enough_coins.h"
@@ -269,15 +269,14 @@ std::vector<ShopCharacterUpgradePanelSpec> ShopCharacterCards() {
   std::vector<ShopCharacterUpgradePanelSpec> cards;
   std::set<std::string, std::less<>> shown;
   for (const std::string& kind : kinds) {
-    std::string record = kind;
-    if (auto unit = EnemyRoster::Record(kind); unit && !unit->upgrade.empty())
-      record = unit->upgrade;
+    std::string record = AllyRoster::UpgradeName(kind);
+    if (record.empty()) record = kind;
     if (!shown.insert(record).second) continue;
     UpgradedCharacterParameter character;
     if (!ApplyCharacterUpgradeRecord(character, record)) continue;
     ShopCharacterUpgradePanelSpec card;
     card.characterName = record;
-    card.titleKey = kind == kArcherKind ? "ARCHER" : kind;
+    card.titleKey = kind == kArcherKind ? "Archer" : CharacterTitleKey(kind);
     for (const UpgradeStep& step : character.UpgradeSteps) {
       card.upgradeHealth = card.upgradeHealth || step.healthStep != 0;
       card.upgradeMelee = card.upgradeMelee || step.meleeDamageStep != 0;
@@ -287,6 +286,18 @@ std::vector<ShopCharacterUpgradePanelSpec> ShopCharacterCards() {
     cards.push_back(std::move(card));
   }
   return cards;
+}
+
+std::string CharacterTitleKey(std::string_view kind) {
+  std::string key;
+  for (size_t i = 0; i < kind.size(); ++i) {
+    const char c = kind[i];
+    const bool upper = c >= 'A' && c <= 'Z';
+    const bool afterLower = i > 0 && kind[i - 1] >= 'a' && kind[i - 1] <= 'z';
+    if (upper && afterLower) key += ' ';
+    key += c;
+  }
+  return key;
 }
 
 ShopUi BuildShop(SceneNode& parent, std::function<void()> onClose) {

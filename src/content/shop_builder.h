@@ -10,6 +10,8 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/shop_character_upgrade_builder.h"
@@ -48,10 +50,14 @@ struct ShopUi {
 /// The character cards of the upgrade page, in order: the player's archer ("PlayerArcher"),
 /// then each ally kind of the unit roster, each shown by its upgrade record (the unit record's
 /// "upgradedCharacterID", else the kind's name) and each record once. A card raises the stats
-/// that some step of its record raises; its title is the kind's name ("ARCHER" for the
-/// player's archer) as a translation key. A record missing from data/upgrades/characters.json
-/// gets no card (logged).
+/// that some step of its record raises; its title is CharacterTitleKey of the kind ("Archer"
+/// for the player's archer). A record missing from data/upgrades/characters.json gets no card
+/// (logged).
 std::vector<ShopCharacterUpgradePanelSpec> ShopCharacterCards();
+
+/// The translation key of a kind's name: the kind with a space before each capital that follows
+/// a small letter ("FrostMage" → "Frost Mage", "Knight" → "Knight").
+std::string CharacterTitleKey(std::string_view kind);
 
 /// Builds the shop under `parent` (which must lie under a canvas; the shop fills it) and
 /// returns its parts. The close button calls `onClose`, or hides the shop when none is given.

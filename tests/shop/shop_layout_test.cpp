@@ -70,13 +70,20 @@ TEST(ShopCardGridChoice, PicksTheRowsThatDrawTheCardsLargest) {
   }
 }
 
+TEST(ShopCharacterTitles, AKindsNameReadsAsWords) {
+  EXPECT_EQ(CharacterTitleKey("FrostMage"), "Frost Mage");
+  EXPECT_EQ(CharacterTitleKey("Knight"), "Knight");
+  EXPECT_EQ(CharacterTitleKey("OldHTTPGuard"), "Old HTTPGuard");
+  EXPECT_EQ(CharacterTitleKey(""), "");
+}
+
 class ShopLayoutTest : public ShopTest {};
 
 TEST_F(ShopLayoutTest, TheArcherComesFirstThenEachAllyOnceWithTheStatsItsStepsRaise) {
   const std::vector<ShopCharacterUpgradePanelSpec> cards = ShopCharacterCards();
   ASSERT_FALSE(cards.empty());
   EXPECT_EQ(cards[0].characterName, "PlayerArcher");
-  EXPECT_EQ(cards[0].titleKey, "ARCHER");
+  EXPECT_EQ(cards[0].titleKey, "Archer");
   EXPECT_TRUE(cards[0].upgradeRange);
   EXPECT_TRUE(cards[0].upgradeCrit);
   EXPECT_FALSE(cards[0].upgradeHealth);

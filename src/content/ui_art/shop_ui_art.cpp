@@ -6,6 +6,7 @@
 
 #include "content/art/painter.h"
 #include "content/art/palette.h"
+#include "content/ui_art/ui_icons.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/pixel.h"
 #include "platform/render/pixel_canvas.h"
@@ -123,10 +124,10 @@ ShopUiArt PaintAll() {
   PixelCanvas face =
       artkit::ButtonFace(static_cast<int>(kShopBuyButtonSize.x),
                          static_cast<int>(kShopBuyButtonSize.y), Color::Hex(0x3FA34D));
-  LayOver(face, artkit::IconImage(artkit::Icon::Coin, 28), 16, 8);
+  LayOver(face, ui_icons::IconImage(ui_icons::Icon::Coin, 28), 16, 8);
   a.buyFace = face.MakeSprite();
-  a.dotOn = artkit::Star(24, true).MakeSprite();
-  a.dotOff = artkit::Star(24, false).MakeSprite();
+  a.dotOn = ui_icons::Star(24, true).MakeSprite();
+  a.dotOff = ui_icons::Star(24, false).MakeSprite();
   a.backdrop = PaintBackdrop();
   return a;
 }
