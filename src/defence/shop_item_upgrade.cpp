@@ -11,6 +11,8 @@
 #include "frontend/pelmo_localized_text.h"
 #include "platform/base/log.h"
 #include "platform/core/scene_node.h"
+#include "platform/engine/services.h"
+#include "platform/store/settings_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -26,11 +28,12 @@ void PlayEffect(const AudioClip SoundManager::*clip) {
   if (SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->*clip);
 }
 
-// One wall level bought: the coins, the level and the bonus change together. A stored level
-// below 0 counts as 0, so the level bought is the one the panel showed as next.
+// One wall level bought: the coins, the level and the bonus are saved together or not at all.
+// A stored level below 0 counts as 0, so the level bought is the one the panel showed as next.
 void BuyWallLevel(int coins, int price, float bonusPerLevel) {
   const int stored = std::max(0, GlobalValue::UpgradeStrongWall());
   const int level = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
+  SettingsStore::Batch purchase(Services::Store());
   GlobalValue::SavedCoins(coins - price);
   GlobalValue::UpgradeStrongWall(level);
   GlobalValue::StrongWallExtra(GlobalValue::StrongWallExtra() + bonusPerLevel);
