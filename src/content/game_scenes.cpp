@@ -1,6 +1,5 @@
 #include "content/game_scenes.h"
 
-#include <algorithm>
 #include <string>
 
 #include "battle/global_value.h"
@@ -14,6 +13,7 @@
 #include "frontend/pelmo_localized_text.h"
 #include "frontend/save_notice.h"
 #include "frontend/splash_screen.h"
+#include "platform/base/log.h"
 
 namespace rampart {
 namespace {
@@ -59,14 +59,22 @@ void BuildPlaceholder(Scene& scene, const char* title) {
   screen->sceneLoad.clear();
 }
 
-// Until the world map exists, the menu opens the next level to play on a tap.
+// Until the world map exists, the menu opens the next level to play on a tap: a level of the
+// table, never one it does not define (that battle could not be won). Without any level it
+// offers nothing.
 void BuildMenu(Scene& scene) {
   SplashScreen* screen = scene.CreateNode("Menu").AddScript<SplashScreen>();
   screen->sceneLoad.clear();
-  screen->startBattleOnTap = true;
   const LevelTableData* table = GameLevelTable();
-  screen->lastLevel = table ? static_cast<int>(table->levels.size()) : 1;
-  const int next = std::clamp(GlobalValue::LevelPass() + 1, 1, std::max(1, screen->lastLevel));
+  const int next = table ? table->NextLevelToPlay(GlobalValue::LevelPass()) : 0;
+  if (next == 0) {
+    Log::Error("Menu: the level table has no levels to play; no battle is offered");
+    screen->startBattleOnTap = false;
+    screen->prompt = "No levels to play: the game's level data is missing";
+    return;
+  }
+  screen->startBattleOnTap = true;
+  screen->battleLevel = next;
   screen->prompt = PelmoLocalizedText::GetLocalizedValue("Level") + " " + std::to_string(next) +
                    "  -  " + PelmoLocalizedText::GetLocalizedValue("PLAY");
 }
