@@ -1,10 +1,12 @@
 #include "content/shop_builder.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "content/ad_screens_builder.h"
 #include "content/ally_roster.h"
 #include "content/enemy_roster.h"
 #include "content/shop_card_grid.h"
@@ -18,6 +20,7 @@
 #include "defence/shop_item_upgrade.h"
 #include "frontend/not_enough_coins.h"
 #include "frontend/pelmo_localized_text.h"
+#include "frontend/plexa_adsitem.h"
 #include "frontend/shop_manager.h"
 #include "frontend/shop_menu_popup_ui.h"
 #include "platform/core/scene.h"
@@ -345,7 +348,16 @@ ShopUi BuildShop(SceneNode& parent, std::function<void()> onClose) {
 }
 
 void PlaceVideoForCoinsItem(SceneNode& holder) {
-  (void)holder;
+  // The coins-for-video panel, centred in its holder and shrunk to its height where the holder
+  // is lower than the panel (the popup's). The panel is placed by its top-left corner, which is
+  // also the point it scales about.
+  const RectTransform* rt = holder.GetScript<RectTransform>();
+  const Vec2 room = rt ? rt->sizeDelta : kPlexaAdsitemPanelSize;
+  const float scale =
+      std::min({1.0f, room.x / kPlexaAdsitemPanelSize.x, room.y / kPlexaAdsitemPanelSize.y});
+  const Vec2 size = kPlexaAdsitemPanelSize * scale;
+  PlexaAdsitem* item = BuildPlexaAdsitemPanel(holder, {.position = (room - size) * 0.5f});
+  if (item) item->Node().SetLocalScale({scale, scale, 1.0f});
 }
 
 }  // namespace rampart

@@ -7,6 +7,7 @@
 #include "battle/global_value.h"
 #include "battle/sound_manager.h"
 #include "defence/game_mode.h"
+#include "frontend/ads_manager.h"
 #include "frontend/not_enough_coins.h"
 #include "frontend/pelmo_localized_text.h"
 #include "platform/base/log.h"
@@ -42,7 +43,7 @@ void BuyWallLevel(int coins, int price, float bonusPerLevel) {
 }  // namespace
 
 bool ShopItemUpgrade::RewardedVideoReady() {
-  return rewardedVideoCheck != nullptr && rewardedVideoCheck();
+  return AdsManager::Instance && AdsManager::Instance->isRewardAdAvailable("");
 }
 
 void ShopItemUpgrade::Awake() {

@@ -61,10 +61,6 @@ class ShopItemUpgrade : public Script {
   /// Whether a purchase that failed for lack of coins may offer the video popup: true when an
   /// advertisement manager exists and has a rewarded video ready.
   static bool RewardedVideoReady();
-  /// The question RewardedVideoReady asks while the game has no advertisement manager; null
-  /// answers that no video is ready.
-  using VideoReadyCheck = bool (*)();
-  static inline VideoReadyCheck rewardedVideoCheck = nullptr;
 };
 
 }  // namespace rampart

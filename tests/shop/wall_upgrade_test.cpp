@@ -10,6 +10,7 @@
 #include "content/playing_scene.h"
 #include "defence/shop_item_upgrade.h"
 #include "defence/the_fortrest.h"
+#include "frontend/ads_manager.h"
 #include "frontend/not_enough_coins.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -82,11 +83,14 @@ TEST_F(WallUpgradeTest, APurchaseTakesThePriceAndRaisesTheLevelAndTheBonus) {
 }
 
 TEST_F(WallUpgradeTest, APurchaseShortOfCoinsOpensThePopupOnlyWithAVideoReady) {
+  // An advertisement manager whose rewarded video is ready (test mode) or not (no client).
   struct VideoReady {
     explicit VideoReady(bool ready) {
-      ShopItemUpgrade::rewardedVideoCheck = ready ? +[] { return true; } : +[] { return false; };
+      manager.isTesMode = ready;
+      AdsManager::Instance = &manager;
     }
-    ~VideoReady() { ShopItemUpgrade::rewardedVideoCheck = nullptr; }
+    ~VideoReady() { AdsManager::Instance = nullptr; }
+    AdsManager manager;
   };
   for (bool ready : {false, true}) {
     SCOPED_TRACE(ready ? "a video is ready" : "no video is ready");
