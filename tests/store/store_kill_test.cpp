@@ -141,9 +141,16 @@ void ReadLines(const std::string& output, WriterRun& run) {
   }
 }
 
-/// Starts the writer on `file` and kills it after `delay`, collecting what it said.
-WriterRun RunAndKill(const fs::path& file, int round, unsigned seed,
-                     std::chrono::microseconds delay, const fs::path& errors) {
+/// When the writer is killed: `delay` after it starts, or after it said the store is open
+/// (so that a slow machine still sees kills among the writes).
+struct KillMoment {
+  std::chrono::microseconds delay{0};
+  bool afterOpening = false;
+};
+
+/// Starts the writer on `file` and kills it at `moment`, collecting what it said.
+WriterRun RunAndKill(const fs::path& file, int round, unsigned seed, KillMoment moment,
+                     const fs::path& errors) {
   WriterRun run;
   int out[2];
   if (pipe(out) != 0) return run;
@@ -163,10 +170,17 @@ WriterRun RunAndKill(const fs::path& file, int round, unsigned seed,
   close(out[1]);
   std::string output;
   char buffer[4096];
-  const auto deadline = std::chrono::steady_clock::now() + delay;
+  // Waiting for the opening gives up after a few seconds: the kill then comes anyway.
+  auto deadline = std::chrono::steady_clock::now() +
+                  (moment.afterOpening ? std::chrono::seconds(5) : moment.delay);
+  bool waitingForOpening = moment.afterOpening;
   bool open = true;
   // Reads while the writer works, so that its pipe never fills and holds it up.
   while (open && child > 0) {
+    if (waitingForOpening && output.rfind("O\n", 0) == 0) {
+      waitingForOpening = false;
+      deadline = std::chrono::steady_clock::now() + moment.delay;
+    }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() < 0) break;
@@ -384,13 +398,19 @@ TEST_F(StoreKillTest, KilledWritersLoseNothingAcknowledgedAndLeaveAHealthyFile) 
   const fs::path file = folder / "progress.db";
   const fs::path errors = folder / "writer.log";
   std::mt19937 random(seed);
-  // Most kills land among the writes; the first few milliseconds catch the opening, with
-  // its recovery of the journal the previous kill left.
-  std::uniform_int_distribution<int> delayUs(0, 40000);
+  // Four kills in five land among the writes, up to 30 ms after the store is open; the others
+  // in the first 10 ms of the writer, while it opens the file and recovers the journal the
+  // previous kill left.
+  std::uniform_int_distribution<int> delayUs(0, 30000);
+  std::uniform_int_distribution<int> openingUs(0, 10000);
+  std::uniform_int_distribution<int> kind(0, 4);
   int kills = 0;
   for (round_ = 0; round_ < rounds && faults_ < 10; ++round_) {
-    const WriterRun run = RunAndKill(file, round_, seed + static_cast<unsigned>(round_),
-                                     std::chrono::microseconds(delayUs(random)), errors);
+    const bool amongWrites = kind(random) != 0;
+    const KillMoment moment{
+        std::chrono::microseconds(amongWrites ? delayUs(random) : openingUs(random)), amongWrites};
+    const WriterRun run =
+        RunAndKill(file, round_, seed + static_cast<unsigned>(round_), moment, errors);
     kills += run.killed ? 1 : 0;
     if (!run.stopped.empty()) {
       ++damaged_;
@@ -428,7 +448,9 @@ TEST_F(StoreKillTest, KilledWritersLoseNothingAcknowledgedAndLeaveAHealthyFile) 
   EXPECT_EQ(lost_, 0);
   EXPECT_EQ(torn_, 0);
   EXPECT_EQ(damaged_, 0);
-  EXPECT_GT(acknowledged_, rounds);  // the kills did land among the writes
+  // The kills did land among the writes: most of them stopped one midway.
+  EXPECT_GT(inFlight_, rounds / 4);
+  EXPECT_GT(acknowledged_, 0);
 }
 
 // The first start, killed while it makes the file: whatever part of the file it leaves, the
@@ -443,7 +465,8 @@ TEST(StoreKillWhileCreating, TheNextStartFindsAHealthyStore) {
   for (int round = 0; round < rounds; ++round) {
     testing::ScratchFolder folder("rampart_kill_new");
     const fs::path file = folder / "progress.db";
-    RunAndKill(file, 0, seed, std::chrono::microseconds(delayUs(random)), folder / "writer.log");
+    RunAndKill(file, 0, seed, {std::chrono::microseconds(delayUs(random)), false},
+               folder / "writer.log");
     const std::string left = FilesLeft(file);
     SettingsStore::Opening opening = SettingsStore::Open(file.string());
     const SettingsStore::OpenOutcome outcome = opening.report.outcome;
