@@ -32,7 +32,14 @@ configure() {
     echo "fuzz.sh: clang++ is not installed (libFuzzer comes with clang)" >&2
     exit 2
   fi
-  [[ -f "${build}/Makefile" ]] && return
+  if [[ -f "${build}/Makefile" ]]; then
+    # Configured already: look again for harnesses added since.
+    cmake -S . -B "${build}" > "${build}/configure.log" 2>&1 || {
+      cat "${build}/configure.log" >&2
+      exit 1
+    }
+    return
+  fi
   mkdir -p "${build}"
   local launcher=()
   if command -v ccache > /dev/null; then
@@ -85,6 +92,13 @@ seed() {
   esac
 }
 
+check_seconds() {
+  if ! [[ "$1" =~ ^[0-9]+$ ]] || (($1 < 1)); then
+    echo "fuzz.sh: give the seconds to run as a whole number above 0 (not '$1')" >&2
+    exit 2
+  fi
+}
+
 # Runs harness NAME for SECONDS; the last lines of libFuzzer's report end with its totals.
 run() {
   local name=$1 seconds=$2
@@ -102,7 +116,7 @@ run() {
   local execs
   execs=$(grep -E '^stat::number_of_executed_units' "${log}" | awk '{print $2}' || true)
   if ((status != 0)); then
-    echo "fuzz_${name}: FAILED after ${seconds} s (exit ${status}); report in ${log}, input in ${crashes}/"
+    echo "fuzz_${name}: FAILED (exit ${status}); report in ${log}, input in ${crashes}/"
     grep -E 'ERROR|SUMMARY|runtime error|deadly signal|Test unit written' "${log}" | head -n 8
     return 1
   fi
@@ -116,6 +130,7 @@ case "${1:-}" in
     ;;
   --smoke)
     seconds=${2:-5}
+    check_seconds "${seconds}"
     mapfile -t names < <(harnesses)
     build_targets "${names[@]/#/fuzz_}"
     failed=0
@@ -128,15 +143,12 @@ case "${1:-}" in
   -h | --help | "") usage ;;
   *)
     name=$1
-    seconds=${2:?"fuzz.sh: give the seconds to run, e.g. tools/fuzz.sh ${name} 600"}
+    seconds=${2:-}
     if [[ ! -f "fuzz/${name}.cpp" ]]; then
       echo "fuzz.sh: no harness '${name}' (tools/fuzz.sh --list names them)" >&2
       exit 2
     fi
-    if ! [[ "${seconds}" =~ ^[0-9]+$ ]] || ((seconds < 1)); then
-      echo "fuzz.sh: the seconds must be a whole number above 0, not '${seconds}'" >&2
-      exit 2
-    fi
+    check_seconds "${seconds}"
     build_targets "fuzz_${name}"
     run "${name}" "${seconds}"
     ;;
