@@ -33,7 +33,15 @@ float FoliageWaver::_PickRandomBetween(Vec2 min_max_, float random_seed_) {
   return min_max_.x + (min_max_.y - min_max_.x) * random_seed_;
 }
 
+bool FoliageWaver::SettingsAreFinite() const {
+  return Finite(waveDissipation) && Finite(waveFriction) && Finite(shakeBending) &&
+         Finite(shakeSpeed) && Finite(coordinateApplication) && Finite(rotationPivot) &&
+         Finite(rotationStrength) && std::isfinite(rotationLimits) &&
+         std::isfinite(rotationWaveSpeed) && std::isfinite(rotationBounciness);
+}
+
 void FoliageWaver::RefuseNonFiniteSettings() {
+  if (SettingsAreFinite()) return;
   const FoliageWaver defaults;
   std::string refused;
   auto check = [&](Vec2& field, Vec2 fallback, const char* name) {
@@ -56,10 +64,8 @@ void FoliageWaver::RefuseNonFiniteSettings() {
   checkFloat(rotationLimits, defaults.rotationLimits, "rotationLimits");
   checkFloat(rotationWaveSpeed, defaults.rotationWaveSpeed, "rotationWaveSpeed");
   checkFloat(rotationBounciness, defaults.rotationBounciness, "rotationBounciness");
-  if (!refused.empty()) {
-    Log::Warning("FoliageWaver on \"" + Node().Name() + "\": " + refused +
-                 " not finite; using the defaults");
-  }
+  Log::Warning("FoliageWaver on \"" + Node().Name() + "\": " + refused +
+               " not finite; using the defaults");
 }
 
 void FoliageWaver::Awake() {
@@ -130,17 +136,22 @@ void FoliageWaver::WriteProperties() {
   if (!renderer) return;
   const SceneNode& node = Node();
   const Vec3 position = node.Position();
-  const Vec3 euler = node.EulerAngles();
+  // The angles change only with the transform; most plants never turn.
+  if (node.TransformVersion() != turnVersion_ || !turnKnown_) {
+    const Vec3 euler = node.EulerAngles();
+    turn_ = {NormalisedRadians(euler.x), NormalisedRadians(euler.y), NormalisedRadians(euler.z),
+             0.0f};
+    turnVersion_ = node.TransformVersion();
+    turnKnown_ = true;
+  }
   const Vec4 shake{underWater ? 1.0f : 0.0f, _wave_scew, _shake_bending, _shake_speed};
   const Vec4 zone{coordinateApplication.x, coordinateApplication.y, _time / 20.0f, 0.0f};
   const Vec4 rotation{position.x + _real_pivot.x, position.y + _real_pivot.y, _rot_amount, 0.0f};
-  const Vec4 turn{NormalisedRadians(euler.x), NormalisedRadians(euler.y),
-                  NormalisedRadians(euler.z), 0.0f};
   for (Material& material : renderer->Materials()) {
     material.SetVector(_foliage_shake_id, shake);
     material.SetVector(_foliage_zone_id, zone);
     material.SetVector(_foliage_rotation_id, rotation);
-    material.SetVector(_foliage_transform_rotation_id, turn);
+    material.SetVector(_foliage_transform_rotation_id, turn_);
   }
 }
 

@@ -20,9 +20,12 @@
 // that stops being finite (a wind beyond reason) is set back to rest with a warning.
 #pragma once
 
+#include <cstdint>
+
 #include "frontend/min_max_slider_attribute.h"
 #include "platform/base/math.h"
 #include "platform/core/script.h"
+#include "platform/render/shader_property.h"
 
 namespace rampart {
 
@@ -84,6 +87,7 @@ class FoliageWaver : public Script {
   float DrawnRotationStrength() const { return _rotation_strength; }
 
  private:
+  bool SettingsAreFinite() const;
   void RefuseNonFiniteSettings();
   void Step(float dt);
   void WriteProperties();
@@ -109,6 +113,10 @@ class FoliageWaver : public Script {
   int _foliage_rotation_id = 0;
   int _foliage_transform_rotation_id = 0;
   bool warnedNoRenderer_ = false;
+  // "_FoliageTransformRotation" as last worked out, and the transform version it is for.
+  Vec4 turn_;
+  uint32_t turnVersion_ = 0;
+  bool turnKnown_ = false;
 };
 
 }  // namespace rampart

@@ -7,6 +7,11 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/scene_node.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "support/render_harness.h"
+
 namespace rampart {
 namespace {
 
@@ -115,6 +120,29 @@ TEST(FoliageBendTest, WildInputsNeverGiveANaN) {
   // A non-finite plant height bends nothing; the vertex keeps its place.
   Vec2 p = BendFoliageVertex({{0, 2, 1, 0}, {0, 1, 0, 0}, {}, {}}, {{1, 2}, 1.0f}, kNaN);
   EXPECT_EQ(p, (Vec2{1, 2}));
+}
+
+TEST(FoliageBendTest, ASwayingSpriteWithSpoiltVectorsStillDrawsOnlyFiniteVertices) {
+  testing::RenderHarness h;
+  Scene& scene = h.GetScene();
+  scene.CreateNode("Camera").AddScript<Camera>();
+  SpriteRenderer* r = scene.CreateNode("Plant").AddScript<SpriteRenderer>();
+  r->sprite = Sprite::WholeTexture(h.MakeTexture(20, 40), {0.5f, 0.0f});
+  r->material.shader = SpriteShader::Foliage;
+  r->material.SetVector("_FoliageShake", {kNaN, kInf, 1e30f, kNaN});
+  r->material.SetVector("_FoliageZoneApplicationAndTime", {kNaN, -kInf, kInf, 0});
+  r->material.SetVector("_FoliageRotation", {kInf, kNaN, kNaN, 0});
+  r->material.SetVector("_FoliageTransformRotation", {kNaN, kNaN, kInf, 0});
+  h.Step();
+  const DrawList& frame = h.Frame();
+  ASSERT_EQ(frame.Count(DrawType::Triangles), 1);
+  for (const DrawCommand& c : frame.Commands()) {
+    if (c.type != DrawType::Triangles) continue;
+    for (const Vertex& v : frame.Vertices(c)) {
+      EXPECT_TRUE(math::IsFinite(v.position));
+      EXPECT_TRUE(math::IsFinite(v.uv));
+    }
+  }
 }
 
 }  // namespace

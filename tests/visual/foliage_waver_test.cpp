@@ -162,6 +162,12 @@ TEST_F(FoliageTest, TheFourVectorsGoInOrderUnderTheirNamesWithTheirPacking) {
   EXPECT_NEAR(turn.y, 0.0f, 1e-5f);
   EXPECT_NEAR(turn.z, 270.0f * 0.017453292f, 1e-4f);
   EXPECT_EQ(turn.w, 0.0f);
+  // Turned again, and moved: the next step writes the new angles and place.
+  plant->Node().SetEulerAngles({0.0f, 0.0f, 45.0f});
+  plant->Node().SetPosition({-1.0f, 0.0f, 0.0f});
+  plant->FixedUpdate();
+  EXPECT_NEAR(Get(*plant, "_FoliageTransformRotation").z, 45.0f * 0.017453292f, 1e-4f);
+  EXPECT_FLOAT_EQ(Get(*plant, "_FoliageRotation").x, -0.5f);
 }
 
 TEST_F(FoliageTest, TheTimeOverTwentyGrowsAsLongAsThePlantLives) {
