@@ -4,11 +4,11 @@
 // plane); here a query finds the pieces of the layers it asks for by a binary search and a
 // short walk, and never meets the pieces of other layers.
 //
-// Each piece carries a box that covers its shape (the world pads Box2D's box of the fixture), a
-// layer, the fixture and an ordering key. Pieces wider than kWideSpan are kept apart, unsorted,
-// in a short list per layer that every query of the layer tests (the ground, long walls), so
-// that the walk of a sorted array only reaches back by the widest narrow piece. A moved piece
-// bubbles to its new place (one insertion-sort step: units move a little every frame, so it
+// Each piece carries a box that covers its shape (the world files the fat box Box2D's tree keeps
+// for the fixture), a layer, the fixture and an ordering key. Pieces wider than kWideSpan are kept
+// apart, unsorted, in a short list per layer that every query of the layer tests (the ground, long
+// walls), so that the walk of a sorted array only reaches back by the widest narrow piece. A moved
+// piece bubbles to its new place (one insertion-sort step: units move a little every frame, so it
 // rarely passes more than a neighbour or two). Nothing allocates once the arrays have grown.
 #pragma once
 
