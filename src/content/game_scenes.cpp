@@ -8,6 +8,7 @@
 #include "content/playing_scene.h"
 #include "content/sandbox_scene.h"
 #include "content/unit_showcase_scene.h"
+#include "content/world_map_scene.h"
 #include "frontend/localization_manager.h"
 #include "frontend/pelmo_localized_text.h"
 #include "frontend/splash_screen.h"
@@ -76,6 +77,8 @@ void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
   scenes.Register(WithSharedServices({"sandbox", 10, {BuildSandboxScene}}));
   // The combat units on show (rampart --scene units).
   scenes.Register(WithSharedServices(UnitShowcaseSceneDefinition()));
+  // The world map on its own, over the menu's music (rampart --scene map).
+  scenes.Register(WithSharedServices(WorldMapSceneDefinition()));
 }
 
 bool GameFinished() {
