@@ -47,6 +47,16 @@ void AddLoadingScreen(SceneNode& root, MapSceneLoader& loader) {
   loader.Loading = &loading;
 }
 
+// Opens the map on the scene's first frame, once the sound manager has started the scene's
+// music, so the map's own music takes over as it does when a player opens the map.
+class OpenMapOnStart : public Script {
+ public:
+  NodeRef map;
+  void Start() override {
+    if (SceneNode* node = map.Get()) node->SetActive(true);
+  }
+};
+
 }  // namespace
 
 SceneDefinition WorldMapSceneDefinition() {
@@ -59,8 +69,9 @@ void BuildWorldMapScene(Scene& scene) {
   SceneNode& root = scene.CreateNode("MenuUI");
   root.AddScript<Canvas>()->sortingOrder = 10;
   auto* loader = root.AddScript<MapSceneLoader>();
-  BuildWorldMap(root).SetActive(true);
+  SceneNode& map = BuildWorldMap(root);
   AddLoadingScreen(root, *loader);
+  scene.CreateNode("OpenMap").AddScript<OpenMapOnStart>()->map = &map;
   AddBlackScreen(scene);
 }
 
