@@ -32,9 +32,7 @@ Canvas MakeCanvas(int width, int height) {
 }
 
 Sprite Upload(const Canvas& c) {
-  std::vector<uint32_t> rgba = c.ToRgba();
-  TextureId id = TextureRegistry::Global().Create(c.Width(), c.Height(), rgba.data());
-  return Sprite::WholeTexture(id, {0.5f, 0.5f}, 100.0f);
+  return c.Pixels().MakeSprite({0.5f, 0.5f}, 100.0f);
 }
 
 // --- Level medallions ----------------------------------------------------------------------
