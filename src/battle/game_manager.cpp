@@ -122,7 +122,7 @@ void GameManager::Victory() {
   state_ = GameState::Success;
   if (InterstitialAds* ads = InterstitialAds::Current()) ads->ShowInterstitial();
   Broadcast([](IListener& l) { l.ISuccess(); });
-  if (GlobalValue::levelPlaying > GlobalValue::LevelPass()) {
+  if (storeProgress && GlobalValue::levelPlaying > GlobalValue::LevelPass()) {
     GlobalValue::LevelPass(GlobalValue::levelPlaying);
   }
 }

@@ -64,10 +64,14 @@ Routine Menu_Victory::Award() {
   for (const ScriptRef<TheFortrest>& fortress : players)
     co_await AwardFor(fortress);
 
-  // Keep the player's record for the level: a replay with fewer stars does not lower it.
-  int got = GameManager::Instance ? GameManager::Instance->levelStarGot : 0;
-  int level = GlobalValue::levelPlaying;
-  GlobalValue::LevelStar(level, std::max(GlobalValue::LevelStar(level), got));
+  // Keep the player's record for the level: a replay with fewer stars does not lower it. A
+  // battle that does not count for the progress (the tutorial) stores nothing.
+  const GameManager* game = GameManager::Instance;
+  if (!game || game->storeProgress) {
+    int got = game ? game->levelStarGot : 0;
+    int level = GlobalValue::levelPlaying;
+    GlobalValue::LevelStar(level, std::max(GlobalValue::LevelStar(level), got));
+  }
 
   co_await Wait(kButtonsDelay);
   SetNodeActive(Menu, true);

@@ -7,6 +7,7 @@
 #include "content/autoplay.h"
 #include "content/playing_scene.h"
 #include "content/sandbox_scene.h"
+#include "content/tutorial_scene.h"
 #include "content/unit_showcase_scene.h"
 #include "content/world_map_scene.h"
 #include "frontend/localization_manager.h"
@@ -40,12 +41,6 @@ void BuildFlash(Scene& scene) {
   splash->sceneLoad = "Menu";
 }
 
-void BuildPlaceholder(Scene& scene, const char* title) {
-  SplashScreen* screen = scene.CreateNode("Placeholder").AddScript<SplashScreen>();
-  screen->title = title;
-  screen->sceneLoad.clear();
-}
-
 // Until the world map exists, the menu opens the next level to play on a tap.
 void BuildMenu(Scene& scene) {
   SplashScreen* screen = scene.CreateNode("Menu").AddScript<SplashScreen>();
@@ -70,8 +65,8 @@ void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
   // The run that plays by itself carries its pilot in the battle scene.
   if (start.autoplay) playing.stages.push_back([](Scene& s) { AddAutoplay(s); });
   scenes.Register(WithSharedServices(std::move(playing)));
-  scenes.Register(
-      WithSharedServices({"Tutorial", 3, {[](Scene& s) { BuildPlaceholder(s, "Tutorial"); }}}));
+  // The guided first battle.
+  scenes.Register(WithSharedServices(TutorialSceneDefinition()));
   // A developer's scene for the movement controller: ground, slopes, a wall and a one-way
   // platform with a walking box (rampart --scene sandbox).
   scenes.Register(WithSharedServices({"sandbox", 10, {BuildSandboxScene}}));
