@@ -13,6 +13,7 @@
 #include "platform/base/random.h"
 #include "platform/base/system_language.h"
 #include "platform/engine/services.h"
+#include "platform/headless/fed_input_backend.h"
 #include "platform/headless/recording_audio_backend.h"
 #include "platform/headless/recording_render_backend.h"
 #include "platform/headless/scripted_input_backend.h"
@@ -21,6 +22,7 @@
 #include "platform/resources/resources.h"
 #include "platform/sdl/sdl_audio_backend.h"
 #include "platform/sdl/sdl_input_backend.h"
+#include "platform/sdl/sdl_java_bridge.h"
 #include "platform/sdl/sdl_render_backend.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/store/settings_store.h"
@@ -34,8 +36,10 @@ constexpr Color kClearColour = Color::Hex(0x1b2436);
 GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
-  // Scenes go before the backends their scripts may still talk to.
+  // Scenes go before the backends their scripts may still talk to. Their last writes (a
+  // battle left by quitting) are then folded into the save file before it closes.
   loop_.Scenes().Shutdown();
+  Services::Store().Checkpoint();
   UnloadGameArt();
   ScreenMode::Reset();
   Services::Reset();
@@ -43,6 +47,11 @@ GameApp::~GameApp() {
 
 bool GameApp::SetUpServices() {
   Random::Seed(options_.seed.value_or(RandomGenerator::kDefaultSeed));
+#ifdef __ANDROID__
+  // The device's Java side (the advertising helper) is reached through SDL's JNI environment.
+  static SdlJavaBridge javaBridge;
+  JavaBridge::SetCurrent(&javaBridge);
+#endif
   if (!options_.language.empty()) SystemLanguage::SetOverride(options_.language);
   Services::SetDeveloperMode(options_.developer);
 
@@ -72,7 +81,9 @@ bool GameApp::SetUpServices() {
 bool GameApp::SetUpBackends() {
   if (options_.headless) {
     Services::SetAudio(std::make_unique<RecordingAudioBackend>());
-    input_ = std::make_unique<ScriptedInputBackend>();
+    auto scripted = std::make_unique<ScriptedInputBackend>();
+    pilotInput_ = scripted.get();
+    input_ = std::move(scripted);
     if (!options_.screenshot.empty()) {
       std::string error;
       renderer_ =
@@ -100,6 +111,12 @@ bool GameApp::SetUpBackends() {
   }
   renderer_ = std::make_unique<SdlRenderBackend>(*window_);
   input_ = std::make_unique<SdlInputBackend>(window_.get());
+  if (options_.autoplay) {
+    // The pilot's events join the window's, so the player's own keys still work.
+    auto fed = std::make_unique<FedInputBackend>(std::move(input_));
+    pilotInput_ = &fed->Feed();
+    input_ = std::move(fed);
+  }
   Services::SetAudio(std::make_unique<SdlAudioBackend>());
   Services::SetRenderer(renderer_.get());
   // The window keeps its size; a request only switches between window and full screen.
@@ -121,6 +138,7 @@ int GameApp::Run() {
   GameStart start;
   start.level = options_.level;
   start.autoplay = options_.autoplay;
+  start.pilotInput = pilotInput_;
   RegisterGameScenes(loop_.Scenes(), start);
   loop_.SetHooks(this);
   std::string first = FirstScene();

@@ -66,12 +66,14 @@ Routine Menu_Victory::Award() {
 
   // Keep the player's record for the level: a replay with fewer stars does not lower it. A
   // battle that does not count for the progress (the tutorial) stores nothing.
-  const GameManager* game = GameManager::Instance;
+  GameManager* game = GameManager::Instance;
   if (!game || game->storeProgress) {
     int got = game ? game->levelStarGot : 0;
     int level = GlobalValue::levelPlaying;
     GlobalValue::LevelStar(level, std::max(GlobalValue::LevelStar(level), got));
   }
+  // The stars, the level reached and the battle's coins are saved together now.
+  if (game) game->SaveOutcome();
 
   co_await Wait(kButtonsDelay);
   SetNodeActive(Menu, true);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/global_value.h"
+#include "content/ads_setup.h"
 #include "content/autoplay.h"
 #include "content/playing_scene.h"
 #include "content/sandbox_scene.h"
@@ -12,6 +13,7 @@
 #include "content/world_map_scene.h"
 #include "frontend/localization_manager.h"
 #include "frontend/pelmo_localized_text.h"
+#include "frontend/save_notice.h"
 #include "frontend/splash_screen.h"
 
 namespace rampart {
@@ -19,10 +21,13 @@ namespace {
 
 GameStart g_start;
 
-// Services that live across scene loads (the translation table) are made once in a boot scene
-// before the first real one, so scene builders can already look texts up while they build.
+// Services that live across scene loads (the translation table, the advertisement manager with
+// the program's ad client) are made once in a boot scene before the first real one, so scene
+// builders can already look texts up while they build.
 void BuildBoot(Scene& scene) {
   scene.CreateNode("LocalizationManager").AddScript<LocalizationManager>(true);
+  InstallGameAdClient();
+  AddAdsManager(scene);
 }
 
 // The game settings are made with the first scene and kept across loads; in a developer's
@@ -31,8 +36,16 @@ void AddSharedServices(Scene& scene) {
   AddGameMode(scene);
 }
 
+// So is the banner that tells the player when their progress cannot be saved. It is made in
+// the first scene's last stage, and kept nodes join each later scene after everything it
+// builds, so the banner is drawn over the scene's own screen.
+void AddSaveNotice(Scene& scene) {
+  SaveNotice::AddTo(scene);
+}
+
 SceneDefinition WithSharedServices(SceneDefinition def) {
   def.stages.insert(def.stages.begin(), AddSharedServices);
+  def.stages.push_back(AddSaveNotice);
   return def;
 }
 
@@ -63,7 +76,10 @@ void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
   if (start.level > 0) GlobalValue::levelPlaying = start.level;
   SceneDefinition playing = PlayingSceneDefinition();
   // The run that plays by itself carries its pilot in the battle scene.
-  if (start.autoplay) playing.stages.push_back([](Scene& s) { AddAutoplay(s); });
+  if (start.autoplay) {
+    ScriptedInputBackend* input = start.pilotInput;
+    playing.stages.push_back([input](Scene& s) { AddAutoplay(s, input); });
+  }
   scenes.Register(WithSharedServices(std::move(playing)));
   // The guided first battle.
   scenes.Register(WithSharedServices(TutorialSceneDefinition()));

@@ -6,9 +6,14 @@
 
 namespace rampart {
 
+class ScriptedInputBackend;
+
 struct GameStart {
   int level = -1;         ///< battle level to open directly; -1 for the normal start
   bool autoplay = false;  ///< play the battle by itself and print one result line
+  /// Where the self-playing run's pilot sends its taps, drags and keys (the app's input);
+  /// borrowed, and required when `autoplay` is set.
+  ScriptedInputBackend* pilotInput = nullptr;
 };
 
 /// The scene that makes the services kept across loads; load it once before the first scene.
