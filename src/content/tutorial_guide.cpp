@@ -6,6 +6,7 @@
 #include "battle/camera_controller.h"
 #include "battle/menu_manager.h"
 #include "battle/sound_manager.h"
+#include "defence/buy_character_btn.h"
 #include "defence/player_archer.h"
 #include "defence/the_fortrest.h"
 #include "frontend/pelmo_localized_text.h"
@@ -122,6 +123,14 @@ bool TutorialGuide::ArcherHasShot() const {
   return false;
 }
 
+bool TutorialGuide::AllySummoned() const {
+  for (const ScriptRef<BuyCharacterBtn>& ref : summonButtons) {
+    if (const BuyCharacterBtn* button = ref.Get(); button && !button->listCharacters.empty())
+      return true;
+  }
+  return false;
+}
+
 bool TutorialGuide::StepDone() const {
   switch (step_) {
     case Step::Drag: {
@@ -129,7 +138,7 @@ bool TutorialGuide::StepDone() const {
       return !camera || std::fabs(camera->Target().x - cameraStartX_) >= dragDistance;
     }
     case Step::Summon:
-      return !HasSummonStep() || allySummoned();
+      return !HasSummonStep() || AllySummoned();
     case Step::SpeedUp:
       return Time::TimeScale() > 1.0f;
     default:
@@ -189,9 +198,11 @@ void TutorialGuide::PlaceHands() {
       PointAt(handUp, {r.x + r.width * 0.5f, r.y + r.height});
     }
   } else if (step_ == Step::Summon) {
-    for (const ScriptRef<RectTransform>& ref : summonButtons) {
-      const RectTransform* target = ref.Get();
-      if (!target || !target->Node().ActiveInScene()) continue;
+    for (const ScriptRef<BuyCharacterBtn>& ref : summonButtons) {
+      const BuyCharacterBtn* button = ref.Get();
+      if (!button || !button->IsUnlocked() || !button->Node().ActiveInScene()) continue;
+      const auto* target = button->Node().GetScript<RectTransform>();
+      if (!target) continue;
       const Rect r = target->ScreenRect();
       PointAt(handDown, {r.x + r.width * 0.5f, r.y});
       return;

@@ -14,7 +14,6 @@
 // the pause hides it and it waits meanwhile.
 #pragma once
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +23,7 @@
 
 namespace rampart {
 
+class BuyCharacterBtn;
 class CameraController;
 class RectTransform;
 class Text;
@@ -44,12 +44,10 @@ class TutorialGuide : public Script, public IListener {
   NodeRef handUp;
   NodeRef handDown;
   NodeRef swipe;
-  /// What the hands point at: the speed button and the summon buttons (the first that can be
-  /// tapped).
+  /// What the hands point at: the speed button and the summon buttons (the first unlocked
+  /// one). Without summon buttons the Summon step is left out.
   ScriptRef<RectTransform> speedButton;
-  std::vector<ScriptRef<RectTransform>> summonButtons;
-  /// True once the player has summoned an ally; the Summon step is left out without it.
-  std::function<bool()> allySummoned;
+  std::vector<ScriptRef<BuyCharacterBtn>> summonButtons;
   /// World units the view must move for the Drag step.
   float dragDistance = 3.0f;
   /// Shares of full health the fortresses are held at (the enemy's until the last step).
@@ -76,7 +74,8 @@ class TutorialGuide : public Script, public IListener {
   static std::string_view TextKey(Step step);
 
  private:
-  bool HasSummonStep() const { return static_cast<bool>(allySummoned) && !summonButtons.empty(); }
+  bool HasSummonStep() const { return !summonButtons.empty(); }
+  bool AllySummoned() const;
   bool StepDone() const;
   bool ArcherHasShot() const;
   void Enter(Step step);

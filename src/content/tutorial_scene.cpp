@@ -16,6 +16,7 @@
 #include "content/ui_art/hint_nudge.h"
 #include "content/ui_art/pop_in.h"
 #include "content/ui_art/ui_elements.h"
+#include "defence/buy_character_btn.h"
 #include "frontend/pelmo_localized_text.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
@@ -171,6 +172,10 @@ TutorialGuide* SetUpTutorialBattle(Scene& scene) {
   AddPlate(guideNode, *guide);
   if (SceneNode* speed = menus->FindChild(kSpeedButtonPath)) {
     guide->speedButton = speed->GetScript<RectTransform>();
+  }
+  if (SceneNode* row = menus->FindChild(kCharacterContainerPath)) {
+    for (BuyCharacterBtn* button : row->GetScriptsInChildren<BuyCharacterBtn>(true))
+      guide->summonButtons.emplace_back(button);
   }
   return guide;
 }

@@ -1,6 +1,7 @@
 // The scene "Tutorial": a short guided first battle. It is the battle scene built by the
 // battle's own builders for the rules of level 1 (its waves, mana and enemy fortress), with a
-// TutorialGuide on the HUD that walks the player through the controls, and with these changes:
+// TutorialGuide on the HUD that walks the player through the controls (watch the archer, drag
+// the view, summon an ally, speed up, win), and with these changes:
 // the battle does not count for the saved progress (no level passed, no stars stored), the
 // battle's own hints give way to the guide, the titles read "TUTORIAL", and the victory panel's
 // next button starts the next level to play in the real battle scene.

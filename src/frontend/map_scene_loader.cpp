@@ -10,6 +10,8 @@ namespace {
 
 // A background load reports at most this much progress before the scene is activated.
 constexpr float kLoadProgressEnd = 0.9f;
+// Hundredths of a percent forgiven when the percentage is truncated.
+constexpr float kPercentSlack = 0.01f;
 
 }  // namespace
 
@@ -27,7 +29,10 @@ float MapSceneLoader::BarValue(float progress) {
 }
 
 std::string MapSceneLoader::PercentText(float progress) {
-  return std::to_string(math::SaturatingTruncate(BarValue(progress) * 100.0f)) + "%";
+  // A whisker above the truncation: the last stage of a load reports 0.9 as a float product a
+  // hair below it, which would read "99%" on a finished bar.
+  return std::to_string(math::SaturatingTruncate(BarValue(progress) * 100.0f + kPercentSlack)) +
+         "%";
 }
 
 void MapSceneLoader::LoadScene(std::string sceneName) {

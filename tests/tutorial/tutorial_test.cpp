@@ -113,7 +113,7 @@ TEST_F(TutorialTest, EachStepWaitsForThePlayerAndTheBattleIsWonAtTheEnd) {
   // Watch: the archer shoots by himself; only then can the step be confirmed, and it waits.
   ASSERT_EQ(guide()->CurrentStep(), Step::Watch);
   EXPECT_EQ(Message(), "Your archer aims and shoots on his own!");
-  EXPECT_EQ(guide()->counter->text, "Step 1 of 4");
+  EXPECT_EQ(guide()->counter->text, "Step 1 of 5");
   ASSERT_TRUE(RunUntil([&] { return Shown("UI/TutorialGuide/Plate/Ok"); }, 20.0));
   harness.loop.RunFor(10.0);
   EXPECT_EQ(guide()->CurrentStep(), Step::Watch);
@@ -127,10 +127,20 @@ TEST_F(TutorialTest, EachStepWaitsForThePlayerAndTheBattleIsWonAtTheEnd) {
   EXPECT_EQ(guide()->CurrentStep(), Step::Drag);
   Drag(1000.0f, 400.0f);
   harness.Step(2);
-  ASSERT_EQ(guide()->CurrentStep(), Step::SpeedUp);
+  ASSERT_EQ(guide()->CurrentStep(), Step::Summon);
   EXPECT_FALSE(Shown("UI/TutorialGuide/Swipe"));
+  EXPECT_EQ(Message(), "Tap a soldier below to summon him with mana");
+
+  // Summon: the hand points down at the first summon button; the step waits for a summon.
+  harness.loop.RunFor(4.0);
+  EXPECT_EQ(guide()->CurrentStep(), Step::Summon);
+  EXPECT_TRUE(Shown("UI/TutorialGuide/HandDown"));
+  Tap("CharacterContainer/SummonKnight");
+  harness.Step(1);
+  ASSERT_EQ(guide()->CurrentStep(), Step::SpeedUp);
   EXPECT_TRUE(Shown("UI/TutorialGuide/HandUp"));
-  EXPECT_EQ(guide()->counter->text, "Step 3 of 4");
+  EXPECT_FALSE(Shown("UI/TutorialGuide/HandDown"));
+  EXPECT_EQ(guide()->counter->text, "Step 4 of 5");
 
   // Speed up by the HUD's button.
   harness.loop.RunFor(5.0);

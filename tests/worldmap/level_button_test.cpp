@@ -2,6 +2,7 @@
 // next, passed with its stars, hidden), and what damaged or unusual progress does to them.
 #include <limits>
 
+#include "frontend/map_scene_loader.h"
 #include "map_fixture.h"
 
 namespace rampart {
@@ -29,6 +30,28 @@ TEST(LevelUnlockRule, TakesTheLevelReachedAsSavedWithoutOverflow) {
     SCOPED_TRACE(::testing::Message() << "level " << c.level << ", reached " << c.levelPass);
     EXPECT_EQ(Level::IsUnlocked(c.level, c.levelPass, c.isUnlock), c.unlocked);
     EXPECT_EQ(Level::IsNext(c.level, c.levelPass), c.next);
+  }
+}
+
+TEST(MapLoadingDisplay, TheBarIsTheProgressOverNineTenthsAndTheTextItsWholePercent) {
+  struct Case {
+    float progress;
+    float bar;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.0f, 0.0f, "0%"},
+      {0.6f, 0.6f / 0.9f, "66%"},
+      {0.9f * 2.0f / 3.0f, 2.0f / 3.0f, "66%"},
+      // The last of three stages as the scene manager computes it, a hair below 0.9.
+      {0.9f * 3.0f / 3.0f, 1.0f, "100%"},
+      {1.0f, 1.0f, "100%"},
+      {-0.5f, 0.0f, "0%"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.progress);
+    EXPECT_FLOAT_EQ(MapSceneLoader::BarValue(c.progress), c.bar);
+    EXPECT_EQ(MapSceneLoader::PercentText(c.progress), c.text);
   }
 }
 

@@ -3,8 +3,9 @@
 // button, and the map again with the level passed, its stars and the next level open. The
 // battle is kept short by a test level table (one goblin per level) in a scratch copy of the
 // game's data; everything else is the game's own data and flow.
+#include <algorithm>
 #include <filesystem>
-#include <set>
+#include <vector>
 
 #include "battle/game_manager.h"
 #include "battle/menu_manager.h"
@@ -55,17 +56,21 @@ TEST_F(MapLoopTest, ALevelWonFromTheMapShowsAsPassedWithItsStarsWhenTheMapComesB
   // The next level, tapped: the loading screen shows the load's progress until the battle opens.
   Tap(LevelButton(1).Node());
   EXPECT_EQ(GlobalValue::levelPlaying, 1);
-  // What the frames drew on the loading screen, frame by frame.
-  std::set<std::string> drawn;
+  // What the frames drew on the loading screen, frame by frame: from 0 % up to 100 %.
+  std::vector<int> drawn;
   ASSERT_TRUE(RunUntil(
       [&] {
-        for (const char* percent : {"0%", "50%", "100%"}) {
-          if (harness.Frame().FindText(percent)) drawn.insert(percent);
+        for (int percent = 0; percent <= 100; ++percent) {
+          if (harness.Frame().FindText(std::to_string(percent) + "%")) drawn.push_back(percent);
         }
         return scene().Name() == "Playing";
       },
       5.0));
-  EXPECT_EQ(drawn, (std::set<std::string>{"0%", "50%", "100%"}));
+  drawn.erase(std::unique(drawn.begin(), drawn.end()), drawn.end());
+  ASSERT_GE(drawn.size(), 3u);
+  EXPECT_EQ(drawn.front(), 0);
+  EXPECT_EQ(drawn.back(), 100);
+  EXPECT_TRUE(std::is_sorted(drawn.begin(), drawn.end()));
 
   // The battle: speed it up by the HUD's button, then let the archer win it.
   ASSERT_TRUE(RunUntil([&] { return BattleShown(kSpeedButtonPath); }, 5.0));
