@@ -245,8 +245,6 @@ MapCell LevelCell(int index) {
 SceneNode& BuildWorldMap(SceneNode& parent) {
   TakeLevelCountFromTable();
   SceneNode& root = Stretched(parent, std::string(kWorldMapNodeName));
-  // Built switched off: its scripts wake with every reference in place, when the host shows it.
-  root.SetActive(false);
   auto* map = root.AddScript<MapControllerUI>();
   map->howManyBlocks = kMapWorlds;
   map->step = kMapPageWidth;

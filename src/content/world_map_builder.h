@@ -4,7 +4,7 @@
 // its world's title ribbon and a trail from level to level; the level buttons snake across the
 // page (left to right, back, then left to right again) and carry a Level script each.
 //
-//   MapUI                    MapControllerUI, MapKeyboard
+//   WorldMap                 MapControllerUI, MapKeyboard
 //     Cover                  catches the pointer over the whole screen
 //     BlockLevel             the strip; page i stands at x = i × kMapPageWidth
 //       World<w>             Landscape, Ribbon, Trail, Level<n> (n = 1 … 36)
@@ -29,11 +29,14 @@ inline constexpr int kMapLevelButtons = kMapWorlds * kLevelsPerWorld;
 /// Width of one world page (canvas units): wider than any usual screen, so a neighbouring page
 /// never shows at the sides.
 inline constexpr float kMapPageWidth = 1600.0f;
-inline constexpr std::string_view kWorldMapNodeName = "MapUI";
+inline constexpr std::string_view kWorldMapNodeName = "WorldMap";
 
-/// Builds the map under `parent` (an element under a canvas) and returns its root, switched off:
-/// the host shows it. Before building, the number of levels the game defines is taken from the
-/// level table when no table is loaded yet, so levels the table lacks are hidden.
+/// Builds the map under `parent` (an element under a canvas, the host's map panel, which the
+/// host shows and hides) and returns its root. The map's scripts wake when the panel is first
+/// shown; build it switched off, or switch it off before the scene starts, so the map's music
+/// and level set-up wait for the player to open it. Before building, the number of levels the
+/// game defines is taken from the level table when no table is loaded yet, so levels the table
+/// lacks are hidden.
 SceneNode& BuildWorldMap(SceneNode& parent);
 
 /// Where level `index` (0 … 11) of a page stands, relative to the page's centre.

@@ -69,9 +69,12 @@ void BuildWorldMapScene(Scene& scene) {
   SceneNode& root = scene.CreateNode("MenuUI");
   root.AddScript<Canvas>()->sortingOrder = 10;
   auto* loader = root.AddScript<MapSceneLoader>();
-  SceneNode& map = BuildWorldMap(root);
+  // The map panel, closed until the scene's first frame.
+  SceneNode& panel = ui::Stretched(root, "MapUI");
+  panel.SetActive(false);
+  BuildWorldMap(panel);
   AddLoadingScreen(root, *loader);
-  scene.CreateNode("OpenMap").AddScript<OpenMapOnStart>()->map = &map;
+  scene.CreateNode("OpenMap").AddScript<OpenMapOnStart>()->map = &panel;
   AddBlackScreen(scene);
 }
 

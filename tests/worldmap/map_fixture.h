@@ -125,6 +125,8 @@ class WorldMapTest : public ::testing::Test {
 
   Scene& scene() { return *harness.loop.Scenes().ActiveScene(); }
   SceneNode& mapRoot() { return *scene().FindNode(kWorldMapNodeName, true); }
+  /// The host's map panel, which opens and closes the map.
+  SceneNode& panel() { return *mapRoot().Parent(); }
   MapControllerUI& map() { return *mapRoot().GetScript<MapControllerUI>(); }
   SceneNode* Node(std::string_view path) { return mapRoot().FindChild(path); }
   Level& LevelButton(int number) {

@@ -146,9 +146,9 @@ TEST_F(MapPagesTest, ThePageShownSurvivesClosingAndReopeningTheMap) {
   Tap("Next");
   RunSeconds(0.2);
   ASSERT_EQ(map().CurrentPos(), 2);
-  mapRoot().SetActive(false);
+  panel().SetActive(false);
   harness.Step(1);
-  mapRoot().SetActive(true);
+  panel().SetActive(true);
   harness.Step(2);
   EXPECT_EQ(map().CurrentPos(), 2);
   EXPECT_EQ(StripX(), -2.0f * kMapPageWidth);
@@ -158,10 +158,10 @@ TEST_F(MapPagesTest, ClosingTheMapDuringATurnFinishesTheTurn) {
   Open();
   Tap("Next");
   harness.Step(2);
-  mapRoot().SetActive(false);
+  panel().SetActive(false);
   RunSeconds(0.4);
   EXPECT_EQ(BlackScreenAlpha(), 0.0f);
-  mapRoot().SetActive(true);
+  panel().SetActive(true);
   harness.Step(1);
   EXPECT_TRUE(map().AllowPressButton());
   EXPECT_EQ(map().CurrentPos(), 1);
@@ -174,10 +174,10 @@ TEST_F(MapPagesTest, TheMapPlaysItsMusicWhileOpenAndTheScenesMusicAfter) {
   EXPECT_TRUE(log.Contains(MapControllerUI::kEnableWarning));
   EXPECT_EQ(audio().MusicClip().Name(), "musicMap");
 
-  mapRoot().SetActive(false);
+  panel().SetActive(false);
   EXPECT_EQ(audio().MusicClip().Name(), "musicMenu");
   log.Clear();
-  mapRoot().SetActive(true);
+  panel().SetActive(true);
   EXPECT_EQ(audio().MusicClip().Name(), "musicMap");
   EXPECT_EQ(log.Count(MapControllerUI::kEnableWarning), 1);
 }
