@@ -17,6 +17,7 @@
 #include "content/ui_art/pop_in.h"
 #include "content/ui_art/ui_elements.h"
 #include "defence/buy_character_btn.h"
+#include "defence/the_fortrest.h"
 #include "frontend/pelmo_localized_text.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
@@ -128,6 +129,15 @@ void AddPlate(SceneNode& guide, TutorialGuide& script) {
   script.okButton = &ok;
 }
 
+/// The enemy's fortress of the tutorial falls in a short while once the last step has come.
+void ShortenTheSiege(Scene& scene) {
+  for (TheFortrest* fortress : scene.FindScripts<TheFortrest>(true)) {
+    if (fortress->healthCharacter != HEALTH_CHARACTER::ENEMY) continue;
+    for (FortrestLevel& level : fortress->fortrestLevels)
+      level.maxHealth = std::min(level.maxHealth, kTutorialEnemyFortressHealth);
+  }
+}
+
 }  // namespace
 
 int NextLevelToPlay() {
@@ -150,6 +160,7 @@ void BuildTutorialScene(Scene& scene) {
 
 TutorialGuide* SetUpTutorialBattle(Scene& scene) {
   if (GameManager* game = scene.FindScript<GameManager>(true)) game->storeProgress = false;
+  ShortenTheSiege(scene);
   SceneNode* menus = scene.FindNode(kBattleUiNodeName, true);
   SceneNode* hud = menus ? menus->FindChild(kHudPath) : nullptr;
   if (!hud) {

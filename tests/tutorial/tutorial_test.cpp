@@ -150,7 +150,9 @@ TEST_F(TutorialTest, EachStepWaitsForThePlayerAndTheBattleIsWonAtTheEnd) {
   ASSERT_EQ(guide()->CurrentStep(), Step::Win);
   EXPECT_EQ(Message(), "Now destroy the enemy fortress to win!");
 
-  // Win: the archer brings the enemy fortress down; the victory panel offers the next level.
+  // Win: the archer brings the small enemy fortress down; the victory panel offers the next
+  // level.
+  EXPECT_LE(Fortress(HEALTH_CHARACTER::ENEMY)->maxHealth, kTutorialEnemyFortressHealth);
   ASSERT_TRUE(RunUntil([&] { return Shown("VictotyUI/Panel/Next"); }, 120.0));
   EXPECT_EQ(guide()->CurrentStep(), Step::Done);
   EXPECT_FALSE(Shown("UI/TutorialGuide/Plate"));
