@@ -83,6 +83,8 @@ void TutorialGuide::Start() {
   camera_ = GetScene().FindScript<CameraController>();
   for (TheFortrest* fortress : GetScene().FindScripts<TheFortrest>())
     fortresses_.emplace_back(fortress);
+  for (Player_Archer* archer : GetScene().FindScripts<Player_Archer>(true))
+    archers_.emplace_back(archer);
   Enter(Step::Watch);
 }
 
@@ -117,8 +119,8 @@ void TutorialGuide::ShowStep() {
 }
 
 bool TutorialGuide::ArcherHasShot() const {
-  for (const Player_Archer* archer : GetScene().FindScripts<Player_Archer>()) {
-    if (archer->ShotsFired() > 0) return true;
+  for (const ScriptRef<Player_Archer>& ref : archers_) {
+    if (const Player_Archer* archer = ref.Get(); archer && archer->ShotsFired() > 0) return true;
   }
   return false;
 }

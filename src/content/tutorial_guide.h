@@ -25,6 +25,7 @@ namespace rampart {
 
 class BuyCharacterBtn;
 class CameraController;
+class Player_Archer;
 class RectTransform;
 class Text;
 class TheFortrest;
@@ -54,7 +55,7 @@ class TutorialGuide : public Script, public IListener {
   float enemyFloor = 0.5f;
   float playerFloor = 0.4f;
 
-  /// Finds the camera and the fortresses and shows the first step.
+  /// Finds the camera, the archers and the fortresses and shows the first step.
   void Start() override;
   /// Tests whether the step is done and moves on; Enter or Space confirms the Watch step.
   void Update() override;
@@ -87,6 +88,7 @@ class TutorialGuide : public Script, public IListener {
   ScriptRef<CameraController> camera_;
   float cameraStartX_ = 0.0f;
   std::vector<ScriptRef<TheFortrest>> fortresses_;
+  std::vector<ScriptRef<Player_Archer>> archers_;
 };
 
 }  // namespace rampart
