@@ -13,7 +13,7 @@ namespace rampart {
 class Scene;
 
 inline constexpr std::string_view kWorldMapSceneName = "map";
-inline constexpr int kWorldMapSceneBuildIndex = 12;
+inline constexpr int kWorldMapSceneBuildIndex = 13;
 
 /// "map", build index 12, built by BuildWorldMapScene.
 SceneDefinition WorldMapSceneDefinition();
