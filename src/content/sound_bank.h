@@ -10,8 +10,14 @@ namespace rampart {
 
 class SoundManager;
 
-/// The named game sound, rendered on first use; "no clip" for an unknown name.
+/// The named game sound, rendered on first use (or taken from PrepareGameSounds' work, waiting
+/// for it when needed); "no clip" for an unknown name.
 const AudioClip& GameSound(std::string_view name);
+
+/// Starts rendering every game sound on worker threads, so that a scene built later finds them
+/// ready instead of rendering them while the player waits (the game calls it first thing,
+/// before opening its window). Main thread; later calls do nothing.
+void PrepareGameSounds();
 
 /// Fills every effect clip of `manager` with the game sound of the field's name, and its music
 /// with `musicName`.

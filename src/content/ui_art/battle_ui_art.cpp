@@ -394,7 +394,7 @@ uint32_t Mix(const Premultiplied& p00, const Premultiplied& p10, const Premultip
 
 Sprite FrameAt(const SlicedSprite& frame, Vec2 size, float detail) {
   TextureRegistry& registry = TextureRegistry::Global();
-  TextureView src = registry.Get(frame.sprite.texture);
+  TextureView src = registry.Acquire(frame.sprite.texture);
   if (src.revision == 0 || src.width <= 0 || src.height <= 0) return frame.sprite;
   if (!(detail > 0.0f) || detail > 1.0f) detail = 1.0f;
   float perUnit = detail / kUiArtScale;
