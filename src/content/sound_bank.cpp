@@ -19,6 +19,7 @@ namespace {
 // order the game asks for them, as without the preparation.
 struct Prepared {
   std::vector<std::vector<float>> samples;
+  std::vector<char> scheduled;         // by name: being prepared
   std::unique_ptr<ParallelJobs> jobs;  // declared last: joined before the slots go
 };
 
@@ -35,6 +36,7 @@ AudioClip TakePrepared(std::string_view name) {
   auto it = std::find(names.begin(), names.end(), name);
   if (it == names.end()) return {};
   const size_t index = static_cast<size_t>(it - names.begin());
+  if (!p.scheduled[index]) return {};
   while (!p.jobs->WaitFor(index, std::chrono::milliseconds(100))) {
   }
   if (p.jobs->Failed(index) || p.samples[index].empty()) return {};
@@ -59,18 +61,22 @@ void PrepareGameSounds() {
   if (p.jobs) return;
   std::span<const std::string_view> names = GameSoundNames();
   p.samples.assign(names.size(), {});
-  std::vector<size_t> order(names.size());
-  for (size_t i = 0; i < order.size(); ++i)
-    order[i] = i;
-  // Music first: one loop costs more than all the effects together.
-  std::stable_partition(order.begin(), order.end(),
-                        [&](size_t i) { return IsGameMusic(names[i]); });
-  p.jobs = std::make_unique<ParallelJobs>(std::move(order), ParallelJobs::UsableCores(),
-                                          [&p, names](size_t i) {
-                                            SoundRecipe recipe;
-                                            if (GameSoundRecipe(names[i], recipe))
-                                              p.samples[i] = RenderRecipe(recipe);
-                                          });
+  p.scheduled.assign(names.size(), 0);
+  // The battle's music first: one loop costs more than all the effects together.
+  std::vector<size_t> order;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == kBattleMusic) order.insert(order.begin(), i);
+    if (!IsGameMusic(names[i])) order.push_back(i);
+  }
+  for (size_t i : order)
+    p.scheduled[i] = 1;
+  // Two threads: the music on one and the rest on the other take about as long, and every
+  // further thread keeps memory of its own.
+  p.jobs = std::make_unique<ParallelJobs>(
+      std::move(order), std::min(ParallelJobs::UsableCores(), 2), [&p, names](size_t i) {
+        SoundRecipe recipe;
+        if (GameSoundRecipe(names[i], recipe)) p.samples[i] = RenderRecipe(recipe);
+      });
 }
 
 void FillSoundManagerClips(SoundManager& m, std::string_view musicName) {

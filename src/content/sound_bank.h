@@ -14,9 +14,13 @@ class SoundManager;
 /// for it when needed); "no clip" for an unknown name.
 const AudioClip& GameSound(std::string_view name);
 
-/// Starts rendering every game sound on worker threads, so that a scene built later finds them
-/// ready instead of rendering them while the player waits (the game calls it first thing,
-/// before opening its window). Main thread; later calls do nothing.
+/// The music of a battle.
+inline constexpr std::string_view kBattleMusic = "musicBattle";
+
+/// Starts rendering every sound effect and the battle's music on worker threads, so that a
+/// battle built later finds them ready instead of rendering them while the player waits (the
+/// game calls it first thing, before opening its window). Other music is rendered when asked
+/// for. Main thread; later calls do nothing.
 void PrepareGameSounds();
 
 /// Fills every effect clip of `manager` with the game sound of the field's name, and its music

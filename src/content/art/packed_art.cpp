@@ -1,6 +1,7 @@
 #include "content/art/packed_art.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/render/texture_registry.h"
 
@@ -65,6 +66,30 @@ std::vector<int> PlaceOnShelves(const std::vector<ArtSequence>& painted, std::ve
   return pageHeights;
 }
 
+// The page width that needs the fewest pixels: a power of two from kPackMinPageWidth up to
+// kPackPageWidth (powers of two keep texture coordinates exact), or the widest frame when that
+// is wider. The smallest width wins a tie.
+int PageWidth(const std::vector<ArtSequence>& painted, const std::vector<Slot>& slots) {
+  int widest = 0;
+  for (const Slot& s : slots)
+    widest = std::max(widest, painted[s.seq].frames[s.frame].Width() + kPackGap);
+  if (widest > kPackPageWidth) return std::min(widest, TextureRegistry::kMaxSide);
+  int best = kPackPageWidth;
+  size_t bestArea = SIZE_MAX;
+  for (int width = kPackMinPageWidth; width <= kPackPageWidth; width *= 2) {
+    if (width < widest) continue;
+    std::vector<Slot> trial = slots;
+    size_t area = 0;
+    for (int height : PlaceOnShelves(painted, trial, width))
+      area += static_cast<size_t>(width) * height;
+    if (area < bestArea) {
+      best = width;
+      bestArea = area;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 PackedArt PackArt(std::vector<ArtSequence> painted) {
@@ -74,14 +99,11 @@ PackedArt PackArt(std::vector<ArtSequence> painted) {
     for (size_t f = 0; f < painted[s].frames.size(); ++f)
       slots.push_back({s, f});
   }
-  int widest = 0;
-  for (const Slot& s : slots)
-    widest = std::max(widest, painted[s.seq].frames[s.frame].Width() + kPackGap);
-  int pageWidth = std::clamp(widest, kPackPageWidth, TextureRegistry::kMaxSide);
   PackedArt out;
   if (!slots.empty()) {
-    for (int height : PlaceOnShelves(painted, slots, pageWidth))
-      out.pages.push_back({pageWidth, height, {}});
+    const int width = PageWidth(painted, slots);
+    for (int height : PlaceOnShelves(painted, slots, width))
+      out.pages.push_back({width, height, {}});
   }
   const size_t sharedPages = out.pages.size();
   // Sequences and their frames' places, in painting order; pictures of their own get pages
