@@ -1,6 +1,5 @@
 #include "content/game_scenes.h"
 
-#include <algorithm>
 #include <string>
 
 #include "battle/global_value.h"
@@ -8,11 +7,13 @@
 #include "content/autoplay.h"
 #include "content/playing_scene.h"
 #include "content/sandbox_scene.h"
+#include "content/shop_scene.h"
 #include "content/unit_showcase_scene.h"
 #include "frontend/localization_manager.h"
 #include "frontend/pelmo_localized_text.h"
 #include "frontend/save_notice.h"
 #include "frontend/splash_screen.h"
+#include "platform/base/log.h"
 
 namespace rampart {
 namespace {
@@ -58,14 +59,22 @@ void BuildPlaceholder(Scene& scene, const char* title) {
   screen->sceneLoad.clear();
 }
 
-// Until the world map exists, the menu opens the next level to play on a tap.
+// Until the world map exists, the menu opens the next level to play on a tap: a level of the
+// table, never one it does not define (that battle could not be won). Without any level it
+// offers nothing.
 void BuildMenu(Scene& scene) {
   SplashScreen* screen = scene.CreateNode("Menu").AddScript<SplashScreen>();
   screen->sceneLoad.clear();
-  screen->startBattleOnTap = true;
   const LevelTableData* table = GameLevelTable();
-  screen->lastLevel = table ? static_cast<int>(table->levels.size()) : 1;
-  const int next = std::clamp(GlobalValue::LevelPass() + 1, 1, std::max(1, screen->lastLevel));
+  const int next = table ? table->NextLevelToPlay(GlobalValue::LevelPass()) : 0;
+  if (next == 0) {
+    Log::Error("Menu: the level table has no levels to play; no battle is offered");
+    screen->startBattleOnTap = false;
+    screen->prompt = "No levels to play: the game's level data is missing";
+    return;
+  }
+  screen->startBattleOnTap = true;
+  screen->battleLevel = next;
   screen->prompt = PelmoLocalizedText::GetLocalizedValue("Level") + " " + std::to_string(next) +
                    "  -  " + PelmoLocalizedText::GetLocalizedValue("PLAY");
 }
@@ -92,6 +101,8 @@ void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
   scenes.Register(WithSharedServices({"sandbox", 10, {BuildSandboxScene}}));
   // The combat units on show (rampart --scene units).
   scenes.Register(WithSharedServices(UnitShowcaseSceneDefinition()));
+  // The shop as the main menu will hold it, with the player's coins (rampart --scene shop).
+  scenes.Register(WithSharedServices(ShopSceneDefinition()));
 }
 
 bool GameFinished() {

@@ -19,8 +19,7 @@ void SplashScreen::Update() {
   if (!Input::GetMouseButtonDown(0) && !Input::GetKeyDown(Key::Return) &&
       !Input::GetKeyDown(Key::Space))
     return;
-  // The next level the player has not passed yet, within the table.
-  GlobalValue::levelPlaying = std::clamp(GlobalValue::LevelPass() + 1, 1, std::max(1, lastLevel));
+  GlobalValue::levelPlaying = battleLevel;
   sceneLoad = "Playing";
   delay = 0.0f;
   progress_ = 0.0f;

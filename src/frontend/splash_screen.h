@@ -19,10 +19,10 @@ class SplashScreen : public Script {
   std::string title = "Rampart";
   std::string sceneLoad = "Menu";
   float delay = 2.0f;
-  /// When set, a tap or Enter opens the battle at the next level to play (up to `lastLevel`)
-  /// instead of loading `sceneLoad` after the delay.
+  /// When set, a tap or Enter opens the battle at `battleLevel` instead of loading `sceneLoad`
+  /// after the delay.
   bool startBattleOnTap = false;
-  int lastLevel = 1;
+  int battleLevel = 1;
   std::string prompt;
 
   void Start() override;
