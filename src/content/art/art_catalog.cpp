@@ -10,6 +10,7 @@
 #include "content/art/fortress_art.h"
 #include "content/art/projectile_art.h"
 #include "content/art/unit_art.h"
+#include "content/art/world_look.h"
 #include "platform/base/log.h"
 #include "platform/base/parallel_jobs.h"
 
@@ -19,6 +20,12 @@ namespace {
 
 // Waiting for the next job in order wakes this often to move the progress bar meanwhile.
 constexpr std::chrono::milliseconds kProgressTick{15};
+
+std::vector<art::ArtSequence> OwnTextures(std::vector<art::ArtSequence> painted) {
+  for (art::ArtSequence& seq : painted)
+    seq.ownTexture = true;
+  return painted;
+}
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -44,6 +51,21 @@ std::vector<ArtCatalog::Job> ArtCatalog::Jobs() {
   jobs.push_back({"Fortresses", 4.5f, art::PaintFortresses});
   jobs.push_back({"Background", 3.0f, art::PaintBackground});
   jobs.push_back({"FoliageAndDecor", 0.4f, art::PaintFoliageAndDecor});
+  // The later worlds' backdrops, plants and trees, each picture on a texture of its own as
+  // world_art.h has them (world 1's are the two jobs above).
+  for (int world = 2; world <= art::kWorldLookCount; ++world) {
+    const std::string tag = "World" + std::to_string(world);
+    jobs.push_back({tag + "/Backdrop", 2.5f, [world] {
+                      return OwnTextures(art::PaintWorldBackground(art::WorldLookFor(world)));
+                    }});
+    jobs.push_back({tag + "/Plants", 1.0f, [world] {
+                      const art::WorldLook& look = art::WorldLookFor(world);
+                      std::vector<art::ArtSequence> painted = art::PaintWorldFoliage(look);
+                      painted.push_back(
+                          art::PaintWorldTree(look, std::string(look.foliageGroup), "Tree"));
+                      return OwnTextures(std::move(painted));
+                    }});
+  }
   return jobs;
 }
 
