@@ -73,8 +73,8 @@ uint64_t ArtCatalog::CacheKey() {
   std::vector<std::string> names;
   for (const Job& job : Jobs())
     names.push_back(job.name);
-  const int packing[] = {art::kPackGap, art::kPackMinPageWidth, art::kPackPageWidth,
-                         art::kPackPageHeight, TextureRegistry::kMaxSide};
+  const int packing[] = {art::kPackGap, art::kPackPageWidth, art::kPackPageHeight,
+                         TextureRegistry::kMaxSide};
   return art::ArtCacheKey(names, packing);
 }
 

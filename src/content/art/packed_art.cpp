@@ -1,7 +1,6 @@
 #include "content/art/packed_art.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "platform/render/texture_registry.h"
 
@@ -66,28 +65,14 @@ std::vector<int> PlaceOnShelves(const std::vector<ArtSequence>& painted, std::ve
   return pageHeights;
 }
 
-// The page width that needs the fewest pixels: a power of two from kPackMinPageWidth up to
-// kPackPageWidth (powers of two keep texture coordinates exact), or the widest frame when that
-// is wider. The smallest width wins a tie.
+// Pages are kPackPageWidth wide, or as wide as the widest frame. (A narrower page would waste
+// fewer pixels, but it moves the frames: plants bent from texture coordinates would then sample
+// their pixels a rounding apart, so the layout stays what it has always been.)
 int PageWidth(const std::vector<ArtSequence>& painted, const std::vector<Slot>& slots) {
   int widest = 0;
   for (const Slot& s : slots)
     widest = std::max(widest, painted[s.seq].frames[s.frame].Width() + kPackGap);
-  if (widest > kPackPageWidth) return std::min(widest, TextureRegistry::kMaxSide);
-  int best = kPackPageWidth;
-  size_t bestArea = SIZE_MAX;
-  for (int width = kPackMinPageWidth; width <= kPackPageWidth; width *= 2) {
-    if (width < widest) continue;
-    std::vector<Slot> trial = slots;
-    size_t area = 0;
-    for (int height : PlaceOnShelves(painted, trial, width))
-      area += static_cast<size_t>(width) * height;
-    if (area < bestArea) {
-      best = width;
-      bestArea = area;
-    }
-  }
-  return best;
+  return std::clamp(widest, kPackPageWidth, TextureRegistry::kMaxSide);
 }
 
 }  // namespace

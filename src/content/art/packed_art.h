@@ -41,16 +41,15 @@ struct PackedArt {
   std::vector<PackedSequence> sequences;
 };
 
-/// Gap between packed frames, the narrowest and widest page tried, and the tallest page before
-/// another starts: they shape the pages, so they are part of the art cache's key.
+/// Gap between packed frames, width of a page and its tallest height before another starts:
+/// they shape the pages, so they are part of the art cache's key.
 inline constexpr int kPackGap = 2;
-inline constexpr int kPackMinPageWidth = 256;
 inline constexpr int kPackPageWidth = 2048;
 inline constexpr int kPackPageHeight = 4096;
 
-/// Packs the frames onto shelves of pages, tallest first, at the page width that wastes the
-/// least (sequences with a texture of their own get a page per frame, after the shared ones),
-/// and converts them to 8-bit pixels. The painted frames are freed as they are copied.
+/// Packs the frames onto shelves of pages, tallest first (sequences with a texture of their own
+/// get a page per frame, after the shared ones), and converts them to 8-bit pixels. The painted
+/// frames are freed as they are copied.
 PackedArt PackArt(std::vector<ArtSequence> painted);
 
 }  // namespace rampart::art
