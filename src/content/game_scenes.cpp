@@ -7,7 +7,10 @@
 #include "content/autoplay.h"
 #include "content/playing_scene.h"
 #include "content/sandbox_scene.h"
+#include "content/shop_scene.h"
+#include "content/tutorial_scene.h"
 #include "content/unit_showcase_scene.h"
+#include "content/world_map_scene.h"
 #include "frontend/localization_manager.h"
 #include "frontend/pelmo_localized_text.h"
 #include "frontend/save_notice.h"
@@ -52,12 +55,6 @@ void BuildFlash(Scene& scene) {
   splash->sceneLoad = "Menu";
 }
 
-void BuildPlaceholder(Scene& scene, const char* title) {
-  SplashScreen* screen = scene.CreateNode("Placeholder").AddScript<SplashScreen>();
-  screen->title = title;
-  screen->sceneLoad.clear();
-}
-
 // Until the world map exists, the menu opens the next level to play on a tap: a level of the
 // table, never one it does not define (that battle could not be won). Without any level it
 // offers nothing.
@@ -93,13 +90,17 @@ void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
     playing.stages.push_back([input](Scene& s) { AddAutoplay(s, input); });
   }
   scenes.Register(WithSharedServices(std::move(playing)));
-  scenes.Register(
-      WithSharedServices({"Tutorial", 3, {[](Scene& s) { BuildPlaceholder(s, "Tutorial"); }}}));
+  // The guided first battle.
+  scenes.Register(WithSharedServices(TutorialSceneDefinition()));
   // A developer's scene for the movement controller: ground, slopes, a wall and a one-way
   // platform with a walking box (rampart --scene sandbox).
   scenes.Register(WithSharedServices({"sandbox", 10, {BuildSandboxScene}}));
   // The combat units on show (rampart --scene units).
   scenes.Register(WithSharedServices(UnitShowcaseSceneDefinition()));
+  // The shop as the main menu will hold it, with the player's coins (rampart --scene shop).
+  scenes.Register(WithSharedServices(ShopSceneDefinition()));
+  // The world map on its own, over the menu's music (rampart --scene map).
+  scenes.Register(WithSharedServices(WorldMapSceneDefinition()));
 }
 
 bool GameFinished() {

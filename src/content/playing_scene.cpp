@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/battle_statistics.h"
 #include "battle/game_level_setup.h"
 #include "battle/game_manager.h"
 #include "battle/global_value.h"
@@ -16,6 +17,7 @@
 #include "content/enemy_roster.h"
 #include "content/sound_bank.h"
 #include "content/summon_buttons_builder.h"
+#include "content/world_scenery.h"
 #include "defence/game_mode.h"
 #include "platform/core/scene.h"
 #include "platform/engine/services.h"
@@ -58,6 +60,7 @@ void BuildPlayingScene(Scene& scene) {
   AddSoundManager(scene);
   AddGameManager(scene);
   AddLevelManager(scene);
+  scene.CreateNode("BattleStatistics").AddScript<BattleStatistics>();
   AddGround(scene);
   AddCameraPlaceholder(scene);
   AddBattlefieldScenery(scene);
@@ -87,7 +90,7 @@ GameMode* AddGameMode(Scene& scene) {
 
 SoundManager& AddSoundManager(Scene& scene) {
   auto* manager = scene.CreateNode("SoundManager").AddScript<SoundManager>();
-  FillSoundManagerClips(*manager, "musicBattle");
+  FillSoundManagerClips(*manager, kBattleMusic);
   return *manager;
 }
 
@@ -133,8 +136,9 @@ std::vector<TemplateRef> MakeLevelTemplates(const LevelTableData& table) {
 void BuildLevelContent(SceneNode& root, const LevelData& level) {
   root.SetTag("Level");
   Scene& scene = root.GetScene();
-  // The world's scenery; its pictures come with the visual builders.
-  scene.CreateNode("Scenery World " + std::to_string(level.world), &root);
+  // The world's scenery: its trees and rows of swaying plants.
+  SceneNode& scenery = scene.CreateNode("Scenery World " + std::to_string(level.world), &root);
+  AddBattleFoliage(scenery, level.world);
 }
 
 }  // namespace rampart

@@ -191,7 +191,8 @@ void SdlRenderBackend::DrawLine(Vec2 from, Vec2 to, Color color, float thickness
 }
 
 const SdlRenderBackend::Uploaded* SdlRenderBackend::Upload(TextureId id) {
-  TextureView view = TextureRegistry::Global().Get(id);
+  TextureRegistry& registry = TextureRegistry::Global();
+  TextureView view = registry.Get(id);
   if (view.revision == 0) {
     // Destroyed in the registry behind our back: let the uploaded copy go as well.
     if (id != kNoTexture && id <= textures_.size()) ReleaseTexture(id);
@@ -204,7 +205,6 @@ const SdlRenderBackend::Uploaded* SdlRenderBackend::Upload(TextureId id) {
     SDL_DestroyTexture(u.texture);
     u.texture = nullptr;
   }
-  u.opaque = view.opaque;
   if (u.texture == nullptr) {
     u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
                                   view.width, view.height);
@@ -217,7 +217,11 @@ const SdlRenderBackend::Uploaded* SdlRenderBackend::Upload(TextureId id) {
     SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
   }
+  view = registry.Acquire(id);
+  u.opaque = view.opaque;
   SDL_UpdateTexture(u.texture, nullptr, view.pixels.data(), view.width * 4);
+  // The texture holds its own copy now; a lazy picture need not stay in memory twice.
+  registry.ReleasePixels(id);
   u.revision = view.revision;
   u.width = view.width;
   u.height = view.height;
@@ -285,15 +289,14 @@ void SdlRenderBackend::PrepareCopy(SDL_Texture* texture, bool opaque, Color tint
   SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-bool SdlRenderBackend::DrawKept(const TextureQuad& quad, const Placement& at) {
+bool SdlRenderBackend::DrawKept(const TextureQuad& quad, const Uploaded& u, const Placement& at) {
   const int width = static_cast<int>(at.dest.w);
   const int height = static_cast<int>(at.dest.h);
   if (!scaled_ || !plainScale_ || clipped_) return false;
   if (width == at.source.w && height == at.source.h) return false;
   const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
-  TextureView view = TextureRegistry::Global().Get(quad.texture);
   SdlScaledCache::Picture* kept =
-      scaled_->Find(quad.texture, view, at.source, width, height, flip, false);
+      scaled_->Find(quad.texture, u.revision, at.source, width, height, flip, false);
   if (kept == nullptr) return false;
   PrepareCopy(kept->texture, kept->opaque, quad.tint);
   // Only the part that is not fully transparent changes anything.
@@ -311,7 +314,7 @@ void SdlRenderBackend::DrawQuad(const TextureQuad& quad) {
   if (u == nullptr) return;
   ClearIfPending();
   Placement at = Place(quad, *u);
-  if (quad.rotation == 0.0f && DrawKept(quad, at)) return;
+  if (quad.rotation == 0.0f && DrawKept(quad, *u, at)) return;
   SDL_FRect& dest = at.dest;
   SDL_FPoint center{quad.pivot.x * dest.w, quad.pivot.y * dest.h};
   int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
@@ -337,9 +340,8 @@ bool SdlRenderBackend::DrawScrolledQuad(const TextureQuad& quad, Vec2 offset) {
   SDL_Rect ink{at.source.x, at.source.y, width, height};  // the part worth copying
   bool opaque = u->opaque;
   if (width != at.source.w || height != at.source.h) {
-    TextureView view = TextureRegistry::Global().Get(quad.texture);
     SdlScaledCache::Picture* kept =
-        scaled_->Find(quad.texture, view, at.source, width, height, 0, true);
+        scaled_->Find(quad.texture, u->revision, at.source, width, height, 0, true);
     if (kept == nullptr) return false;
     picture = kept->texture;
     ink = kept->ink;

@@ -85,7 +85,7 @@ class SdlRenderBackend : public RenderBackend {
   const Uploaded* Upload(TextureId id);
   Placement Place(const TextureQuad& quad, const Uploaded& u) const;
   /// Draws a kept stretched picture for an unturned, unmirrored quad; false when none is kept.
-  bool DrawKept(const TextureQuad& quad, const Placement& at);
+  bool DrawKept(const TextureQuad& quad, const Uploaded& u, const Placement& at);
   /// Sets colour and alpha modulation and the blend mode (none when nothing shows through).
   void PrepareCopy(SDL_Texture* texture, bool opaque, Color tint);
   void SetColor(Color color);

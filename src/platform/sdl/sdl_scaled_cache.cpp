@@ -32,11 +32,11 @@ SdlScaledCache::~SdlScaledCache() {
   Clear();
 }
 
-SdlScaledCache::Picture* SdlScaledCache::Find(TextureId id, const TextureView& view,
+SdlScaledCache::Picture* SdlScaledCache::Find(TextureId id, uint64_t revision,
                                               const SDL_Rect& source, int width, int height,
                                               int flip, bool atOnce) {
   if (width <= 0 || height <= 0 || width * height < kMinPixels) return nullptr;
-  const Key key{id, view.revision, source, width, height, flip};
+  const Key key{id, revision, source, width, height, flip};
   for (Entry& e : entries_) {
     if (e.key == key) {
       e.lastUsed = frame_;
@@ -44,7 +44,7 @@ SdlScaledCache::Picture* SdlScaledCache::Find(TextureId id, const TextureView& v
     }
   }
   if (!atOnce && !SeenLastFrame(key)) return nullptr;
-  Entry* made = Make(key, view);
+  Entry* made = Make(key);
   return made ? &made->picture : nullptr;
 }
 
@@ -78,9 +78,15 @@ bool SdlScaledCache::MakeRoom(size_t pixels) {
   return true;
 }
 
-SDL_Surface* SdlScaledCache::Stretch(const Key& key, const TextureView& view) {
+SDL_Surface* SdlScaledCache::Stretch(const Key& key) {
   // The registry's pixels are 0xRRGGBBAA words, which is SDL's RGBA8888 as the renderer's own
-  // copy of the texture holds it.
+  // copy of the texture holds it. A lazy texture's pixels are loaded for this and let go after.
+  TextureRegistry& registry = TextureRegistry::Global();
+  const TextureView view = registry.Acquire(key.id);
+  if (view.revision != key.revision || view.pixels.empty()) {
+    registry.ReleasePixels(key.id);
+    return nullptr;
+  }
   SDL_Surface* from =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(view.pixels.data()), view.width,
                                          view.height, 32, view.width * 4, SDL_PIXELFORMAT_RGBA8888);
@@ -89,6 +95,7 @@ SDL_Surface* SdlScaledCache::Stretch(const Key& key, const TextureView& view) {
   SDL_Rect source = key.source;
   const bool stretched = from && to && SDL_SoftStretchLinear(from, &source, to, nullptr) == 0;
   SDL_FreeSurface(from);
+  registry.ReleasePixels(key.id);
   if (!stretched) {
     SDL_FreeSurface(to);
     return nullptr;
@@ -111,10 +118,10 @@ SDL_Surface* SdlScaledCache::Stretch(const Key& key, const TextureView& view) {
   return mirrored;
 }
 
-SdlScaledCache::Entry* SdlScaledCache::Make(const Key& key, const TextureView& view) {
+SdlScaledCache::Entry* SdlScaledCache::Make(const Key& key) {
   const size_t pixels = static_cast<size_t>(key.width) * static_cast<size_t>(key.height);
-  if (view.revision == 0 || !MakeRoom(pixels)) return nullptr;
-  SDL_Surface* stretched = Stretch(key, view);
+  if (key.revision == 0 || !MakeRoom(pixels)) return nullptr;
+  SDL_Surface* stretched = Stretch(key);
   SDL_Texture* texture = nullptr;
   if (stretched) {
     texture = SDL_CreateTexture(renderer_, stretched->format->format, SDL_TEXTUREACCESS_STATIC,

@@ -52,8 +52,9 @@ class SdlScaledCache {
   /// The source of the texture stretched to width × height and mirrored as `flip` says (an
   /// SDL_RendererFlip), or null when it is not kept (yet): the caller then draws as before.
   /// `atOnce` keeps it on its first use.
-  Picture* Find(TextureId id, const TextureView& view, const SDL_Rect& source, int width,
-                int height, int flip, bool atOnce);
+  /// `revision` is the texture's revision as the renderer uploaded it.
+  Picture* Find(TextureId id, uint64_t revision, const SDL_Rect& source, int width, int height,
+                int flip, bool atOnce);
   /// Ends a frame: lets go of pictures unused for kKeepFrames frames.
   void EndFrame();
   /// Lets go of every picture of the texture.
@@ -86,9 +87,9 @@ class SdlScaledCache {
 
   bool SeenLastFrame(const Key& key);
   bool MakeRoom(size_t pixels);
-  Entry* Make(const Key& key, const TextureView& view);
+  Entry* Make(const Key& key);
   /// The stretched surface the renderer would blend from, or null.
-  static SDL_Surface* Stretch(const Key& key, const TextureView& view);
+  static SDL_Surface* Stretch(const Key& key);
   void Release(Entry& entry);
 
   SDL_Renderer* renderer_;
