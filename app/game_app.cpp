@@ -22,6 +22,7 @@
 #include "platform/sdl/sdl_audio_backend.h"
 #include "platform/sdl/sdl_input_backend.h"
 #include "platform/sdl/sdl_render_backend.h"
+#include "platform/sdl/sdl_url_opener.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/store/settings_store.h"
 
@@ -101,6 +102,7 @@ bool GameApp::SetUpBackends() {
   renderer_ = std::make_unique<SdlRenderBackend>(*window_);
   input_ = std::make_unique<SdlInputBackend>(window_.get());
   Services::SetAudio(std::make_unique<SdlAudioBackend>());
+  Services::SetUrlOpener(std::make_unique<SdlUrlOpener>());
   Services::SetRenderer(renderer_.get());
   // The window keeps its size; a request only switches between window and full screen.
   ScreenMode::SetHandler([this](const ScreenMode::Request& r) {
@@ -121,6 +123,7 @@ int GameApp::Run() {
   GameStart start;
   start.level = options_.level;
   start.autoplay = options_.autoplay;
+  start.panel = options_.panel;
   RegisterGameScenes(loop_.Scenes(), start);
   loop_.SetHooks(this);
   std::string first = FirstScene();

@@ -80,8 +80,8 @@ class MenuManager : public Script, public IListener {
   /// Loads the main menu scene.
   void LoadHomeMenuScene();
 
-  // IListener: ISuccess shows the victory panel, IGameOver the failure panel; the rest do
-  // nothing.
+  // IListener: ISuccess shows the victory panel, IGameOver the failure panel with its sting
+  // (soundFail); the rest do nothing.
   void ISuccess() override;
   void IGameOver() override;
 

@@ -5,11 +5,11 @@
 
 #include "battle/global_value.h"
 #include "content/autoplay.h"
+#include "content/main_menu_builder.h"
 #include "content/playing_scene.h"
 #include "content/sandbox_scene.h"
 #include "content/unit_showcase_scene.h"
 #include "frontend/localization_manager.h"
-#include "frontend/pelmo_localized_text.h"
 #include "frontend/splash_screen.h"
 
 namespace rampart {
@@ -34,27 +34,17 @@ SceneDefinition WithSharedServices(SceneDefinition def) {
   return def;
 }
 
-void BuildFlash(Scene& scene) {
-  SplashScreen* splash = scene.CreateNode("FlashScene").AddScript<SplashScreen>();
-  splash->sceneLoad = "Menu";
-}
-
 void BuildPlaceholder(Scene& scene, const char* title) {
   SplashScreen* screen = scene.CreateNode("Placeholder").AddScript<SplashScreen>();
   screen->title = title;
   screen->sceneLoad.clear();
 }
 
-// Until the world map exists, the menu opens the next level to play on a tap.
+// The menu opens on the panel asked for on the command line the first time only.
 void BuildMenu(Scene& scene) {
-  SplashScreen* screen = scene.CreateNode("Menu").AddScript<SplashScreen>();
-  screen->sceneLoad.clear();
-  screen->startBattleOnTap = true;
-  const LevelTableData* table = GameLevelTable();
-  screen->lastLevel = table ? static_cast<int>(table->levels.size()) : 1;
-  const int next = std::clamp(GlobalValue::LevelPass() + 1, 1, std::max(1, screen->lastLevel));
-  screen->prompt = PelmoLocalizedText::GetLocalizedValue("Level") + " " + std::to_string(next) +
-                   "  -  " + PelmoLocalizedText::GetLocalizedValue("PLAY");
+  MainMenuOptions options;
+  options.openPanel.swap(g_start.panel);
+  BuildMainMenuScene(scene, options);
 }
 
 }  // namespace
@@ -62,8 +52,10 @@ void BuildMenu(Scene& scene) {
 void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
   g_start = start;
   scenes.Register({kBootScene, -1, {BuildBoot}});
-  scenes.Register(WithSharedServices({"Flash", 0, {BuildFlash}}));
-  scenes.Register(WithSharedServices({"Menu", 1, {BuildMenu}}));
+  scenes.Register(WithSharedServices({kFlashSceneName, kFlashSceneBuildIndex, {BuildFlashScene}}));
+  scenes.Register(WithSharedServices({kMenuSceneName,
+                                      kMenuSceneBuildIndex,
+                                      {[](Scene& s) { AddMenuSoundManager(s); }, BuildMenu}}));
   if (start.level > 0) GlobalValue::levelPlaying = start.level;
   SceneDefinition playing = PlayingSceneDefinition();
   // The run that plays by itself carries its pilot in the battle scene.

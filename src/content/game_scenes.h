@@ -2,6 +2,8 @@
 // battle), "Tutorial" 3, and the developer's "sandbox". The app registers them at start-up.
 #pragma once
 
+#include <string>
+
 #include "platform/core/scene_manager.h"
 
 namespace rampart {
@@ -9,6 +11,7 @@ namespace rampart {
 struct GameStart {
   int level = -1;         ///< battle level to open directly; -1 for the normal start
   bool autoplay = false;  ///< play the battle by itself and print one result line
+  std::string panel;      ///< menu panel to open on the first visit of the menu (--panel)
 };
 
 /// The scene that makes the services kept across loads; load it once before the first scene.

@@ -1,4 +1,5 @@
-// Until the world map exists the menu opens the next level to play on a tap or Enter.
+// From the menu the keyboard alone reaches the next level to play: Enter presses the focused
+// Play, which opens the map on the next level's button, and Enter again starts it.
 #include <gtest/gtest.h>
 
 #include "battle/global_value.h"
@@ -26,7 +27,7 @@ TEST(MenuStart, EnterOpensTheBattleAtTheNextLevelToPlay) {
     loop.SetHooks(&hooks);
     RegisterGameScenes(loop.Scenes(), {});
     ASSERT_TRUE(loop.Scenes().LoadSceneNow("Menu"));
-    hooks.input.At(5).Tap(Key::Return);
+    hooks.input.At(5).Tap(Key::Return).At(30).Tap(Key::Return);
     ASSERT_TRUE(
         loop.RunUntil([&] { return loop.Scenes().ActiveScene()->Name() == "Playing"; }, 5.0));
     EXPECT_EQ(GlobalValue::levelPlaying, 5);

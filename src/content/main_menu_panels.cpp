@@ -1,0 +1,248 @@
+#include "content/main_menu_panels.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "battle/global_value.h"
+#include "battle/sound_manager.h"
+#include "content/playing_scene.h"
+#include "content/ui_art/menu_ui_art.h"
+#include "content/ui_art/ui_kit.h"
+#include "frontend/confirm_dialog.h"
+#include "frontend/main_menu_home_scene.h"
+#include "frontend/pelmo_localized_text.h"
+#include "frontend/reset_data.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/focus_navigator.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+#if __has_include("content/world_map_builder.h")
+#include "content/world_map_builder.h"
+#define RAMPART_HAS_WORLD_MAP 1
+#endif
+
+namespace rampart::menu_panels {
+namespace {
+
+using namespace ui_kit;
+
+constexpr Color kLoadingBar = Color::Hex(0x4fb3ff);
+constexpr Color kLoadingBack = Color::Hex(0x0f1620, 0.94f);
+constexpr float kCloseSize = 76.0f;
+
+/// The round red cross at the top-right corner of a panel.
+Button& AddCloseButton(SceneNode& panel, std::function<void()> onClick) {
+  const MenuUiArt& art = GetMenuUiArt();
+  Image& icon = AddRoundButton(panel, "Close", {1.0f, 1.0f}, {0.5f, 0.5f}, {-18.0f, -18.0f},
+                               kCloseSize, art.iconClose, std::move(onClick), &art.roundRed);
+  return *icon.Node().Parent()->GetScript<Button>();
+}
+
+/// Escape on the panel does what its close button does.
+void CloseOnEscape(SceneNode& panelRoot, std::function<void()> close) {
+  AddFocus(panelRoot).onBack.AddListener(std::move(close));
+}
+
+/// A paragraph of parchment text (wrapped), from a translation key.
+Text& AddParagraph(SceneNode& panel, std::string name, Vec2 position, Vec2 size,
+                   std::string_view key, int fontSize) {
+  SceneNode& node = Centered(panel, std::move(name), position, size);
+  return AddLocalizedText(
+      node, key, {.size = fontSize, .color = kParchmentInk, .outlined = false, .wrap = true});
+}
+
+/// The stand-in map while the world map is not built yet: the next level to play, one tap.
+void BuildNextLevelStandIn(SceneNode& holder, MainMenuHomeScene& home) {
+  const BattleUiArt& art = GetBattleUiArt();
+  SceneNode& panel = AddPanel(holder, "NextLevel", {600.0f, 320.0f});
+  AddRibbon(panel, art.ribbonGold, "SELECT LEVEL", 460.0f);
+  const LevelTableData* table = GameLevelTable();
+  const int last = table ? std::max(1, static_cast<int>(table->levels.size())) : 1;
+  const int next = std::clamp(GlobalValue::LevelPass() + 1, 1, last);
+  ScriptRef<MainMenuHomeScene> ref = &home;
+  Button& play = AddWideButton(panel, "Play", {0.0f, -20.0f}, {340.0f, 96.0f}, art.buttonGreen,
+                               art.iconPlay, "PLAY", [ref, next] {
+                                 GlobalValue::levelPlaying = next;
+                                 SoundManager::Click();
+                                 if (MainMenuHomeScene* h = ref.Get()) h->LoadScene();
+                               });
+  SceneNode& title = Centered(panel, "Level", {0.0f, 80.0f}, {400.0f, 50.0f});
+  AddText(title, PelmoLocalizedText::GetLocalizedValue("Level") + " " + std::to_string(next),
+          {.size = 36, .color = kParchmentInk, .outlined = false});
+  AddCloseButton(panel, Call(ref, &MainMenuHomeScene::OpenMap, false));
+  holder.GetScript<FocusNavigator>()->firstSelected = &play;
+}
+
+}  // namespace
+
+std::function<void()> Call(ScriptRef<MainMenuHomeScene> home, HomeOperation operation) {
+  return [home, operation] {
+    if (MainMenuHomeScene* h = home.Get()) (h->*operation)();
+  };
+}
+
+std::function<void()> Call(ScriptRef<MainMenuHomeScene> home, HomeSwitch operation, bool value) {
+  return [home, operation, value] {
+    if (MainMenuHomeScene* h = home.Get()) (h->*operation)(value);
+  };
+}
+
+SceneNode& BuildMapPanel(SceneNode& canvas, MainMenuHomeScene& home) {
+  SceneNode& holder = Stretched(canvas, "MapUI");
+  CloseOnEscape(holder, Call(&home, &MainMenuHomeScene::OpenMap, false));
+#ifdef RAMPART_HAS_WORLD_MAP
+  BuildWorldMap(holder);
+#else
+  BuildNextLevelStandIn(holder, home);
+#endif
+  return holder;
+}
+
+SceneNode& BuildShopPanel(SceneNode& canvas, MainMenuHomeScene& home) {
+  const BattleUiArt& art = GetBattleUiArt();
+  SceneNode& panel = AddPanel(canvas, "ShopUI", {640.0f, 400.0f});
+  SceneNode& root = *panel.Parent();
+  AddRibbon(panel, art.ribbonGold, "SHOP", 420.0f);
+  AddParagraph(panel, "Message", {0.0f, 20.0f}, {520.0f, 120.0f}, "UPGRADES", 34);
+  Button& close = AddTextButton(panel, "Back", {0.0f, -120.0f}, {260.0f, 72.0f}, art.buttonBlue,
+                                "CLOSE", Call(&home, &MainMenuHomeScene::OpenShop, false));
+  AddCloseButton(panel, Call(&home, &MainMenuHomeScene::OpenShop, false));
+  CloseOnEscape(root, Call(&home, &MainMenuHomeScene::OpenShop, false));
+  root.GetScript<FocusNavigator>()->firstSelected = &close;
+  return root;
+}
+
+SceneNode& BuildSettingsPanel(SceneNode& canvas, MainMenuHomeScene& home) {
+  const BattleUiArt& art = GetBattleUiArt();
+  SceneNode& panel = AddPanel(canvas, "Settings", {600.0f, 450.0f});
+  SceneNode& root = *panel.Parent();
+  AddRibbon(panel, art.ribbonGold, "SETTINGS", 440.0f);
+  ScriptRef<MainMenuHomeScene> ref = &home;
+
+  home.soundImage =
+      &AddRoundButton(panel, "Sound", {0.5f, 0.5f}, {0.5f, 0.5f}, {-90.0f, 80.0f}, 104.0f,
+                      art.iconSoundOn, Call(ref, &MainMenuHomeScene::TurnSound));
+  home.musicImage =
+      &AddRoundButton(panel, "Music", {0.5f, 0.5f}, {0.5f, 0.5f}, {90.0f, 80.0f}, 104.0f,
+                      art.iconMusicOn, Call(ref, &MainMenuHomeScene::TurnMusic));
+  const LabelStyle caption{.size = 24, .color = kParchmentInk, .outlined = false};
+  AddLocalizedText(Centered(panel, "SoundLabel", {-90.0f, 10.0f}, {170.0f, 34.0f}), "SOUND",
+                   caption);
+  AddLocalizedText(Centered(panel, "MusicLabel", {90.0f, 10.0f}, {170.0f, 34.0f}), "MUSIC",
+                   caption);
+
+  AddTextButton(panel, "Policy", {0.0f, -62.0f}, {420.0f, 68.0f}, art.buttonBlue, "PRIVACY POLICY",
+                Call(ref, &MainMenuHomeScene::OpenPolicy));
+  ScriptRef<ResetData> resetRef = panel.AddScript<ResetData>();
+  AddTextButton(panel, "ResetLevels", {-108.0f, -148.0f}, {204.0f, 68.0f}, art.buttonOrange,
+                "RESET LEVELS", [resetRef] {
+                  if (ResetData* r = resetRef.Get()) r->Reset();
+                });
+  AddTextButton(panel, "ResetGame", {108.0f, -148.0f}, {204.0f, 68.0f}, art.buttonOrange, "RESET",
+                [resetRef] {
+                  if (ResetData* r = resetRef.Get()) r->ResetGame();
+                });
+  AddCloseButton(panel, Call(ref, &MainMenuHomeScene::Setting, false));
+  CloseOnEscape(root, Call(ref, &MainMenuHomeScene::Setting, false));
+  root.GetScript<FocusNavigator>()->firstSelected = panel.FindChild("Sound")->GetScript<Button>();
+  return root;
+}
+
+ConfirmDialog& BuildConfirmDialog(SceneNode& canvas) {
+  const BattleUiArt& art = GetBattleUiArt();
+  SceneNode& panel = AddPanel(canvas, "ConfirmDialog", {640.0f, 380.0f});
+  SceneNode& root = *panel.Parent();
+  auto* dialog = root.AddScript<ConfirmDialog>();
+  ScriptRef<ConfirmDialog> ref = dialog;
+  // The title is set by each question; the ribbon starts with a neutral one.
+  AddRibbon(panel, art.ribbonRed, "RESET", 440.0f);
+  dialog->titleTxt = panel.FindChild("Ribbon/Title")->GetScript<Text>();
+  // The question carries no translation key of its own: each Ask writes it.
+  panel.FindChild("Ribbon/Title")->GetScript<PelmoLocalizedText>()->SetEnabled(false);
+  AddPicture(Centered(panel, "Warning", {0.0f, 74.0f}, {64.0f, 64.0f}), GetMenuUiArt().iconWarning);
+  SceneNode& message = Centered(panel, "Message", {0.0f, -8.0f}, {540.0f, 110.0f});
+  dialog->messageTxt =
+      &AddText(message, "", {.size = 28, .color = kParchmentInk, .outlined = false, .wrap = true});
+  Button& cancel = AddTextButton(panel, "Cancel", {-130.0f, -120.0f}, {230.0f, 72.0f},
+                                 art.buttonBlue, "CANCEL", [ref] {
+                                   if (ConfirmDialog* d = ref.Get()) d->Cancel();
+                                 });
+  Button& confirm = AddTextButton(panel, "Confirm", {130.0f, -120.0f}, {230.0f, 72.0f},
+                                  art.buttonOrange, "RESET", [ref] {
+                                    if (ConfirmDialog* d = ref.Get()) d->Confirm();
+                                  });
+  SceneNode* confirmLabel = confirm.Node().FindChild("Label");
+  confirmLabel->GetScript<PelmoLocalizedText>()->SetEnabled(false);
+  dialog->confirmTxt = confirmLabel->GetScript<Text>();
+  dialog->confirmButton = &confirm;
+  dialog->cancelButton = &cancel;
+  FocusNavigator& focus = AddFocus(root);
+  focus.firstSelected = &cancel;
+  focus.onBack.AddListener([ref] {
+    if (ConfirmDialog* d = ref.Get()) d->Cancel();
+  });
+  dialog->navigator = &focus;
+  return *dialog;
+}
+
+SceneNode& BuildGiftDialog(SceneNode& canvas, MainMenuHomeScene& home) {
+  const BattleUiArt& art = GetBattleUiArt();
+  SceneNode& panel = AddPanel(canvas, "AdGiftDlg", {600.0f, 380.0f});
+  SceneNode& root = *panel.Parent();
+  AddRibbon(panel, art.ribbonGold, "FREE GIFT", 420.0f);
+  AddPicture(Centered(panel, "Gift", {0.0f, 60.0f}, {110.0f, 110.0f}), GetMenuUiArt().iconGift);
+  AddParagraph(panel, "Message", {0.0f, -30.0f}, {500.0f, 60.0f}, "NO AD AVAILABLE NOW!", 28);
+  Button& close = AddTextButton(panel, "Back", {0.0f, -118.0f}, {240.0f, 72.0f}, art.buttonBlue,
+                                "CLOSE", Call(&home, &MainMenuHomeScene::OpenGiftConfirm, false));
+  AddCloseButton(panel, Call(&home, &MainMenuHomeScene::OpenGiftConfirm, false));
+  CloseOnEscape(root, Call(&home, &MainMenuHomeScene::OpenGiftConfirm, false));
+  root.GetScript<FocusNavigator>()->firstSelected = &close;
+  return root;
+}
+
+SceneNode& BuildPolicyPanel(SceneNode& canvas, MainMenuHomeScene& home) {
+  const BattleUiArt& art = GetBattleUiArt();
+  SceneNode& panel = AddPanel(canvas, "PolicyUI", {700.0f, 430.0f});
+  SceneNode& root = *panel.Parent();
+  AddRibbon(panel, art.ribbonGold, "PRIVACY POLICY", 500.0f);
+  AddPicture(Centered(panel, "Shield", {0.0f, 96.0f}, {76.0f, 76.0f}), GetMenuUiArt().iconPolicy);
+  AddParagraph(panel, "Text", {0.0f, -10.0f}, {600.0f, 130.0f},
+               "Rampart keeps your progress on this computer only. It collects no personal data "
+               "and sends nothing over the internet.",
+               26);
+  Button& close = AddTextButton(panel, "Back", {0.0f, -140.0f}, {240.0f, 72.0f}, art.buttonBlue,
+                                "CLOSE", Call(&home, &MainMenuHomeScene::ShowPolicy, false));
+  AddCloseButton(panel, Call(&home, &MainMenuHomeScene::ShowPolicy, false));
+  CloseOnEscape(root, Call(&home, &MainMenuHomeScene::ShowPolicy, false));
+  root.GetScript<FocusNavigator>()->firstSelected = &close;
+  return root;
+}
+
+void AddLoadingBar(SceneNode& parent, float y, ScriptRef<Slider>& slider,
+                   ScriptRef<Text>& percent) {
+  const Vec2 barSize{540.0f, 36.0f};
+  SceneNode& bar = Centered(parent, "Bar", {0.0f, y}, barSize);
+  Slider& fill = AddBar(bar, barSize, kLoadingBar, SliderDirection::LeftToRight, 5.0f);
+  fill.SetValueWithoutNotify(0.0f);
+  slider = &fill;
+  SceneNode& label = Centered(parent, "Percent", {0.0f, y - 52.0f}, {200.0f, 44.0f});
+  percent = &AddText(label, "0%", {.size = 30});
+}
+
+SceneNode& BuildLoadingScreen(SceneNode& canvas, MainMenuHomeScene& home) {
+  SceneNode& loading = Stretched(canvas, "Loading");
+  AddCover(loading, kLoadingBack);
+  SceneNode& title = Centered(loading, "Title", {0.0f, 60.0f}, {600.0f, 60.0f});
+  AddLocalizedText(title, "LOADING...", {.size = 40});
+  AddLoadingBar(loading, 0.0f, home.slider, home.progressText);
+  // Keys do nothing while a scene loads.
+  loading.AddScript<FocusNavigator>();
+  return loading;
+}
+
+}  // namespace rampart::menu_panels

@@ -1,0 +1,46 @@
+// The panels of the main menu, each built switched on under the menu's canvas (the menu
+// controller hides them at creation) with its own keyboard focus, whose Escape closes it.
+#pragma once
+
+#include <functional>
+
+#include "platform/core/script.h"
+
+namespace rampart {
+
+class SceneNode;
+class MainMenuHomeScene;
+class ConfirmDialog;
+class Slider;
+class Text;
+
+namespace menu_panels {
+
+using HomeOperation = void (MainMenuHomeScene::*)();
+using HomeSwitch = void (MainMenuHomeScene::*)(bool);
+
+/// A button action calling an operation of the menu controller while it lives.
+std::function<void()> Call(ScriptRef<MainMenuHomeScene> home, HomeOperation operation);
+std::function<void()> Call(ScriptRef<MainMenuHomeScene> home, HomeSwitch operation, bool value);
+
+/// The world map's holder: full screen, filled by the world map builder (or a stand-in that
+/// plays the next level while there is none).
+SceneNode& BuildMapPanel(SceneNode& canvas, MainMenuHomeScene& home);
+/// The shop panel.
+SceneNode& BuildShopPanel(SceneNode& canvas, MainMenuHomeScene& home);
+/// The settings: sound and music switches, privacy policy, the two resets (their ResetData
+/// still needs its confirm dialog).
+SceneNode& BuildSettingsPanel(SceneNode& canvas, MainMenuHomeScene& home);
+/// The dialog the resets ask through.
+ConfirmDialog& BuildConfirmDialog(SceneNode& canvas);
+/// The video-gift dialog.
+SceneNode& BuildGiftDialog(SceneNode& canvas, MainMenuHomeScene& home);
+/// The game's privacy panel.
+SceneNode& BuildPolicyPanel(SceneNode& canvas, MainMenuHomeScene& home);
+/// The loading screen with its bar and percentage, wired to the controller.
+SceneNode& BuildLoadingScreen(SceneNode& canvas, MainMenuHomeScene& home);
+/// A loading bar and percentage under `parent` at `y` (canvas units from its centre).
+void AddLoadingBar(SceneNode& parent, float y, ScriptRef<Slider>& slider, ScriptRef<Text>& percent);
+
+}  // namespace menu_panels
+}  // namespace rampart
