@@ -21,6 +21,7 @@
 #include "platform/resources/resources.h"
 #include "platform/sdl/sdl_audio_backend.h"
 #include "platform/sdl/sdl_input_backend.h"
+#include "platform/sdl/sdl_java_bridge.h"
 #include "platform/sdl/sdl_render_backend.h"
 #include "platform/sdl/sdl_url_opener.h"
 #include "platform/sdl/sdl_window.h"
@@ -44,6 +45,11 @@ GameApp::~GameApp() {
 
 bool GameApp::SetUpServices() {
   Random::Seed(options_.seed.value_or(RandomGenerator::kDefaultSeed));
+#ifdef __ANDROID__
+  // The device's Java side (the advertising helper) is reached through SDL's JNI environment.
+  static SdlJavaBridge javaBridge;
+  JavaBridge::SetCurrent(&javaBridge);
+#endif
   if (!options_.language.empty()) SystemLanguage::SetOverride(options_.language);
   Services::SetDeveloperMode(options_.developer);
 

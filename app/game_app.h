@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "content/command_line.h"
 #include "platform/core/loop.h"
-#include "platform/engine/command_line.h"
 
 namespace rampart {
 

@@ -4,7 +4,10 @@
 // Next to it, the floor: the same rays and lines, recorded from those frames, cast with
 // b2World::RayCast and a closest-hit callback that filters by layer. The printout ends with
 // the frame / floor ratios. "allocs" is heap allocations per frame (steady: 0). A fight at the
-// wall is measured too: 50 units striking the player's fortress.
+// wall is measured too: 50 units striking the player's fortress; and a fight of both sides:
+// knights of the player's (walking right) and goblins (walking left) in pairs along the field,
+// meeting and striking each other every frame (health raised so that nobody dies), with its
+// own floor.
 //
 // Also: whole levels played by the autoplay pilot, as simulated seconds per wall-clock second.
 //
@@ -19,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/floating_text_manager.h"
@@ -72,19 +76,29 @@ void UseShippedData() {
   (void)done;
 }
 
+/// Where the units of a bench battle stand.
+enum class Field { Walking, AtTheWall, TwoSides };
+
 /// A battle scene of `count` goblins walking left, past their warm-up, battle playing.
 class Battle {
  public:
-  /// With `fighting`, the units stand in front of the player's fortress and strike it.
-  explicit Battle(int count, bool fighting = false) {
+  /// AtTheWall: the units stand in front of the player's fortress and strike it. TwoSides: half
+  /// of them are knights of the player's side, each facing a goblin a few metres away.
+  explicit Battle(int count, Field field = Field::Walking) {
     UseShippedData();
     Random::Seed(11);
     loop_.Scenes().Register(
-        {"Bench", 0, {[this, count, fighting](Scene& s) { Build(s, count, fighting); }}});
+        {"Bench", 0, {[this, count, field](Scene& s) { Build(s, count, field); }}});
     loop_.Scenes().LoadSceneNow("Bench");
     loop_.Step();
     GameManager::Instance->StartGame();
-    loop_.Step(fighting ? kFightWarmUpFrames : kWarmUpFrames);
+    if (field == Field::TwoSides) {
+      // Nobody dies during the measurement.
+      loop_.Step();
+      for (const ScriptRef<SmartEnemyGrounded>& unit : units_)
+        if (SmartEnemyGrounded* u = unit.Get()) u->currentHealth = u->health = 1 << 30;
+    }
+    loop_.Step(field == Field::Walking ? kWarmUpFrames : kFightWarmUpFrames);
     world_ = &loop_.Scenes().ActiveScene()->GetOrAddSystem<PhysicsWorld2D>();
   }
 
@@ -118,8 +132,10 @@ class Battle {
   }
 
  private:
-  void Build(Scene& s, int count, bool fighting) {
+  void Build(Scene& s, int count, Field field) {
     AddUnitArena(s, 2.0f * kGroundHalf);
+    if (field == Field::TwoSides) return BuildTwoSides(s, count);
+    const bool fighting = field == Field::AtTheWall;
 
     // Evenly spaced and made from one end to the other, as a spawner's column comes out. (Made
     // in random order, Box2D's tree of 2000 boxes on one line is ten times worse to cast in.)
@@ -136,6 +152,22 @@ class Battle {
       const float x = fighting ? kPlayerFortressX + 3.0f + 2.0f * t : -kSpread + 2.0f * kSpread * t;
       SceneNode& node = s.Clone(*goblin, {x, kGroundY + 0.05f, 0.0f}, Quat{});
       units_.emplace_back(node.GetScript<SmartEnemyGrounded>());
+    }
+  }
+
+  /// Pairs spread evenly over the field, each a knight 3 m to the left of a goblin, made from
+  /// one end to the other.
+  void BuildTwoSides(Scene& s, int count) {
+    const TemplateRef knight = EnemyRoster::Find("Knight");
+    const TemplateRef goblin = EnemyRoster::Find("Goblin");
+    const int pairs = count / 2;
+    for (int i = 0; i < pairs; ++i) {
+      const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(pairs);
+      const float x = -kSpread + 2.0f * kSpread * t;
+      for (const auto& [tmpl, at] : {std::pair{knight, x - 1.5f}, std::pair{goblin, x + 1.5f}}) {
+        SceneNode& node = s.Clone(*tmpl, {at, kGroundY + 0.05f, 0.0f}, Quat{});
+        units_.emplace_back(node.GetScript<SmartEnemyGrounded>());
+      }
     }
   }
 
@@ -174,7 +206,7 @@ void BM_BattleFrameRawBox2D(benchmark::State& state) {
 
 /// Units at the wall striking the fortress: hits, numbers, sounds and shakes every frame.
 void BM_BattleFrameFighting(benchmark::State& state) {
-  Battle battle(static_cast<int>(state.range(0)), true);
+  Battle battle(static_cast<int>(state.range(0)), Field::AtTheWall);
   const long before = allocations.load();
   for (auto _ : state)
     battle.Frame();
@@ -183,7 +215,31 @@ void BM_BattleFrameFighting(benchmark::State& state) {
   state.counters["attacking"] = battle.Attacking();
 }
 
+/// Knights and goblins fighting in pairs: both sides' detectors, strikes and hits every frame.
+void BM_BattleFrameTwoSides(benchmark::State& state) {
+  Battle battle(static_cast<int>(state.range(0)), Field::TwoSides);
+  const long before = allocations.load();
+  for (auto _ : state)
+    battle.Frame();
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["allocs"] = static_cast<double>(allocations.load() - before) / frames;
+  state.counters["attacking"] = battle.Attacking();
+  state.counters["casts"] =
+      static_cast<double>(battle.RecordFrames(kRecordedFrames).size()) / kRecordedFrames;
+}
+
+void BM_BattleFrameTwoSidesRawBox2D(benchmark::State& state) {
+  Battle battle(static_cast<int>(state.range(0)), Field::TwoSides);
+  const std::vector<QueryRecord> casts = battle.RecordFrames(kRecordedFrames);
+  b2World& world = battle.World().Box2D();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(CastRaw(world, casts));
+  state.counters["casts"] = static_cast<double>(casts.size()) / kRecordedFrames;
+}
+
 BENCHMARK(BM_BattleFrameFighting)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrameTwoSides)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrameTwoSidesRawBox2D)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameRawBox2D)->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
@@ -236,13 +292,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::printf("\nframe / raw Box2D casts of the same frame (target <= 1.3):\n");
-    for (const char* units : {"50", "500", "2000"}) {
-      const std::string frame = std::string("BM_BattleFrame/") + units;
-      const std::string raw = std::string("BM_BattleFrameRawBox2D/") + units;
-      if (!times_.contains(frame) || !times_.contains(raw)) continue;
-      const double floor = times_[raw] / kRecordedFrames;
-      std::printf("  %5s units: frame %8.3f ms, floor %8.3f ms, ratio %.2f\n", units, times_[frame],
-                  floor, times_[frame] / floor);
+    for (const char* kind : {"BM_BattleFrame", "BM_BattleFrameTwoSides"}) {
+      for (const char* units : {"50", "500", "2000"}) {
+        const std::string frame = std::string(kind) + "/" + units;
+        const std::string raw = std::string(kind) + "RawBox2D/" + units;
+        if (!times_.contains(frame) || !times_.contains(raw)) continue;
+        const double floor = times_[raw] / kRecordedFrames;
+        std::printf("  %-22s %5s units: frame %8.3f ms, floor %8.3f ms, ratio %.2f\n", kind, units,
+                    times_[frame], floor, times_[frame] / floor);
+      }
     }
   }
 

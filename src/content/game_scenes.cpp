@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/global_value.h"
+#include "content/ads_setup.h"
 #include "content/autoplay.h"
 #include "content/main_menu_builder.h"
 #include "content/playing_scene.h"
@@ -17,10 +18,13 @@ namespace {
 
 GameStart g_start;
 
-// Services that live across scene loads (the translation table) are made once in a boot scene
-// before the first real one, so scene builders can already look texts up while they build.
+// Services that live across scene loads (the translation table, the advertisement manager with
+// the program's ad client) are made once in a boot scene before the first real one, so scene
+// builders can already look texts up while they build.
 void BuildBoot(Scene& scene) {
   scene.CreateNode("LocalizationManager").AddScript<LocalizationManager>(true);
+  InstallGameAdClient();
+  AddAdsManager(scene);
 }
 
 // The game settings are made with the first scene and kept across loads; in a developer's

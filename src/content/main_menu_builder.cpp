@@ -195,10 +195,8 @@ void BuildMainMenuScene(Scene& scene, const MainMenuOptions& options) {
   home->MapUI = &menu_panels::BuildMapPanel(canvas, *home);
   home->ShopUI = &menu_panels::BuildShopPanel(canvas, *home);
   home->AdGiftDlg = &menu_panels::BuildGiftDialog(canvas, *home);
-  // Later panels are drawn over earlier ones: the privacy panel and the dialog over the
-  // settings that open them.
+  // Later panels are drawn over earlier ones: the dialog over the settings that open it.
   home->Settings = &menu_panels::BuildSettingsPanel(canvas, *home);
-  home->PolicyUI = &menu_panels::BuildPolicyPanel(canvas, *home);
   ConfirmDialog& dialog = menu_panels::BuildConfirmDialog(canvas);
   home->confirmDialog = &dialog;
   if (auto* resets = home->Settings->GetScriptInChildren<ResetData>(true)) {

@@ -5,7 +5,7 @@
 // video gift, the two social buttons and Exit) and its panels, each with its own keyboard
 // focus: the world map (a holder the map builder fills), the shop, the settings with the two
 // switches, the privacy policy and the two resets, the confirm dialog the resets ask through,
-// the video-gift dialog, the privacy panel and the loading screen. A black screen canvas lies
+// the video-gift dialog and the loading screen. A black screen canvas lies
 // over everything for the map's fades. The social addresses come from data/menu/links.json
 // (see social_links.h).
 #pragma once

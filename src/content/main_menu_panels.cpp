@@ -10,6 +10,7 @@
 #include "content/ui_art/menu_ui_art.h"
 #include "content/ui_art/ui_kit.h"
 #include "frontend/confirm_dialog.h"
+#include "frontend/gift_video_ad.h"
 #include "frontend/main_menu_home_scene.h"
 #include "frontend/pelmo_localized_text.h"
 #include "frontend/reset_data.h"
@@ -192,34 +193,35 @@ ConfirmDialog& BuildConfirmDialog(SceneNode& canvas) {
 
 SceneNode& BuildGiftDialog(SceneNode& canvas, MainMenuHomeScene& home) {
   const BattleUiArt& art = GetBattleUiArt();
-  SceneNode& panel = AddPanel(canvas, "AdGiftDlg", {600.0f, 380.0f});
+  SceneNode& panel = AddPanel(canvas, "AdGiftDlg", {600.0f, 400.0f});
   SceneNode& root = *panel.Parent();
   AddRibbon(panel, art.ribbonGold, "FREE GIFT", 420.0f);
-  AddPicture(Centered(panel, "Gift", {0.0f, 60.0f}, {110.0f, 110.0f}), GetMenuUiArt().iconGift);
-  AddParagraph(panel, "Message", {0.0f, -30.0f}, {500.0f, 60.0f}, "NO AD AVAILABLE NOW!", 28);
-  Button& close = AddTextButton(panel, "Back", {0.0f, -118.0f}, {240.0f, 72.0f}, art.buttonBlue,
-                                "CLOSE", Call(&home, &MainMenuHomeScene::OpenGiftConfirm, false));
+  auto* gift = panel.AddScript<GiftVideoAd>();
+  AddPicture(Centered(panel, "Gift", {0.0f, 74.0f}, {104.0f, 104.0f}), GetMenuUiArt().iconGift);
+  // The reward: a coin and the amount the advertisement manager pays.
+  SceneNode& reward = Centered(panel, "Reward", {0.0f, -18.0f}, {200.0f, 60.0f});
+  AddFrame(reward, art.plate, {200.0f, 60.0f}).raycastTarget = false;
+  AddPicture(Element(reward, "Coin", {0.0f, 0.5f}, {0.5f, 0.5f}, {14.0f, 0.0f}, {60.0f, 60.0f}),
+             art.iconCoin);
+  SceneNode& amount = Stretched(reward, "Amount");
+  amount.GetScript<RectTransform>()->anchoredPosition = {20.0f, 1.0f};
+  amount.GetScript<RectTransform>()->sizeDelta = {-64.0f, 0.0f};
+  gift->rewardedTxt = &AddText(amount, "", {.size = 32});
+  // The watch button shows only while a video can be watched; the note under it says why
+  // there is none otherwise (the button covers it when it shows).
+  const Vec2 buttonSize{300.0f, 80.0f};
+  SceneNode& note = Centered(panel, "NoVideo", {0.0f, -120.0f}, buttonSize);
+  AddLocalizedText(note, "NO AD AVAILABLE NOW!",
+                   {.size = 24, .color = kParchmentInk, .outlined = false});
+  ScriptRef<GiftVideoAd> giftRef = gift;
+  Button& watch = AddWideButton(panel, "Watch", {0.0f, -120.0f}, buttonSize, art.buttonGreen,
+                                art.iconPlay, "WATCH VIDEO", [giftRef] {
+                                  if (GiftVideoAd* g = giftRef.Get()) g->WatchVideoAd();
+                                });
+  gift->button = &watch.Node();
   AddCloseButton(panel, Call(&home, &MainMenuHomeScene::OpenGiftConfirm, false));
   CloseOnEscape(root, Call(&home, &MainMenuHomeScene::OpenGiftConfirm, false));
-  root.GetScript<FocusNavigator>()->firstSelected = &close;
-  return root;
-}
-
-SceneNode& BuildPolicyPanel(SceneNode& canvas, MainMenuHomeScene& home) {
-  const BattleUiArt& art = GetBattleUiArt();
-  SceneNode& panel = AddPanel(canvas, "PolicyUI", {700.0f, 430.0f});
-  SceneNode& root = *panel.Parent();
-  AddRibbon(panel, art.ribbonGold, "PRIVACY POLICY", 500.0f);
-  AddPicture(Centered(panel, "Shield", {0.0f, 96.0f}, {76.0f, 76.0f}), GetMenuUiArt().iconPolicy);
-  AddParagraph(panel, "Text", {0.0f, -10.0f}, {600.0f, 130.0f},
-               "Rampart keeps your progress on this computer only. It collects no personal data "
-               "and sends nothing over the internet.",
-               26);
-  Button& close = AddTextButton(panel, "Back", {0.0f, -140.0f}, {240.0f, 72.0f}, art.buttonBlue,
-                                "CLOSE", Call(&home, &MainMenuHomeScene::ShowPolicy, false));
-  AddCloseButton(panel, Call(&home, &MainMenuHomeScene::ShowPolicy, false));
-  CloseOnEscape(root, Call(&home, &MainMenuHomeScene::ShowPolicy, false));
-  root.GetScript<FocusNavigator>()->firstSelected = &close;
+  root.GetScript<FocusNavigator>()->firstSelected = &watch;
   return root;
 }
 

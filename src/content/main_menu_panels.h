@@ -33,10 +33,8 @@ SceneNode& BuildShopPanel(SceneNode& canvas, MainMenuHomeScene& home);
 SceneNode& BuildSettingsPanel(SceneNode& canvas, MainMenuHomeScene& home);
 /// The dialog the resets ask through.
 ConfirmDialog& BuildConfirmDialog(SceneNode& canvas);
-/// The video-gift dialog.
+/// The video-gift dialog (GiftVideoAd with its reward and watch button).
 SceneNode& BuildGiftDialog(SceneNode& canvas, MainMenuHomeScene& home);
-/// The game's privacy panel.
-SceneNode& BuildPolicyPanel(SceneNode& canvas, MainMenuHomeScene& home);
 /// The loading screen with its bar and percentage, wired to the controller.
 SceneNode& BuildLoadingScreen(SceneNode& canvas, MainMenuHomeScene& home);
 /// A loading bar and percentage under `parent` at `y` (canvas units from its centre).

@@ -15,6 +15,7 @@
 #include "content/battlefield_builder.h"
 #include "content/enemy_roster.h"
 #include "content/sound_bank.h"
+#include "content/summon_buttons_builder.h"
 #include "defence/game_mode.h"
 #include "platform/core/scene.h"
 #include "platform/engine/services.h"
@@ -62,6 +63,7 @@ void BuildPlayingScene(Scene& scene) {
   AddFloatingTexts(scene);
   AddBlackScreen(scene);
   AddBattleMenus(scene);
+  AddAllies(scene);
 }
 
 GameLevelSetup* AddLevelTable(Scene& scene) {

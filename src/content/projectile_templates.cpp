@@ -42,27 +42,30 @@ SpriteRenderer& AddPicture(SceneNode& node, std::string_view spriteName) {
   return *renderer;
 }
 
-// The bolt's four frames on a loop.
-std::shared_ptr<const AnimatorController> MagicBoltController() {
-  static const std::shared_ptr<const AnimatorController> controller = [] {
-    auto c = std::make_shared<AnimatorController>();
-    c->name = "MagicBolt";
-    AnimationClip clip;
-    clip.name = "fly";
-    clip.loop = true;
-    clip.length = kMagicBoltFrameTime * kMagicBoltFrames;
-    for (int i = 0; i < kMagicBoltFrames; ++i) {
-      AnimationFrame frame;
-      frame.time = kMagicBoltFrameTime * static_cast<float>(i);
-      frame.spriteName = "Projectile/MagicBolt/" + std::to_string(i);
-      clip.frames.push_back(std::move(frame));
-    }
-    c->clips.push_back(std::move(clip));
-    c->states.push_back({"fly", "fly"});
-    c->defaultState = "fly";
-    return std::shared_ptr<const AnimatorController>(std::move(c));
-  }();
-  return controller;
+// A bolt's four frames ("Projectile/<sequence>/0" …) on a loop; one controller per sequence.
+std::shared_ptr<const AnimatorController> MakeBoltController(const std::string& sequence) {
+  auto c = std::make_shared<AnimatorController>();
+  c->name = sequence;
+  AnimationClip clip;
+  clip.name = "fly";
+  clip.loop = true;
+  clip.length = kMagicBoltFrameTime * kMagicBoltFrames;
+  for (int i = 0; i < kMagicBoltFrames; ++i) {
+    AnimationFrame frame;
+    frame.time = kMagicBoltFrameTime * static_cast<float>(i);
+    frame.spriteName = "Projectile/" + sequence + "/" + std::to_string(i);
+    clip.frames.push_back(std::move(frame));
+  }
+  c->clips.push_back(std::move(clip));
+  c->states.push_back({"fly", "fly"});
+  c->defaultState = "fly";
+  return std::shared_ptr<const AnimatorController>(std::move(c));
+}
+
+std::shared_ptr<const AnimatorController> BoltController(ProjectileTemplates::Look look) {
+  static const std::shared_ptr<const AnimatorController> magic = MakeBoltController("MagicBolt");
+  static const std::shared_ptr<const AnimatorController> frost = MakeBoltController("FrostBolt");
+  return look == ProjectileTemplates::Look::FrostBolt ? frost : magic;
 }
 
 void BuildArrow(SceneNode& root) {
@@ -83,22 +86,53 @@ void BuildArrow(SceneNode& root) {
   arrow->soundHitNothing = GameSound("arrowHitNothing");
 }
 
+bool IsBolt(ProjectileTemplates::Look look) {
+  return look == ProjectileTemplates::Look::MagicBolt ||
+         look == ProjectileTemplates::Look::FrostBolt;
+}
+
+float ShotSpeed(ProjectileTemplates::Look look) {
+  switch (look) {
+    case ProjectileTemplates::Look::MagicBolt:
+    case ProjectileTemplates::Look::FrostBolt:
+      return ProjectileTemplates::kMagicBoltSpeed;
+    case ProjectileTemplates::Look::Arrow:
+      return ProjectileTemplates::kArrowShotSpeed;
+    case ProjectileTemplates::Look::Bullet:
+      break;
+  }
+  return ProjectileTemplates::kBulletSpeed;
+}
+
+void AddShotLook(SceneNode& normal, ProjectileTemplates::Look look) {
+  switch (look) {
+    case ProjectileTemplates::Look::MagicBolt:
+      AddPicture(normal, "Projectile/MagicBolt/0");
+      normal.AddScript<Animator>(BoltController(look));
+      return;
+    case ProjectileTemplates::Look::FrostBolt:
+      AddPicture(normal, "Projectile/FrostBolt/0");
+      normal.AddScript<Animator>(BoltController(look));
+      return;
+    case ProjectileTemplates::Look::Arrow:
+      AddPicture(normal, "Projectile/Arrow");
+      return;
+    case ProjectileTemplates::Look::Bullet:
+      AddPicture(normal, "Projectile/Bullet");
+      return;
+  }
+}
+
 void BuildShot(SceneNode& root, ProjectileTemplates::Look look, LayerMask targets) {
   Scene& scene = root.GetScene();
-  const bool bolt = look == ProjectileTemplates::Look::MagicBolt;
   // The default layer: no unit's scan or detector takes a shot for a target.
   root.SetLayer(0);
   root.AddScript<Rigidbody2D>(RigidbodyType2D::Kinematic);
-  auto* trigger = root.AddScript<CircleCollider2D>(bolt ? kMagicBoltRadius : kBulletRadius);
+  auto* trigger = root.AddScript<CircleCollider2D>(IsBolt(look) ? kMagicBoltRadius : kBulletRadius);
   trigger->SetTrigger(true);
 
   SceneNode& normal = scene.CreateNode("NormalFX", &root);
-  if (bolt) {
-    AddPicture(normal, "Projectile/MagicBolt/0");
-    normal.AddScript<Animator>(MagicBoltController());
-  } else {
-    AddPicture(normal, "Projectile/Bullet");
-  }
+  AddShotLook(normal, look);
   SceneNode& dart = scene.CreateNode("DartFX", &root);
   AddPicture(dart, "Projectile/Stone");
   auto* spin = dart.AddScript<RotateAround>();
@@ -108,11 +142,12 @@ void BuildShot(SceneNode& root, ProjectileTemplates::Look look, LayerMask target
 
   auto* shot = root.AddScript<SimpleProjectile>();
   shot->LayerCollision = targets;
-  shot->Speed = bolt ? ProjectileTemplates::kMagicBoltSpeed : ProjectileTemplates::kBulletSpeed;
+  shot->Speed = ShotSpeed(look);
   shot->NormalFX = &normal;
   shot->DartFX = &dart;
-  shot->soundHitEnemy = GameSound("bulletHit");
-  shot->soundHitNothing = GameSound("bulletHit");
+  const bool arrow = look == ProjectileTemplates::Look::Arrow;
+  shot->soundHitEnemy = GameSound(arrow ? "arrowHitEnemy" : "bulletHit");
+  shot->soundHitNothing = GameSound(arrow ? "arrowHitNothing" : "bulletHit");
   shot->soundHitNothingVolume = 0.3f;
 }
 
@@ -141,11 +176,25 @@ const TemplateRef& ProjectileTemplates::AllyBullet() {
   return tmpl;
 }
 
+const TemplateRef& ProjectileTemplates::AllyArrow() {
+  static const TemplateRef tmpl =
+      MakeShot(std::string(kAllyArrow), Look::Arrow, LayerMask::Of({kLayerEnemy, kLayerGround}));
+  return tmpl;
+}
+
+const TemplateRef& ProjectileTemplates::AllyFrostBolt() {
+  static const TemplateRef tmpl = MakeShot(std::string(kAllyFrostBolt), Look::FrostBolt,
+                                           LayerMask::Of({kLayerEnemy, kLayerGround}));
+  return tmpl;
+}
+
 TemplateRef ProjectileTemplates::Find(std::string_view name) {
   if (name == kArrow) return Arrow();
   if (name == kEnemyBullet) return EnemyBullet();
   if (name == kEnemyMagicBolt) return EnemyMagicBolt();
   if (name == kAllyBullet) return AllyBullet();
+  if (name == kAllyArrow) return AllyArrow();
+  if (name == kAllyFrostBolt) return AllyFrostBolt();
   return nullptr;
 }
 

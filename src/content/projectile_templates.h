@@ -1,6 +1,6 @@
 // The battle's projectile templates: the archer's arrow, the enemies' bullet and magic bolt, and
-// bullets aimed at either side for other shooters. Each template is made once per run and
-// shared, so its identity (the pool's key) is the same in every scene.
+// the shots of the player's allies (a bullet, an arrow and a freezing frost bolt). Each template is
+// made once per run and shared, so its identity (the pool's key) is the same in every scene.
 //
 // Arrow: root with a dynamic Rigidbody2D (rotation frozen, no collider: it finds hits by its
 // line cast), ArrowProjectile hitting enemy units and the ground, its picture, and a child
@@ -34,18 +34,21 @@ class SpawnSystemHelper;
 
 class ProjectileTemplates {
  public:
-  enum class Look { Bullet, MagicBolt };
+  enum class Look { Bullet, MagicBolt, Arrow, FrostBolt };
 
   static constexpr std::string_view kArrow = "Arrow";
   static constexpr std::string_view kEnemyBullet = "EnemyBullet";
   static constexpr std::string_view kEnemyMagicBolt = "EnemyMagicBolt";
   static constexpr std::string_view kAllyBullet = "AllyBullet";
+  static constexpr std::string_view kAllyArrow = "AllyArrow";
+  static constexpr std::string_view kAllyFrostBolt = "AllyFrostBolt";
 
   /// Distance from the arrow's middle (its node) to its tip, along +x.
   static constexpr float kArrowHeadOffset = 0.36f;
-  /// Speeds of the two bullet looks (world units per second).
+  /// Speeds of the shot looks (world units per second).
   static constexpr float kBulletSpeed = 8.0f;
   static constexpr float kMagicBoltSpeed = 5.0f;
+  static constexpr float kArrowShotSpeed = 9.0f;
 
   /// The archer's arrow (hits enemy units, the enemy fortress and the ground).
   static const TemplateRef& Arrow();
@@ -55,6 +58,11 @@ class ProjectileTemplates {
   static const TemplateRef& EnemyMagicBolt();
   /// A lead bullet flying at enemy units and the ground (for the player's shooters).
   static const TemplateRef& AllyBullet();
+  /// A straight-flying arrow shot at the enemies' side and the ground (the allies' archers).
+  static const TemplateRef& AllyArrow();
+  /// A frost bolt flying at the enemies' side and the ground (its freeze is the shooter's
+  /// weapon effect).
+  static const TemplateRef& AllyFrostBolt();
   /// The template of that name above, or null for an unknown name.
   static TemplateRef Find(std::string_view name);
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "content/ui_art/ui_icons.h"
 #include "defence/shop_character_upgrade.h"
 #include "frontend/pelmo_localized_text.h"
 #include "platform/core/scene.h"
@@ -54,9 +55,10 @@ const PanelArt& GetPanelArt() {
         artkit::Register("ui/shop_upgrade_button",
                          artkit::ButtonFace(static_cast<int>(kButtonSize.x),
                                             static_cast<int>(kButtonSize.y), Color::Hex(0x3FA34D)));
-    art.coin = artkit::Register("ui/shop_upgrade_coin", artkit::IconImage(artkit::Icon::Coin, 28));
-    art.dotOn = artkit::Register("ui/shop_upgrade_dot_on", artkit::Star(24, true));
-    art.dotOff = artkit::Register("ui/shop_upgrade_dot_off", artkit::Star(24, false));
+    art.coin =
+        artkit::Register("ui/shop_upgrade_coin", ui_icons::IconImage(ui_icons::Icon::Coin, 28));
+    art.dotOn = artkit::Register("ui/shop_upgrade_dot_on", ui_icons::Star(24, true));
+    art.dotOff = artkit::Register("ui/shop_upgrade_dot_off", ui_icons::Star(24, false));
     revision = registry.Get(art.dotOff.texture).revision;
   }
   return art;

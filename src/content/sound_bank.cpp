@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/sound_manager.h"
-#include "platform/audio/game_sounds.h"
+#include "content/game_sounds.h"
 
 namespace rampart {
 

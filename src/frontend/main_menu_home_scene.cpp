@@ -7,6 +7,7 @@
 #include "battle/sound_manager.h"
 #include "defence/game_mode.h"
 #include "frontend/confirm_dialog.h"
+#include "frontend/i_game_ad_client.h"
 #include "frontend/load_progress.h"
 #include "platform/base/log.h"
 #include "platform/engine/web_address.h"
@@ -38,7 +39,7 @@ float GameMusicVolume() {
 
 void MainMenuHomeScene::Awake() {
   Instance = this;
-  for (const NodeRef* panel : {&Loading, &MapUI, &Settings, &ShopUI, &AdGiftDlg, &PolicyUI}) {
+  for (const NodeRef* panel : {&Loading, &MapUI, &Settings, &ShopUI, &AdGiftDlg}) {
     SetShown(*panel, false);
   }
   if (ConfirmDialog* dialog = confirmDialog.Get()) dialog->Node().SetActive(false);
@@ -162,17 +163,12 @@ void MainMenuHomeScene::OpenGiftConfirm(bool open) {
   SetShown(AdGiftDlg, open);
 }
 
-void MainMenuHomeScene::ShowPolicy(bool open) {
-  SoundManager::Click();
-  SetShown(PolicyUI, open);
-}
-
 bool MainMenuHomeScene::OpenPanel(std::string_view name) {
+  if (name == "policy") return ShowPrivacyText();
   const NodeRef* panel = name == "map"        ? &MapUI
                          : name == "settings" ? &Settings
                          : name == "shop"     ? &ShopUI
                          : name == "gift"     ? &AdGiftDlg
-                         : name == "policy"   ? &PolicyUI
                                               : nullptr;
   if (panel == nullptr || !panel->Get()) {
     Log::Warning("MainMenuHomeScene: there is no panel \"" + std::string(name) +
@@ -242,7 +238,18 @@ void MainMenuHomeScene::ResetData() {
 }
 
 void MainMenuHomeScene::OpenPolicy() {
-  ShowPolicy(true);
+  SoundManager::Click();
+  (void)ShowPrivacyText();
+}
+
+bool MainMenuHomeScene::ShowPrivacyText() {
+  IGameAdClient* client = IGameAdClient::Shared();
+  if (client == nullptr) {
+    Log::Warning("MainMenuHomeScene: no ad client; the privacy policy cannot be shown");
+    return false;
+  }
+  client->openPolicy();
+  return true;
 }
 
 }  // namespace rampart

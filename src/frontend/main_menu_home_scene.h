@@ -1,8 +1,8 @@
 // MainMenuHomeScene: the controller of the main menu, of which there is one. It owns the menu's
-// panels (world map, shop, settings, video-gift dialog, loading screen, and on the desktop the
-// privacy panel), the sound and music switches with their icons, the coin labels, the battle's
-// background load with its progress, the tutorial, the two social links, the privacy policy,
-// quitting and the full reset.
+// panels (world map, shop, settings, video-gift dialog, loading screen), the sound and music
+// switches with their icons, the coin labels, the battle's background load with its progress,
+// the tutorial, the two social links, the privacy policy (shown by the ad client: the device's
+// helper, or the game's own privacy text on the desktop), quitting and the full reset.
 //
 // At creation it becomes Instance and hides every panel, so the menu opens on its home view.
 // On its first frame it brings icons and volumes in line with the switches and, on the first
@@ -46,8 +46,6 @@ class MainMenuHomeScene : public Script {
   NodeRef Loading;
   NodeRef Settings;
   NodeRef AdGiftDlg;
-  /// The game's own privacy panel, shown by OpenPolicy on the desktop.
-  NodeRef PolicyUI;
   /// Asks before ResetData wipes everything.
   ScriptRef<ConfirmDialog> confirmDialog;
 
@@ -72,7 +70,7 @@ class MainMenuHomeScene : public Script {
   ScriptRef<Text> progressText;
 
   /// A panel to open at once on the first frame, for screenshots and tests ("map", "settings",
-  /// "shop", "gift", "policy"); empty for the home view.
+  /// "shop", "gift", or "policy" for the privacy text); empty for the home view.
   std::string openPanel;
 
   void Awake() override;
@@ -98,8 +96,6 @@ class MainMenuHomeScene : public Script {
   void Setting(bool open);
   void OpenShop(bool open);
   void OpenGiftConfirm(bool open);
-  /// Opens or closes the privacy panel (click sound).
-  void ShowPolicy(bool open);
 
   /// The two switches (no click sound).
   void TurnSound();
@@ -117,7 +113,7 @@ class MainMenuHomeScene : public Script {
   /// Asks, and on confirmation wipes every saved key and starts the game afresh (through
   /// GameMode); nothing without a GameMode.
   void ResetData();
-  /// Click sound, then the privacy policy.
+  /// Click sound, then the privacy policy through the installed ad client.
   void OpenPolicy();
 
   /// Opens a panel by its name (see openPanel) at once, without sound or fade; false (and a
@@ -127,6 +123,7 @@ class MainMenuHomeScene : public Script {
  private:
   Routine MenuStart();
   Routine OpenMapCo(bool open);
+  bool ShowPrivacyText();
   void HideSocialButtonWithoutAddress(const NodeRef& button, const std::string& address,
                                       std::string_view which);
   void ShowCoins();

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "platform/audio/game_sounds.h"
+#include "content/game_sounds.h"
 #include "platform/audio/synth.h"
 #include "platform/base/log.h"
 #include "platform/headless/recording_audio_backend.h"

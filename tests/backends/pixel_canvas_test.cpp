@@ -1,6 +1,10 @@
 // The procedural art canvas: shapes cover what they should with soft edges, blending follows
-// "over" compositing, and the result registers as a texture.
+// "over" compositing, both pixel formats read and write the texture format alike, and the
+// result registers as a texture.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 #include "platform/render/pixel_canvas.h"
 #include "platform/render/texture_registry.h"
@@ -72,6 +76,51 @@ TEST(PixelCanvasTest, NoiseIsRepeatableAndUploadRegistersThePixels) {
   EXPECT_EQ(view.pixels[9], a.Get(1, 1));
   EXPECT_EQ(s.WorldSize(), Vec2(0.16f, 0.16f));
   TextureRegistry::Global().Destroy(s.texture);
+}
+
+TEST(PixelCanvasTest, PremultipliedPixelsDoNotRoundBetweenLayers) {
+  // A hundred layers of white too faint to move an 8-bit channel by half a step: 8-bit pixels
+  // round each one away, float pixels add them up as the compositing formula says.
+  PixelCanvas bytes(1, 1, Color::Black());
+  PremultipliedCanvas floats(1, 1, Color::Black());
+  for (int i = 0; i < 100; ++i) {
+    bytes.Blend(0, 0, Color{1, 1, 1, 0.0015f});
+    floats.Blend(0, 0, Color{1, 1, 1, 0.0015f});
+  }
+  const float exact = 1.0f - std::pow(1.0f - 0.0015f, 100.0f);
+  EXPECT_NEAR(UnpackRgba(floats.Get(0, 0)).r, exact, 0.5f / 255.0f);
+  EXPECT_EQ(bytes.Get(0, 0), 0x000000ffu);
+}
+
+TEST(PixelCanvasTest, BothFormatsReadAndWriteTextureRowsAlike) {
+  const std::vector<uint32_t> rows = {0xff0000ffu, 0x20406080u, 0x00000000u,
+                                      0x123456ffu, 0xffffff01u, 0x80808040u};
+  PixelCanvas bytes = PixelCanvas::FromRgba(3, 2, rows);
+  PremultipliedCanvas floats = PremultipliedCanvas::FromRgba(3, 2, rows);
+  ASSERT_EQ(bytes.Width(), 3);
+  ASSERT_EQ(floats.Height(), 2);
+  EXPECT_EQ(bytes.ToRgba(), rows);
+  EXPECT_EQ(floats.ToRgba(), rows) << "premultiplying and back keeps every byte";
+  EXPECT_EQ(floats.Get(2, 1), 0x80808040u);
+  EXPECT_EQ(floats.Get(3, 0), 0u) << "outside";
+  EXPECT_TRUE(PixelCanvas::FromRgba(4, 2, rows).Empty()) << "too few pixels";
+  EXPECT_TRUE(PremultipliedCanvas::FromRgba(0, 2, rows).Empty());
+}
+
+TEST(PixelCanvasTest, ShapesCoverTheSamePixelsInBothFormats) {
+  PixelCanvas bytes(40, 40);
+  PremultipliedCanvas floats(40, 40);
+  const Vec2 tri[3] = {{2, 2}, {38, 6}, {6, 38}};
+  bytes.FillPolygon(tri, Color::White());
+  floats.FillPolygon(tri, Color::White());
+  bytes.DrawLine({2, 30}, {38, 30}, 3, Color{1, 0, 0, 0.5f});
+  floats.DrawLine({2, 30}, {38, 30}, 3, Color{1, 0, 0, 0.5f});
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      ASSERT_NEAR(PixelA(bytes.Get(x, y)), PixelA(floats.Get(x, y)), 1) << x << "," << y;
+      ASSERT_NEAR(PixelG(bytes.Get(x, y)), PixelG(floats.Get(x, y)), 1) << x << "," << y;
+    }
+  }
 }
 
 }  // namespace

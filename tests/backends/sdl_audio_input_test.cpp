@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "platform/audio/game_sounds.h"
+#include "content/game_sounds.h"
 #include "platform/base/log.h"
 #include "platform/sdl/sdl_audio_backend.h"
 #include "platform/sdl/sdl_input_backend.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/command_line.h"
+#include "content/command_line.h"
 
 namespace rampart {
 namespace {

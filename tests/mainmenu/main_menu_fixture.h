@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -43,7 +44,10 @@ class MainMenuTest : public ::testing::Test {
     scenes.Register({"Menu",
                      1,
                      {[](Scene& s) { AddGameMode(s); }, [](Scene& s) { AddMenuSoundManager(s); },
-                      [this](Scene& s) { BuildMainMenuScene(s, options); }}});
+                      [this](Scene& s) {
+                        if (extraStage) extraStage(s);
+                        BuildMainMenuScene(s, options);
+                      }}});
     auto empty = [](Scene&) {};
     scenes.Register({"Playing", 2, {empty, empty, empty}});
     scenes.Register({"Tutorial", 3, {empty}});
@@ -96,6 +100,8 @@ class MainMenuTest : public ::testing::Test {
   testing::RenderHarness harness;
   RecordingUrlOpener* urls = nullptr;
   MainMenuOptions options;
+  /// Anything else the menu scene should hold, made before the menu.
+  std::function<void(Scene&)> extraStage;
 };
 
 }  // namespace rampart

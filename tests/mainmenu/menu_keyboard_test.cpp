@@ -134,7 +134,7 @@ TEST_F(MenuKeyboardTest, ThePanelOptionOpensTheMenuOnThatPanel) {
 TEST_F(MenuKeyboardTest, AnUnknownPanelNameLeavesTheHomeViewWithAWarning) {
   options.openPanel = "attic";
   OpenMenu();
-  for (const char* panel : {"MapUI", "Settings", "ShopUI", "AdGiftDlg", "PolicyUI", "Loading"})
+  for (const char* panel : {"MapUI", "Settings", "ShopUI", "AdGiftDlg", "Loading"})
     EXPECT_FALSE(Shown(panel)) << panel;
   EXPECT_TRUE(log.ContainsFragment("no panel \"attic\""));
 }

@@ -168,22 +168,18 @@ PixelBox PixelBox::Union(const PixelBox& o) const {
 
 Canvas::Canvas(int width, int height) {
   if (width < 1 || height < 1) return;
-  width_ = width;
-  height_ = height;
-  px_.assign(static_cast<size_t>(width) * height, Px{});
+  pixels_ = PremultipliedCanvas(width, height);
 }
 
 void Canvas::Clear(Color c) {
   if (c.a <= 0.0f) {
-    for (int y = dirty_.y0; y < dirty_.y1; ++y) {
-      std::fill_n(px_.begin() + static_cast<ptrdiff_t>(y) * width_ + dirty_.x0, dirty_.Width(),
-                  Px{});
-    }
+    for (int y = dirty_.y0; y < dirty_.y1; ++y)
+      std::fill_n(&pixels_.At(dirty_.x0, y), dirty_.Width(), Px{});
     dirty_ = {};
     return;
   }
-  std::fill(px_.begin(), px_.end(), Px{c.r * c.a, c.g * c.a, c.b * c.a, c.a});
-  dirty_ = {0, 0, width_, height_};
+  pixels_.Clear(c);
+  dirty_ = {0, 0, Width(), Height()};
 }
 
 void Canvas::Pop() {
@@ -216,40 +212,9 @@ PixelBox Canvas::PixelBounds(Rect r, float marginPx, bool clip) const {
   }
   box.x0 = std::max(0, static_cast<int>(std::floor(x0 - marginPx)));
   box.y0 = std::max(0, static_cast<int>(std::floor(y0 - marginPx)));
-  box.x1 = std::min(width_, static_cast<int>(std::ceil(x1 + marginPx)));
-  box.y1 = std::min(height_, static_cast<int>(std::ceil(y1 + marginPx)));
+  box.x1 = std::min(Width(), static_cast<int>(std::ceil(x1 + marginPx)));
+  box.y1 = std::min(Height(), static_cast<int>(std::ceil(y1 + marginPx)));
   return box;
-}
-
-void Canvas::Composite(Px& dst, Color c, float coverage, Blend blend) {
-  float a = math::Clamp01(c.a * coverage);
-  switch (blend) {
-    case Blend::Over:
-      dst.r = c.r * a + dst.r * (1.0f - a);
-      dst.g = c.g * a + dst.g * (1.0f - a);
-      dst.b = c.b * a + dst.b * (1.0f - a);
-      dst.a = a + dst.a * (1.0f - a);
-      break;
-    case Blend::Add:
-      dst.a = a + dst.a * (1.0f - a);
-      dst.r = std::min(dst.a, dst.r + c.r * a);
-      dst.g = std::min(dst.a, dst.g + c.g * a);
-      dst.b = std::min(dst.a, dst.b + c.b * a);
-      break;
-    case Blend::Erase: {
-      float keep = 1.0f - math::Clamp01(coverage);
-      dst.r *= keep;
-      dst.g *= keep;
-      dst.b *= keep;
-      dst.a *= keep;
-      break;
-    }
-    case Blend::Atop:
-      dst.r = c.r * a * dst.a + dst.r * (1.0f - a);
-      dst.g = c.g * a * dst.a + dst.g * (1.0f - a);
-      dst.b = c.b * a * dst.a + dst.b * (1.0f - a);
-      break;
-  }
 }
 
 Color Canvas::ShadeColor(const Paint& paint, Vec2 pixel, Vec2 u, const PixelBox& box, float litRim,
@@ -450,31 +415,30 @@ void Canvas::Star(Vec2 center, int points, float outer, float inner, float degre
 }
 
 void Canvas::VerticalRamp(std::span<const Color> stops) {
-  if (width_ <= 0 || stops.empty()) return;
-  for (int y = 0; y < height_; ++y) {
-    float t = height_ > 1 ? static_cast<float>(y) / (height_ - 1) : 0.0f;
+  if (pixels_.Empty() || stops.empty()) return;
+  const int height = Height();
+  for (int y = 0; y < height; ++y) {
+    float t = height > 1 ? static_cast<float>(y) / (height - 1) : 0.0f;
     float f = t * static_cast<float>(stops.size() - 1);
     size_t i = std::min(static_cast<size_t>(f), stops.size() - 1);
     size_t j = std::min(i + 1, stops.size() - 1);
     Color c = Color::Lerp(stops[i], stops[j], f - static_cast<float>(i));
-    Px p{c.r * c.a, c.g * c.a, c.b * c.a, c.a};
-    std::fill_n(px_.begin() + static_cast<ptrdiff_t>(y) * width_, width_, p);
+    std::fill_n(&pixels_.At(0, y), Width(), PremultipliedFormat::FromColor(c));
   }
-  dirty_ = {0, 0, width_, height_};
+  dirty_ = {0, 0, Width(), Height()};
 }
 
 void Canvas::SilhouetteOutline(Color color, float width) {
-  if (width_ <= 0 || width <= 0.0f) return;
+  if (pixels_.Empty() || width <= 0.0f) return;
   PixelBox content = ContentBox();
   if (content.Empty()) return;
   int r = static_cast<int>(std::ceil(width + 0.5f));
   PixelBox box{std::max(0, content.x0 - r), std::max(0, content.y0 - r),
-               std::min(width_, content.x1 + r), std::min(height_, content.y1 + r)};
+               std::min(Width(), content.x1 + r), std::min(Height(), content.y1 + r)};
   std::vector<float> alpha(static_cast<size_t>(box.Width()) * box.Height());
   for (int y = box.y0; y < box.y1; ++y) {
     for (int x = box.x0; x < box.x1; ++x) {
-      alpha[static_cast<size_t>(y - box.y0) * box.Width() + (x - box.x0)] =
-          px_[static_cast<size_t>(y) * width_ + x].a;
+      alpha[static_cast<size_t>(y - box.y0) * box.Width() + (x - box.x0)] = pixels_.At(x, y).a;
     }
   }
   // Disc kernel weights, computed once.
@@ -487,7 +451,7 @@ void Canvas::SilhouetteOutline(Color color, float width) {
   }
   for (int y = box.y0; y < box.y1; ++y) {
     for (int x = box.x0; x < box.x1; ++x) {
-      Px& p = px_[static_cast<size_t>(y) * width_ + x];
+      Px& p = pixels_.At(x, y);
       if (p.a >= 0.999f) continue;
       float o = 0.0f;
       int w = 0;
@@ -517,7 +481,7 @@ void Canvas::SilhouetteOutline(Color color, float width) {
 void Canvas::Tint(Color m) {
   for (int y = dirty_.y0; y < dirty_.y1; ++y) {
     for (int x = dirty_.x0; x < dirty_.x1; ++x) {
-      Px& p = px_[static_cast<size_t>(y) * width_ + x];
+      Px& p = pixels_.At(x, y);
       p.r *= m.r * m.a;
       p.g *= m.g * m.a;
       p.b *= m.b * m.a;
@@ -530,7 +494,7 @@ void Canvas::FlashTowards(Color c, float amount) {
   float k = math::Clamp01(amount);
   for (int y = dirty_.y0; y < dirty_.y1; ++y) {
     for (int x = dirty_.x0; x < dirty_.x1; ++x) {
-      Px& p = px_[static_cast<size_t>(y) * width_ + x];
+      Px& p = pixels_.At(x, y);
       if (p.a <= 0.0f) continue;
       // Ink lines stay dark so the flashed figure keeps its shape.
       float luma = (0.3f * p.r + 0.59f * p.g + 0.11f * p.b) / p.a;
@@ -543,10 +507,10 @@ void Canvas::FlashTowards(Color c, float amount) {
 }
 
 void Canvas::DrawImage(const Canvas& src, const Affine& srcToUser, float opacity) {
-  if (width_ <= 0 || src.width_ <= 0 || opacity <= 0.0f) return;
+  if (pixels_.Empty() || src.pixels_.Empty() || opacity <= 0.0f) return;
   Affine srcToPx = transform_ * srcToUser;
   Affine pxToSrc = srcToPx.Inverse();
-  Rect srcRect{0, 0, static_cast<float>(src.width_), static_cast<float>(src.height_)};
+  Rect srcRect{0, 0, static_cast<float>(src.Width()), static_cast<float>(src.Height())};
   Affine saved = transform_;
   transform_ = srcToPx;
   PixelBox box = PixelBounds(srcRect, 1.0f);
@@ -560,16 +524,16 @@ void Canvas::DrawImage(const Canvas& src, const Affine& srcToUser, float opacity
       Px acc;
       for (int k = 0; k < 4; ++k) {
         int sx = ix + (k & 1), sy = iy + (k >> 1);
-        if (sx < 0 || sy < 0 || sx >= src.width_ || sy >= src.height_) continue;
+        if (!src.pixels_.Contains(sx, sy)) continue;
         float w = ((k & 1) ? tx : 1.0f - tx) * ((k >> 1) ? ty : 1.0f - ty);
-        const Px& q = src.px_[static_cast<size_t>(sy) * src.width_ + sx];
+        const Px& q = src.pixels_.At(sx, sy);
         acc.r += q.r * w;
         acc.g += q.g * w;
         acc.b += q.b * w;
         acc.a += q.a * w;
       }
       if (acc.a <= 0.0f) continue;
-      Px& d = px_[static_cast<size_t>(y) * width_ + x];
+      Px& d = pixels_.At(x, y);
       float o = opacity;
       d.r = acc.r * o + d.r * (1.0f - acc.a * o);
       d.g = acc.g * o + d.g * (1.0f - acc.a * o);
@@ -581,17 +545,13 @@ void Canvas::DrawImage(const Canvas& src, const Affine& srcToUser, float opacity
 }
 
 void Canvas::Blit(const Canvas& src, int x, int y) {
-  PixelBox box{std::max(0, x), std::max(0, y), std::min(width_, x + src.width_),
-               std::min(height_, y + src.height_)};
+  PixelBox box{std::max(0, x), std::max(0, y), std::min(Width(), x + src.Width()),
+               std::min(Height(), y + src.Height())};
   for (int yy = box.y0; yy < box.y1; ++yy) {
     for (int xx = box.x0; xx < box.x1; ++xx) {
-      const Px& s = src.px_[static_cast<size_t>(yy - y) * src.width_ + (xx - x)];
+      const Px& s = src.pixels_.At(xx - x, yy - y);
       if (s.a <= 0.0f) continue;
-      Px& d = px_[static_cast<size_t>(yy) * width_ + xx];
-      d.r = s.r + d.r * (1.0f - s.a);
-      d.g = s.g + d.g * (1.0f - s.a);
-      d.b = s.b + d.b * (1.0f - s.a);
-      d.a = s.a + d.a * (1.0f - s.a);
+      PremultipliedFormat::OverPixel(pixels_.At(xx, yy), s);
     }
   }
   dirty_ = dirty_.Union(box);
@@ -599,45 +559,40 @@ void Canvas::Blit(const Canvas& src, int x, int y) {
 
 Canvas Canvas::FromRgba(int width, int height, const uint32_t* rgba) {
   Canvas out(width, height);
-  if (out.width_ == 0 || rgba == nullptr) return out;
-  for (size_t i = 0; i < out.px_.size(); ++i) {
-    Color c = UnpackRgba(rgba[i]);
-    out.px_[i] = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
-  }
-  out.dirty_ = {0, 0, width, height};
+  if (out.pixels_.Empty() || rgba == nullptr) return out;
+  out.pixels_ =
+      PremultipliedCanvas::FromRgba(width, height, {rgba, static_cast<size_t>(width) * height});
+  out.dirty_ = {0, 0, out.Width(), out.Height()};
   return out;
 }
 
 Canvas Canvas::Crop(const PixelBox& want) const {
-  PixelBox box{std::max(0, want.x0), std::max(0, want.y0), std::min(width_, want.x1),
-               std::min(height_, want.y1)};
+  PixelBox box{std::max(0, want.x0), std::max(0, want.y0), std::min(Width(), want.x1),
+               std::min(Height(), want.y1)};
   if (box.Empty()) return {};
   Canvas out(box.Width(), box.Height());
   for (int y = box.y0; y < box.y1; ++y) {
-    std::copy_n(px_.begin() + static_cast<ptrdiff_t>(y) * width_ + box.x0, box.Width(),
-                out.px_.begin() + static_cast<ptrdiff_t>(y - box.y0) * out.width_);
+    std::copy_n(&pixels_.At(box.x0, y), box.Width(), &out.pixels_.At(0, y - box.y0));
   }
-  out.dirty_ = {0, 0, out.width_, out.height_};
+  out.dirty_ = {0, 0, out.Width(), out.Height()};
   return out;
 }
 
 Color Canvas::At(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
-  const Px& p = px_[static_cast<size_t>(y) * width_ + x];
-  if (p.a <= 0.0f) return Color::Clear();
-  return {p.r / p.a, p.g / p.a, p.b / p.a, p.a};
+  if (!pixels_.Contains(x, y)) return Color::Clear();
+  return PremultipliedFormat::ToColor(pixels_.At(x, y));
 }
 
 float Canvas::AlphaAt(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0.0f;
-  return px_[static_cast<size_t>(y) * width_ + x].a;
+  if (!pixels_.Contains(x, y)) return 0.0f;
+  return pixels_.At(x, y).a;
 }
 
 PixelBox Canvas::ContentBox(float threshold) const {
-  PixelBox box{width_, height_, 0, 0};
+  PixelBox box{Width(), Height(), 0, 0};
   for (int y = dirty_.y0; y < dirty_.y1; ++y) {
     for (int x = dirty_.x0; x < dirty_.x1; ++x) {
-      if (px_[static_cast<size_t>(y) * width_ + x].a > threshold) {
+      if (pixels_.At(x, y).a > threshold) {
         box.x0 = std::min(box.x0, x);
         box.x1 = std::max(box.x1, x + 1);
         box.y0 = std::min(box.y0, y);
@@ -653,23 +608,9 @@ void Canvas::WriteRgba(const PixelBox& box, uint32_t* dst, int dstStride) const 
   for (int y = box.y0; y < box.y1; ++y) {
     uint32_t* row = dst + static_cast<size_t>(y - box.y0) * dstStride;
     for (int x = box.x0; x < box.x1; ++x) {
-      uint32_t value = 0;
-      if (x >= 0 && y >= 0 && x < width_ && y < height_) {
-        const Px& p = px_[static_cast<size_t>(y) * width_ + x];
-        if (p.a > 0.0f) {
-          float inv = 1.0f / p.a;
-          value = PackRgba(Color{p.r * inv, p.g * inv, p.b * inv, p.a});
-        }
-      }
-      row[x - box.x0] = value;
+      row[x - box.x0] = pixels_.Contains(x, y) ? PremultipliedFormat::ToRgba(pixels_.At(x, y)) : 0;
     }
   }
-}
-
-std::vector<uint32_t> Canvas::ToRgba() const {
-  std::vector<uint32_t> out(static_cast<size_t>(width_) * height_);
-  if (!out.empty()) WriteRgba({0, 0, width_, height_}, out.data(), width_);
-  return out;
 }
 
 }  // namespace rampart::art

@@ -1,9 +1,10 @@
-// A small raster painter for the game's generated art: anti-aliased shapes evaluated as signed
-// distances (circles, rotated ellipses, tapered capsules, rounded boxes, polygons, strokes),
-// inner outlines, cel shading lit from the top left, linear gradients and four blend modes, on a
-// premultiplied float canvas. Shapes are given in "user space", which a transform stack maps to
-// pixels; distances are measured in pixels after the transform, so outlines and the edge
-// softness stay one size whatever the scale. Single-threaded, no global state.
+// The painter of the game's generated art: anti-aliased shapes evaluated as signed distances
+// (circles, rotated ellipses, tapered capsules, rounded boxes, polygons, strokes), inner
+// outlines, cel shading lit from the top left, linear gradients and four blend modes, on the
+// engine's pixel canvas in premultiplied float (so many layers blend without rounding). Shapes
+// are given in "user space", which a transform stack maps to pixels; distances are measured in
+// pixels after the transform, so outlines and the edge softness stay one size whatever the
+// scale. Single-threaded, no global state.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/math.h"
+#include "platform/render/pixel_canvas.h"
 
 namespace rampart::art {
 
@@ -42,12 +44,7 @@ struct BlobPart {
 };
 
 /// How a shape's colour meets what is already painted.
-enum class Blend : uint8_t {
-  Over,   // ordinary painting
-  Add,    // light: glows, sparks, fire (adds colour, raises alpha like Over)
-  Erase,  // removes alpha by the shape's coverage (holes, broken edges)
-  Atop,   // paints only where the canvas already has alpha (texture, cracks, stains)
-};
+using Blend = BlendMode;
 
 /// A two-colour linear ramp between two points in user space.
 struct Gradient {
@@ -131,8 +128,10 @@ class Canvas {
   /// A transparent canvas; sizes below 1 give an empty canvas that ignores every call.
   Canvas(int width, int height);
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  int Width() const { return pixels_.Width(); }
+  int Height() const { return pixels_.Height(); }
+  /// The pixels painted so far (premultiplied), e.g. to upload as a sprite.
+  const PremultipliedCanvas& Pixels() const { return pixels_; }
 
   /// Makes every pixel `c` (transparent by default). Only the painted area is touched when `c`
   /// is transparent.
@@ -217,7 +216,7 @@ class Canvas {
   /// Writes the box as 0xRRGGBBAA (straight alpha) rows into dst (stride in pixels).
   void WriteRgba(const PixelBox& box, uint32_t* dst, int dstStride) const;
   /// The whole canvas as 0xRRGGBBAA rows.
-  std::vector<uint32_t> ToRgba() const;
+  std::vector<uint32_t> ToRgba() const { return pixels_.ToRgba(); }
 
   /// Evaluates coverage of any signed distance function (user space → user units, negative
   /// inside) over a user-space bounding box. The building block of every shape above.
@@ -225,18 +224,13 @@ class Canvas {
   void FillSdf(Rect userBox, Sdf&& sdf, const Paint& paint);
 
  private:
-  struct Px {
-    float r = 0, g = 0, b = 0, a = 0;  // premultiplied
-  };
+  using Px = PremultipliedFormat::Pixel;
   /// The pixel box of a user-space box; clipped to the canvas unless `clip` is false.
   PixelBox PixelBounds(Rect userBox, float marginPx, bool clip = true) const;
-  void Composite(Px& dst, Color c, float coverage, Blend blend);
   Color ShadeColor(const Paint& paint, Vec2 pixel, Vec2 userPoint, const PixelBox& box,
                    float litRim, float darkRim) const;
 
-  int width_ = 0;
-  int height_ = 0;
-  std::vector<Px> px_;
+  PremultipliedCanvas pixels_;
   Affine transform_;
   std::vector<Affine> stack_;
   PixelBox dirty_;
@@ -252,7 +246,7 @@ template <class F>
 void Canvas::ModulateRgb(F&& factor) {
   for (int y = dirty_.y0; y < dirty_.y1; ++y) {
     for (int x = dirty_.x0; x < dirty_.x1; ++x) {
-      Px& p = px_[static_cast<size_t>(y) * width_ + x];
+      Px& p = pixels_.At(x, y);
       if (p.a <= 0.0f) continue;
       float f = factor(x, y);
       p.r = math::Clamp(p.r * f, 0.0f, p.a);
@@ -264,7 +258,7 @@ void Canvas::ModulateRgb(F&& factor) {
 
 template <class Sdf>
 void Canvas::FillSdf(Rect userBox, Sdf&& sdf, const Paint& paint) {
-  if (width_ <= 0 || paint.opacity <= 0.0f) return;
+  if (pixels_.Empty() || paint.opacity <= 0.0f) return;
   PixelBox box = PixelBounds(userBox, 1.5f);
   if (box.Empty()) return;
   // Shading is laid across the whole shape, also the part off the canvas, so a shape drawn
@@ -291,7 +285,7 @@ void Canvas::FillSdf(Rect userBox, Sdf&& sdf, const Paint& paint) {
       float inner = math::Clamp01(0.5f - (dist + paint.outlineWidth));
       c = Color::Lerp(paint.outline, c, inner);
     }
-    Composite(px_[static_cast<size_t>(y) * width_ + x], c, coverage, paint.blend);
+    PremultipliedFormat::Composite(pixels_.At(x, y), c, coverage, paint.blend);
   };
   // Tiles of 8 × 8 pixels: one distance at the tile's centre tells whether the whole tile is
   // outside (skipped) or deep inside (filled without further distances). The margin is

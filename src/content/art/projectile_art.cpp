@@ -1,6 +1,7 @@
 #include "content/art/projectile_art.h"
 
 #include <cmath>
+#include <utility>
 
 #include "content/art/gear_art.h"
 #include "content/art/palette.h"
@@ -45,18 +46,27 @@ void PaintBullet(Canvas& c) {
   c.Circle({0.01f, 0.012f}, 0.012f, Flat(Color::Hex(0xe0e4f0), 0.9f));
 }
 
-void PaintBolt(Canvas& c, int frame) {
-  Color core = Color::Hex(0x9a5cff);
+// The colours of a bolt of magic: its glow, its core and the sparks circling it.
+struct BoltColours {
+  Color glow;
+  Color core;
+  Color spark;
+};
+
+constexpr BoltColours kMagicBolt{Color::Hex(0x9a5cff), Color::Hex(0xc8a0ff), Color::Hex(0xf0e0ff)};
+constexpr BoltColours kFrostBolt{Color::Hex(0x4cc4ff), Color::Hex(0xb8ecff), Color::Hex(0xf4fcff)};
+
+void PaintBolt(Canvas& c, int frame, const BoltColours& colours) {
   float pulse = 1.0f + 0.12f * std::sin(frame * kPi * 0.5f);
-  c.Capsule({-0.3f, 0.0f}, {0.0f, 0.0f}, 0.01f, 0.07f * pulse, Glow(core, 0.45f));
-  c.Circle({0.02f, 0.0f}, 0.13f * pulse, Glow(core, 0.35f));
-  c.Circle({0.02f, 0.0f}, 0.075f * pulse, Toon(Color::Hex(0xc8a0ff), 1.0f, 0.6f, 1.5f));
+  c.Capsule({-0.3f, 0.0f}, {0.0f, 0.0f}, 0.01f, 0.07f * pulse, Glow(colours.glow, 0.45f));
+  c.Circle({0.02f, 0.0f}, 0.13f * pulse, Glow(colours.glow, 0.35f));
+  c.Circle({0.02f, 0.0f}, 0.075f * pulse, Toon(colours.core, 1.0f, 0.6f, 1.5f));
   c.Circle({0.02f, 0.0f}, 0.04f, Glow(Color::White(), 0.95f));
   // Sparks circling the bolt, a quarter turn further each frame.
   for (int i = 0; i < 3; ++i) {
     float a = (frame * 30.0f + i * 120.0f) * kDeg2Rad;
     Vec2 at{0.02f + std::cos(a) * 0.12f, std::sin(a) * 0.1f};
-    c.Star(at, 4, 0.035f, 0.01f, frame * 20.0f, Glow(Color::Hex(0xf0e0ff)));
+    c.Star(at, 4, 0.035f, 0.01f, frame * 20.0f, Glow(colours.spark));
   }
 }
 
@@ -94,12 +104,15 @@ std::vector<ArtSequence> PaintProjectiles() {
     out.push_back(frames.Finish("Projectile", "Bullet", {{"head", {0.06f, 0.0f}}}));
   }
   {
-    auto frames = Centered(0.34f, 0.18f);
-    for (int i = 0; i < 4; ++i) {
-      PaintBolt(frames.Begin(), i);
-      frames.End();
+    for (const auto& [name, colours] :
+         {std::pair{"MagicBolt", kMagicBolt}, std::pair{"FrostBolt", kFrostBolt}}) {
+      auto frames = Centered(0.34f, 0.18f);
+      for (int i = 0; i < 4; ++i) {
+        PaintBolt(frames.Begin(), i, colours);
+        frames.End();
+      }
+      out.push_back(frames.Finish("Projectile", name, {{"head", {0.15f, 0.0f}}}));
     }
-    out.push_back(frames.Finish("Projectile", "MagicBolt", {{"head", {0.15f, 0.0f}}}));
   }
   {
     auto frames = Centered(0.16f, 0.18f);

@@ -150,8 +150,9 @@ std::vector<ArtSequence> PaintHuman(const HumanKind& k) {
 }  // namespace
 
 std::vector<std::string> UnitKindNames() {
-  return {"Goblin", "Orc", "Skeleton", "Archer", "Gunner",   "Bomber",      "Shaman",
-          "Troll",  "Imp", "Wolf",     "Knight", "Spearman", "PlayerArcher"};
+  return {"Goblin", "Orc",       "Skeleton", "Archer",      "Gunner", "Bomber",
+          "Shaman", "Troll",     "Imp",      "Wolf",        "Knight", "Spearman",
+          "Ranger", "FrostMage", "Guardian", "PlayerArcher"};
 }
 
 std::vector<ArtSequence> PaintUnitKind(std::string_view kind) {

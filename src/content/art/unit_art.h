@@ -14,7 +14,7 @@
 
 namespace rampart::art {
 
-/// The kinds, in catalogue order: the enemies, the two allies, the wolf, the player's archer.
+/// The kinds, in catalogue order: the enemies, the wolf, the allies, the player's archer.
 std::vector<std::string> UnitKindNames();
 /// Paints every animation of one kind; empty for an unknown kind.
 std::vector<ArtSequence> PaintUnitKind(std::string_view kind);

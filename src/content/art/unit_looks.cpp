@@ -458,6 +458,31 @@ HumanKind Bomber() {
   return k;
 }
 
+// A robe in the top colour: a skirt to the ankles that sways with the stride, and the body.
+void DrawRobe(Canvas& c, const Humanoid& h, const HumanJoints& j, const HumanPose& p) {
+  Color robe = h.Look().top;
+  {
+    float sway = 0.18f * std::sin(p.thighF * kDeg2Rad) - 0.1f * std::sin(p.thighB * kDeg2Rad);
+    ScopedFrame f(c, j.hip, j.torsoAngle);
+    float w = h.Body().waistRadius;
+    Vec2 skirt[] = {{-w * 1.1f, w},
+                    {w * 1.1f, w},
+                    {w * 1.9f + sway, -0.42f},
+                    {w * 0.5f + sway * 0.5f, -0.46f},
+                    {-w * 1.7f + sway * 0.3f, -0.42f}};
+    c.Polygon(skirt, Toon(robe, kLineWidth, 0.6f, kCel), 0.01f);
+    c.Line({w * 0.2f, w}, {w * 0.9f + sway * 0.8f, -0.42f}, 0.012f, Flat(Shade(robe, 0.7f)));
+  }
+  c.Capsule(j.hip, j.neck, h.Body().waistRadius, h.Body().chestRadius,
+            Toon(robe, kLineWidth, 0.6f));
+}
+
+// Robed figures draw the far leg first and the near one over it, both under the robe.
+void DrawRobedLegs(Canvas& c, const Humanoid& h, const HumanJoints& j, const HumanPose&) {
+  h.DrawLeg(c, j.hip, j.kneeB, j.ankleB, j.toeB, true);
+  h.DrawLeg(c, j.hip, j.kneeF, j.ankleF, j.toeF, false);
+}
+
 // --- Shaman ----------------------------------------------------------------------------
 
 HumanKind Shaman() {
@@ -473,27 +498,9 @@ HumanKind Shaman() {
   l.bottom = Color::Hex(0x3e2a52);
   l.shoes = Color::Hex(0x3a2a22);
   l.longSleeves = true;
-  l.legs = [](Canvas& c, const Humanoid& h, const HumanJoints& j, const HumanPose&) {
-    h.DrawLeg(c, j.hip, j.kneeB, j.ankleB, j.toeB, true);
-    h.DrawLeg(c, j.hip, j.kneeF, j.ankleF, j.toeF, false);
-  };
+  l.legs = DrawRobedLegs;
   l.torso = [](Canvas& c, const Humanoid& h, const HumanJoints& j, const HumanPose& p) {
-    Color robe = h.Look().top;
-    {
-      // The robe's skirt sways with the stride.
-      float sway = 0.18f * std::sin(p.thighF * kDeg2Rad) - 0.1f * std::sin(p.thighB * kDeg2Rad);
-      ScopedFrame f(c, j.hip, j.torsoAngle);
-      float w = h.Body().waistRadius;
-      Vec2 skirt[] = {{-w * 1.1f, w},
-                      {w * 1.1f, w},
-                      {w * 1.9f + sway, -0.42f},
-                      {w * 0.5f + sway * 0.5f, -0.46f},
-                      {-w * 1.7f + sway * 0.3f, -0.42f}};
-      c.Polygon(skirt, Toon(robe, kLineWidth, 0.6f, kCel), 0.01f);
-      c.Line({w * 0.2f, w}, {w * 0.9f + sway * 0.8f, -0.42f}, 0.012f, Flat(Shade(robe, 0.7f)));
-    }
-    c.Capsule(j.hip, j.neck, h.Body().waistRadius, h.Body().chestRadius,
-              Toon(robe, kLineWidth, 0.6f));
+    DrawRobe(c, h, j, p);
     ScopedFrame f(c, j.hip, j.torsoAngle);
     float t = h.Body().torso;
     c.RoundRect({0.0f, 0.06f}, {0.13f, 0.03f}, 0.01f, 0.0f,
@@ -539,6 +546,108 @@ HumanKind Shaman() {
   };
   HumanPose& s = k.stance;
   s.lean = 4;
+  s.shoulderF = 35, s.elbowF = 40, s.weapon = 95;
+  s.shoulderB = -5, s.elbowB = 25;
+  k.attackStance = s;
+  k.attack = AttackStyle::Cast;
+  k.fire = FirePoint::StaffGem;
+  k.stride = 20;
+  k.armSwing = 10;
+  k.swingFrontArm = false;
+  return k;
+}
+
+// --- Frost mage (ally) -------------------------------------------------------------------
+
+// A staff of pale wood crowned with an ice crystal; the crystal sits 0.15 past `up` along the
+// staff, where the caster's "fire" anchor is (see unit_art).
+void DrawCrystalStaff(Canvas& c, Vec2 hand, float angle, float up, float down, float glow) {
+  const Color ice = Color::Hex(0x9fe6ff);
+  {
+    ScopedFrame f(c, hand, angle);
+    c.Capsule({-down, 0}, {up, 0}, 0.02f, 0.025f, Toon(Color::Hex(0xcfb28a), kThinLine + 0.3f));
+    c.RoundRect({up * 0.5f, 0}, {0.018f, 0.03f}, 0.008f, 0.0f,
+                Toon(Color::Hex(0xd8e2ea), kThinLine));
+    // Silver prongs holding the crystal.
+    for (float side : {-1.0f, 1.0f}) {
+      c.Line({up - 0.02f, 0.0f}, {up + 0.1f, side * 0.05f}, 0.012f,
+             Toon(Color::Hex(0xd8e2ea), 1.0f, 0.3f, 0.0f));
+    }
+  }
+  const Vec2 gem = hand + AngleDir(angle) * (up + 0.15f);
+  if (glow > 0.0f) {
+    c.Circle(gem, 0.1f + 0.22f * glow, Glow(ice, 0.2f + 0.35f * glow));
+    c.Circle(gem, 0.06f + 0.1f * glow, Glow(Color::White(), 0.3f + 0.4f * glow));
+  }
+  Vec2 along = AngleDir(angle);
+  Vec2 across = AngleDir(angle + 90.0f);
+  Vec2 crystal[] = {gem + along * 0.11f, gem + across * 0.05f, gem - along * 0.08f,
+                    gem - across * 0.05f};
+  c.Polygon(crystal, Toon(ice, kThinLine, 0.6f, 2.0f), 0.005f);
+  c.Line(gem + along * 0.09f, gem - along * 0.06f, 0.01f, Flat(Color::White(), 0.8f));
+}
+
+HumanKind FrostMage() {
+  HumanKind k;
+  k.name = "FrostMage";
+  HumanLook& l = k.look;
+  HumanBody& b = l.body;
+  b.thigh = 0.25f, b.shin = 0.24f, b.foot = 0.13f, b.legRadius = 0.052f;
+  b.torso = 0.38f, b.waistRadius = 0.11f, b.chestRadius = 0.13f;
+  b.headRadius = 0.145f, b.headOffset = {0.04f, 0.14f};
+  l.skin = Color::Hex(0xf3d2b4);
+  l.top = Color::Hex(0x2f6cc4);
+  l.bottom = Color::Hex(0x234a86);
+  l.shoes = Color::Hex(0x2a2a3a);
+  l.longSleeves = true;
+  l.legs = DrawRobedLegs;
+  l.torso = [](Canvas& c, const Humanoid& h, const HumanJoints& j, const HumanPose& p) {
+    DrawRobe(c, h, j, p);
+    ScopedFrame f(c, j.hip, j.torsoAngle);
+    float t = h.Body().torso;
+    // White trim down the front and a silver sash with a snowflake clasp.
+    c.Line({h.Body().chestRadius * 0.75f, t * 0.95f}, {h.Body().waistRadius * 0.9f, 0.0f}, 0.02f,
+           Flat(Color::Hex(0xeef6ff)));
+    c.RoundRect({0.0f, 0.06f}, {0.12f, 0.028f}, 0.01f, 0.0f,
+                Toon(Color::Hex(0xc8d6e2), kThinLine, 0.4f, 0.0f));
+    c.Star({0.05f, 0.06f}, 6, 0.035f, 0.012f, 0.0f, Toon(Color::Hex(0x9fe6ff), 1.0f, 0.3f, 0.0f));
+  };
+  l.head = [](Canvas& c, const Humanoid& h, const HumanJoints& j, const HumanPose& p) {
+    InHead(c, j, [&] {
+      float r = h.Body().headRadius;
+      Color skin = h.Look().skin;
+      c.Circle({0.05f * r, -0.05f * r}, 0.95f * r, Toon(skin, kLineWidth, 0.6f, kCel));
+      c.Ellipse({0.98f * r, -0.1f * r}, {0.18f * r, 0.16f * r}, 0.0f,
+                Toon(Shade(skin, 0.93f), kThinLine, 0.4f, 0.0f));
+      DrawEye(c, {0.52f * r, 0.12f * r}, 0.2f * r, p.face, Color::Hex(0x3a9ad8), true,
+              Color::Hex(0xe8eef4));
+      // A long white beard over the chin.
+      Vec2 beard[] = {{0.05f * r, -0.3f * r},
+                      {1.0f * r, -0.4f * r},
+                      {0.75f * r, -1.25f * r},
+                      {0.45f * r, -1.6f * r},
+                      {0.15f * r, -1.1f * r}};
+      c.Polygon(beard, Toon(Color::Hex(0xf2f4f8), kThinLine + 0.4f, 0.4f, 2.0f), 0.02f);
+      DrawMouth(c, {0.7f * r, -0.5f * r}, 0.3f * r, p.face, false);
+      // A tall pointed hat with a wide brim, its tip bent back.
+      Paint hat = Toon(Color::Hex(0x24539c), kLineWidth, 0.6f, kCel);
+      Vec2 cone[] = {{-0.8f * r, 0.45f * r},
+                     {0.85f * r, 0.45f * r},
+                     {-0.2f * r, 1.7f * r},
+                     {-0.9f * r, 2.0f * r},
+                     {-0.45f * r, 1.5f * r}};
+      c.Polygon(cone, hat, 0.02f);
+      c.Ellipse({0.0f, 0.45f * r}, {1.35f * r, 0.2f * r}, -4.0f, hat);
+      c.Line({-0.75f * r, 0.62f * r}, {0.8f * r, 0.62f * r}, 0.08f * r, Flat(Color::Hex(0xc8d6e2)));
+      c.Star({-0.2f * r, 1.05f * r}, 6, 0.22f * r, 0.08f * r, 0.0f,
+             Flat(Color::Hex(0x9fe6ff), 0.9f));
+    });
+  };
+  l.frontItem = [](Canvas& c, const Humanoid&, const HumanJoints& j, const HumanPose& p) {
+    DrawCrystalStaff(c, j.handF, p.weapon, 0.55f, 0.45f, p.action);
+  };
+  HumanPose& s = k.stance;
+  s.lean = 2;
   s.shoulderF = 35, s.elbowF = 40, s.weapon = 95;
   s.shoulderB = -5, s.elbowB = 25;
   k.attackStance = s;
@@ -702,7 +811,61 @@ HumanKind Imp() {
   return k;
 }
 
-// --- Knight (ally) ---------------------------------------------------------------------
+// --- Knights (allies) ------------------------------------------------------------------
+
+// The colours of a knight's harness: helm and plume, tabard and the charge on it.
+struct Heraldry {
+  Color helm;
+  Color plume;
+  Color tabard;
+  Color charge;
+  Color visorGlow;
+  Color ridge;  // the helm's crest line
+};
+
+// A tabard over the breastplate with a cross on the chest and a belt, in the torso's frame.
+void DrawTabard(Canvas& c, const Humanoid& h, const HumanJoints& j, const Heraldry& arms) {
+  ScopedFrame f(c, j.hip, j.torsoAngle);
+  float t = h.Body().torso;
+  float w = h.Body().chestRadius;
+  Vec2 tabard[] = {{-w * 0.95f, t * 0.92f},
+                   {w * 0.95f, t * 0.92f},
+                   {w * 1.0f, -0.16f},
+                   {w * 0.1f, -0.19f},
+                   {-w * 0.9f, -0.15f}};
+  c.Polygon(tabard, Toon(arms.tabard, kLineWidth, 0.6f, kCel), 0.01f);
+  Paint gold = Toon(arms.charge, kThinLine, 0.3f, 0.0f);
+  c.RoundRect({w * 0.15f, t * 0.45f}, {0.022f, 0.13f}, 0.005f, 0.0f, gold);
+  c.RoundRect({w * 0.15f, t * 0.55f}, {0.08f, 0.022f}, 0.005f, 0.0f, gold);
+  c.RoundRect({0.0f, 0.04f}, {w * 1.02f, 0.028f}, 0.01f, 0.0f,
+              Toon(Color::Hex(0x5a3a22), kThinLine, 0.3f, 0.0f));
+}
+
+// A great helm with a slit visor, breathing holes and a plume streaming back from the crest.
+void DrawGreatHelm(Canvas& c, const Humanoid& h, const HumanJoints& j, const HumanPose& p,
+                   const Heraldry& arms) {
+  InHead(c, j, [&] {
+    float r = h.Body().headRadius;
+    BlobPart plume[] = {{{-0.2f * r, 1.3f * r}, {0.5f * r, 0.22f * r}, 15},
+                        {{-0.8f * r, 1.15f * r}, {0.45f * r, 0.17f * r}, -15},
+                        {{-1.2f * r, 0.8f * r}, {0.32f * r, 0.13f * r}, -50}};
+    c.Blob(plume, 0.05f, Toon(arms.plume, kLineWidth, 0.6f, 2.0f));
+    Vec2 helm[] = {{-0.9f * r, 0.75f * r}, {-0.55f * r, 1.0f * r}, {0.55f * r, 1.0f * r},
+                   {0.95f * r, 0.7f * r},  {1.0f * r, -0.55f * r}, {0.7f * r, -0.95f * r},
+                   {-0.85f * r, -0.9f * r}};
+    c.Polygon(helm, Toon(arms.helm, kLineWidth, 0.7f, kCel), 0.03f);
+    c.RoundRect({0.55f * r, 0.12f * r}, {0.42f * r, 0.06f * r}, 0.02f * r, 0.0f,
+                Flat(Color::Hex(0x181820)));
+    if (p.face == kFaceFierce) {
+      c.Circle({0.75f * r, 0.12f * r}, 0.05f * r, Glow(arms.visorGlow));
+    }
+    for (int i = 0; i < 3; ++i) {
+      c.Circle({0.75f * r, (-0.3f - 0.15f * i) * r}, 0.045f * r, Flat(Color::Hex(0x282830)));
+    }
+    c.Line({0.1f * r, 0.98f * r}, {0.1f * r, -0.85f * r}, 0.06f * r, Flat(arms.ridge, 0.8f));
+    c.Circle({-0.1f * r, 0.45f * r}, 0.14f * r, Flat(Color::White(), 0.35f));
+  });
+}
 
 HumanKind Knight() {
   HumanKind k;
@@ -720,47 +883,13 @@ HumanKind Knight() {
   l.shoes = Color::Hex(0x7d8893);
   l.longSleeves = true;
   l.bootsHigh = true;
-  l.torsoDetail = [](Canvas& c, const Humanoid& h, const HumanJoints& j, const HumanPose&) {
-    ScopedFrame f(c, j.hip, j.torsoAngle);
-    float t = h.Body().torso;
-    float w = h.Body().chestRadius;
-    Color blue = Color::Hex(0x2f60b8);
-    Vec2 tabard[] = {{-w * 0.95f, t * 0.92f},
-                     {w * 0.95f, t * 0.92f},
-                     {w * 1.0f, -0.16f},
-                     {w * 0.1f, -0.19f},
-                     {-w * 0.9f, -0.15f}};
-    c.Polygon(tabard, Toon(blue, kLineWidth, 0.6f, kCel), 0.01f);
-    Paint gold = Toon(Color::Hex(0xf2c53a), kThinLine, 0.3f, 0.0f);
-    c.RoundRect({w * 0.15f, t * 0.45f}, {0.022f, 0.13f}, 0.005f, 0.0f, gold);
-    c.RoundRect({w * 0.15f, t * 0.55f}, {0.08f, 0.022f}, 0.005f, 0.0f, gold);
-    c.RoundRect({0.0f, 0.04f}, {w * 1.02f, 0.028f}, 0.01f, 0.0f,
-                Toon(Color::Hex(0x5a3a22), kThinLine, 0.3f, 0.0f));
+  const Heraldry arms{Color::Hex(0xc3ccd4), Color::Hex(0x3b74d8), Color::Hex(0x2f60b8),
+                      Color::Hex(0xf2c53a), Color::Hex(0x90c0ff), Color::Hex(0x8f9aa4)};
+  l.torsoDetail = [arms](Canvas& c, const Humanoid& h, const HumanJoints& j, const HumanPose&) {
+    DrawTabard(c, h, j, arms);
   };
-  l.head = [](Canvas& c, const Humanoid& h, const HumanJoints& j, const HumanPose& p) {
-    InHead(c, j, [&] {
-      float r = h.Body().headRadius;
-      // Plume first, streaming back from the crest.
-      BlobPart plume[] = {{{-0.2f * r, 1.3f * r}, {0.5f * r, 0.22f * r}, 15},
-                          {{-0.8f * r, 1.15f * r}, {0.45f * r, 0.17f * r}, -15},
-                          {{-1.2f * r, 0.8f * r}, {0.32f * r, 0.13f * r}, -50}};
-      c.Blob(plume, 0.05f, Toon(Color::Hex(0x3b74d8), kLineWidth, 0.6f, 2.0f));
-      Vec2 helm[] = {{-0.9f * r, 0.75f * r}, {-0.55f * r, 1.0f * r}, {0.55f * r, 1.0f * r},
-                     {0.95f * r, 0.7f * r},  {1.0f * r, -0.55f * r}, {0.7f * r, -0.95f * r},
-                     {-0.85f * r, -0.9f * r}};
-      c.Polygon(helm, Toon(Color::Hex(0xc3ccd4), kLineWidth, 0.7f, kCel), 0.03f);
-      c.RoundRect({0.55f * r, 0.12f * r}, {0.42f * r, 0.06f * r}, 0.02f * r, 0.0f,
-                  Flat(Color::Hex(0x181820)));
-      if (p.face == kFaceFierce) {
-        c.Circle({0.75f * r, 0.12f * r}, 0.05f * r, Glow(Color::Hex(0x90c0ff)));
-      }
-      for (int i = 0; i < 3; ++i) {
-        c.Circle({0.75f * r, (-0.3f - 0.15f * i) * r}, 0.045f * r, Flat(Color::Hex(0x282830)));
-      }
-      c.Line({0.1f * r, 0.98f * r}, {0.1f * r, -0.85f * r}, 0.06f * r,
-             Flat(Color::Hex(0x8f9aa4), 0.8f));
-      c.Circle({-0.1f * r, 0.45f * r}, 0.14f * r, Flat(Color::White(), 0.35f));
-    });
+  l.head = [arms](Canvas& c, const Humanoid& h, const HumanJoints& j, const HumanPose& p) {
+    DrawGreatHelm(c, h, j, p, arms);
   };
   l.backHand = [](Canvas& c, const Humanoid&, const HumanJoints& j, const HumanPose& p) {
     DrawKiteShield(c, j.handB + Vec2{0.04f, 0.02f}, 0.5f, -p.lean * 0.3f, Color::Hex(0x2f60b8),
@@ -778,6 +907,52 @@ HumanKind Knight() {
   k.stride = 24;
   k.armSwing = 14;
   k.weaponReach = 0.58f;
+  return k;
+}
+
+// The guardian: a knight a head taller in dark steel and crimson, with a great axe in both
+// hands that it brings down on everything in front of it.
+HumanKind Guardian() {
+  HumanKind k;
+  k.name = "Guardian";
+  HumanLook& l = k.look;
+  HumanBody& b = l.body;
+  b.thigh = 0.33f, b.shin = 0.32f, b.foot = 0.17f, b.legRadius = 0.085f;
+  b.torso = 0.52f, b.waistRadius = 0.17f, b.chestRadius = 0.2f;
+  b.headRadius = 0.17f, b.headOffset = {0.04f, 0.17f};
+  b.upperArm = 0.28f, b.foreArm = 0.27f, b.armRadius = 0.075f, b.handRadius = 0.072f;
+  b.shoulderDrop = 0.08f;
+  Color steel = Color::Hex(0x7f8c98);
+  l.skin = Color::Hex(0x66717c);  // gauntlets
+  l.top = steel;
+  l.bottom = steel;
+  l.shoes = Color::Hex(0x545e68);
+  l.longSleeves = true;
+  l.bootsHigh = true;
+  l.backGrip = -0.2f;
+  const Heraldry arms{Color::Hex(0x8f9ba6), Color::Hex(0xc8302c), Color::Hex(0x9a2630),
+                      Color::Hex(0xf2c53a), Color::Hex(0xffb070), Color::Hex(0x5e6872)};
+  l.torsoDetail = [arms](Canvas& c, const Humanoid& h, const HumanJoints& j, const HumanPose&) {
+    DrawTabard(c, h, j, arms);
+    // Round pauldron over the near shoulder.
+    c.Ellipse(j.shoulder + Vec2{0.0f, 0.02f}, {0.11f, 0.085f}, 0.0f,
+              Toon(Color::Hex(0x96a2ad), kLineWidth, 0.7f, kCel));
+  };
+  l.head = [arms](Canvas& c, const Humanoid& h, const HumanJoints& j, const HumanPose& p) {
+    DrawGreatHelm(c, h, j, p, arms);
+  };
+  l.frontItem = [](Canvas& c, const Humanoid&, const HumanJoints& j, const HumanPose& p) {
+    DrawAxe(c, j.handF, p.weapon, 0.78f, 0.26f);
+  };
+  HumanPose& s = k.stance;
+  s.lean = 8;
+  s.shoulderF = 30, s.elbowF = 45, s.weapon = 60;
+  s.thighF = 10, s.kneeF = 14, s.thighB = -10, s.kneeB = 14;
+  k.attackStance = s;
+  k.attack = AttackStyle::Smash;
+  k.stride = 20;
+  k.armSwing = 8;
+  k.weaponReach = 0.75f;
   return k;
 }
 
@@ -859,6 +1034,9 @@ std::vector<HumanKind> HumanKinds() {
   kinds.push_back(Imp());
   kinds.push_back(Knight());
   kinds.push_back(Spearman());
+  kinds.push_back(Bowman("Ranger", Color::Hex(0x3d7a34), Color::Hex(0x5b8c3e), false));
+  kinds.push_back(FrostMage());
+  kinds.push_back(Guardian());
   HumanKind player = Bowman("PlayerArcher", Color::Hex(0x2b56a0), Color::Hex(0x3f80d2), false);
   player.attackAnim = "shoot";
   player.attackFrames = 4;

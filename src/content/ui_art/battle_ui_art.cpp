@@ -10,6 +10,7 @@
 
 #include "content/art/painter.h"
 #include "content/art/palette.h"
+#include "platform/render/pixel_canvas.h"
 #include "platform/render/texture_registry.h"
 
 namespace rampart {
@@ -30,9 +31,7 @@ Canvas MakeCanvas(int width, int height) {
 }
 
 Sprite Upload(const Canvas& c) {
-  std::vector<uint32_t> rgba = c.ToRgba();
-  TextureId id = TextureRegistry::Global().Create(c.Width(), c.Height(), rgba.data());
-  return Sprite::WholeTexture(id, {0.5f, 0.5f}, 100.0f);
+  return c.Pixels().MakeSprite({0.5f, 0.5f}, 100.0f);
 }
 
 SlicedSprite UploadSliced(const Canvas& c, Vec4 border) {
@@ -355,21 +354,7 @@ float SourceAlong(float out, float outLen, float srcLen, float lead, float trail
   return lead + t * (srcLen - lead - trail);
 }
 
-struct Premultiplied {
-  float r = 0, g = 0, b = 0, a = 0;
-};
-
-std::vector<Premultiplied> ToPremultiplied(const TextureView& v) {
-  std::vector<Premultiplied> out(v.pixels.size());
-  for (size_t i = 0; i < out.size(); ++i) {
-    uint32_t p = v.pixels[i];
-    float a = static_cast<float>(p & 0xffu) / 255.0f;
-    out[i] = {static_cast<float>(p >> 24) / 255.0f * a,
-              static_cast<float>((p >> 16) & 0xffu) / 255.0f * a,
-              static_cast<float>((p >> 8) & 0xffu) / 255.0f * a, a};
-  }
-  return out;
-}
+using Premultiplied = PremultipliedFormat::Pixel;
 
 // Where one output column (or row) samples the source: the two neighbouring source indices and
 // the weight of the second.
@@ -402,10 +387,7 @@ uint32_t Mix(const Premultiplied& p00, const Premultiplied& p10, const Premultip
   float r = (p00.r * w00 + p10.r * w10 + p01.r * w01 + p11.r * w11) / a;
   float g = (p00.g * w00 + p10.g * w10 + p01.g * w01 + p11.g * w11) / a;
   float b = (p00.b * w00 + p10.b * w10 + p01.b * w01 + p11.b * w11) / a;
-  auto byte = [](float c) {
-    return static_cast<uint32_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f);
-  };
-  return byte(r) << 24 | byte(g) << 16 | byte(b) << 8 | byte(a);
+  return PackRgba(Color{r, g, b, a});
 }
 
 }  // namespace
@@ -433,26 +415,24 @@ Sprite FrameAt(const SlicedSprite& frame, Vec2 size, float detail) {
     }
   }
 
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  PixelCanvas out(width, height);
   const Vec4& border = frame.border;  // x left, y bottom, z right, w top
-  std::vector<Premultiplied> source = ToPremultiplied(src);
+  PremultipliedCanvas source = PremultipliedCanvas::FromRgba(src.width, src.height, src.pixels);
   std::vector<Tap> columns = Taps(width, src.width, border.x, border.z, detail);
   // Rows run downwards: the top border leads.
   std::vector<Tap> rows = Taps(height, src.height, border.w, border.y, detail);
-  const size_t stride = static_cast<size_t>(src.width);
   for (int y = 0; y < height; ++y) {
     const Tap& row = rows[static_cast<size_t>(y)];
-    const Premultiplied* top = &source[static_cast<size_t>(row.first) * stride];
-    const Premultiplied* bottom = &source[static_cast<size_t>(row.second) * stride];
-    uint32_t* out = &pixels[static_cast<size_t>(y) * static_cast<size_t>(width)];
+    const Premultiplied* top = &source.At(0, row.first);
+    const Premultiplied* bottom = &source.At(0, row.second);
     for (int x = 0; x < width; ++x) {
       const Tap& c = columns[static_cast<size_t>(x)];
-      out[x] =
+      out.At(x, y) =
           Mix(top[c.first], top[c.second], bottom[c.first], bottom[c.second], c.weight, row.weight);
     }
   }
-  TextureId id = registry.Create(width, height, pixels.data());
-  Made entry{Sprite::WholeTexture(id, {0.5f, 0.5f}, 100.0f), registry.Get(id).revision};
+  Sprite sprite = out.MakeSprite({0.5f, 0.5f}, 100.0f);
+  Made entry{sprite, registry.Get(sprite.texture).revision};
   made[key] = entry;
   return entry.sprite;
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "content/art/painter.h"
 #include "content/art/palette.h"
@@ -34,9 +33,7 @@ Canvas MakeCanvas(int width, int height, float scale = 1.0f) {
 }
 
 Sprite Upload(const Canvas& c) {
-  std::vector<uint32_t> rgba = c.ToRgba();
-  TextureId id = TextureRegistry::Global().Create(c.Width(), c.Height(), rgba.data());
-  return Sprite::WholeTexture(id, {0.5f, 0.5f}, 100.0f);
+  return c.Pixels().MakeSprite({0.5f, 0.5f}, 100.0f);
 }
 
 SlicedSprite PaintSpeedFace() {

@@ -6,14 +6,14 @@
 //
 // JSON form (every member optional except where noted):
 //   {
-//     "name": "Orc",
+//     "name": "Walker",
 //     "parameters": [ {"name": "hit", "type": "trigger"},
 //                     {"name": "isDead", "type": "bool", "default": false},
 //                     {"name": "speed", "type": "float", "default": 0},
 //                     {"name": "variant", "type": "int", "default": 0} ],
 //     "clips": [ {"name": "Walk", "length": 0.8, "loop": true, "tint": [1, 1, 1, 1],
-//                 "frames": [ {"time": 0, "sprite": "orc_walk_0"}, ... ],
-//                 "events": [ {"time": 0.4, "function": "AnimShoot"} ]} ],
+//                 "frames": [ {"time": 0, "sprite": "walker_walk_0"}, ... ],
+//                 "events": [ {"time": 0.4, "function": "OnStep"} ]} ],
 //     "states": [ {"name": "Walk", "clip": "Walk", "speed": 1} ],        (at least one)
 //     "defaultState": "Walk",                                           (else the first state)
 //     "transitions": [

@@ -1,4 +1,4 @@
-// A small synthesiser for the game's own sounds: each sound is a recipe of voices (oscillator,
+// A small synthesiser for sounds made in code: each sound is a recipe of voices (oscillator,
 // pitch sweep, vibrato, ADSR envelope, low- and high-pass filters) mixed into one mono clip.
 // Rendering is deterministic: the same recipe always gives the same samples (noise comes from a
 // seeded generator), so generated sounds can be tested and cached.

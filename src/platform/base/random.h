@@ -1,7 +1,7 @@
-// The game's random numbers: one seedable generator for the whole process, behind a static
+// Random numbers: one seedable generator for the whole process, behind a static
 // facade like a game engine's. The generator (xoshiro256**) and the mapping to floats and integer
 // ranges are our own code, so a seed gives the same sequence on every compiler and library
-// version; that is what lets a headless battle replay identically.
+// version; that is what lets a headless run replay identically.
 #pragma once
 
 #include <cstdint>

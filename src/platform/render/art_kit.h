@@ -1,8 +1,9 @@
-// Art kit: procedurally painted pictures for the interface and the backgrounds — rounded panels
-// and buttons, stars, the game's icons, bar frames and fills, soft particle dots, a sky
-// gradient and tileable hill silhouettes. Each painter returns a PixelCanvas (so callers can
-// paint more on it or save it); Register turns a canvas into a named sprite. Everything is
-// deterministic: the same arguments give the same pixels.
+// Art kit: procedurally painted pictures for interfaces and backgrounds — rounded panels and
+// buttons, bar frames and fills, soft particle dots, a sky gradient and tileable hill
+// silhouettes — and the shape painting they are made of, for pictures of one's own. Each
+// painter returns a PixelCanvas (so callers can paint more on it or save it); Register turns a
+// canvas into a named sprite. Everything is deterministic: the same arguments give the same
+// pixels.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +12,50 @@
 #include "platform/base/math.h"
 #include "platform/render/pixel_canvas.h"
 #include "platform/render/shader_property.h"
+#include "platform/render/shape_distance.h"
 #include "platform/render/sprite.h"
 
 namespace rampart::artkit {
+
+/// The colour with its red, green and blue scaled by k (clamped to 0 … 1), alpha kept.
+inline Color Scaled(Color c, float k) {
+  return {math::Clamp01(c.r * k), math::Clamp01(c.g * k), math::Clamp01(c.b * k), c.a};
+}
+
+/// Paints a shape over the whole canvas: `distance(pixel centre)` is its signed distance in
+/// pixels, `fillAt(pixel centre)` its colour there; a border `borderWidth` pixels wide lies
+/// inside the edge. Blended over what is there.
+template <class Distance, class Fill>
+void PaintShape(PixelCanvas& canvas, Distance distance, Fill fillAt, Color border = Color::Clear(),
+                float borderWidth = 0.0f) {
+  for (int y = 0; y < canvas.Height(); ++y) {
+    for (int x = 0; x < canvas.Width(); ++x) {
+      Vec2 p{x + 0.5f, y + 0.5f};
+      float d = distance(p);
+      float outer = Coverage(d);
+      if (outer <= 0.0f) continue;
+      Color fill = fillAt(p);
+      Color c = fill;
+      if (borderWidth > 0.0f) c = Color::Lerp(border, fill, Coverage(d + borderWidth));
+      canvas.Blend(x, y, c, outer);
+    }
+  }
+}
+
+/// PaintShape in one colour without a border.
+template <class Distance>
+void PaintFlat(PixelCanvas& canvas, Distance distance, Color color) {
+  PaintShape(canvas, distance, [color](Vec2) { return color; });
+}
+
+/// A fill lighter by `amount` at the top of [top, top + height] and as much darker at the
+/// bottom, for PaintShape.
+inline auto VerticalShade(Color base, float top, float height, float amount) {
+  return [=](Vec2 p) {
+    float t = height > 0.0f ? math::Clamp01((p.y - top) / height) : 0.0f;
+    return Scaled(base, 1.0f + amount * (1.0f - 2.0f * t));
+  };
+}
 
 struct PanelStyle {
   Color fill = Color::Hex(0x3B4A6B);
@@ -32,29 +74,6 @@ PixelCanvas RoundedPanel(int width, int height, const PanelStyle& style = {});
 Vec4 PanelSliceBorder(const PanelStyle& style);
 /// A raised button face: a rounded panel over a darker lip at the bottom.
 PixelCanvas ButtonFace(int width, int height, Color base, float radius = 18.0f);
-
-/// A five-pointed star: gold when filled, a dim hollow shape when empty.
-PixelCanvas Star(int size, bool filled);
-
-enum class Icon {
-  Coin,
-  ManaDrop,
-  Pause,
-  Play,
-  SpeedX2,
-  SoundOn,
-  SoundOff,
-  MusicOn,
-  MusicOff,
-  Home,
-  Restart,
-  Next,
-};
-/// A square icon on a transparent ground. Symbols are drawn in `color`; the coin and the mana
-/// drop have their own colours.
-PixelCanvas IconImage(Icon icon, int size, Color color = Color::White());
-/// "coin", "mana", "pause" …: the icon's name in sprite names.
-const char* IconName(Icon icon);
 
 /// The frame of a progress bar: a dark rounded outline around a dimmer inside.
 PixelCanvas BarFrame(int width, int height, Color frame = Color::Hex(0x15171C),
@@ -76,9 +95,4 @@ PixelCanvas Hills(int width, int height, Color color, uint32_t seed, float basel
 /// Registers the canvas as a sprite under the name (replacing an older one) and returns it.
 Sprite Register(const std::string& name, const PixelCanvas& canvas, Vec2 pivot = {0.5f, 0.5f},
                 float pixelsPerUnit = 100.0f);
-/// Registers the kit's standard interface set: "ui/panel", "ui/button_green", "ui/button_blue",
-/// "ui/button_red", "ui/star_full", "ui/star_empty", "ui/bar_frame", "ui/bar_fill", "ui/dot"
-/// and "icon/<name>" for every icon (see IconName).
-void RegisterStandardSprites();
-
 }  // namespace rampart::artkit

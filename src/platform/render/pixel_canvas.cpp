@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "platform/render/png_writer.h"
+#include "platform/render/shape_distance.h"
 #include "platform/render/texture_registry.h"
 
 namespace rampart {
 namespace {
 
-float Coverage(float signedDistance) {
-  return math::Clamp01(0.5f - signedDistance);
-}
+using artkit::Coverage;
 
 bool InsidePolygon(std::span<const Vec2> pts, float x, float y) {
   bool inside = false;
@@ -24,49 +24,44 @@ bool InsidePolygon(std::span<const Vec2> pts, float x, float y) {
   return inside;
 }
 
-float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
-  Vec2 ab = b - a;
-  float len2 = ab.SqrLength();
-  float t = len2 > 0.0f ? math::Clamp01(Vec2::Dot(p - a, ab) / len2) : 0.0f;
-  return Vec2::Distance(p, a + ab * t);
-}
+// Alpha at which a pixel counts as part of a shape for the outline.
+constexpr float kSolidAlpha = 128.0f / 255.0f;
 
 }  // namespace
 
-PixelCanvas::PixelCanvas(int width, int height, Color fill)
+template <class Format>
+BasicPixelCanvas<Format>::BasicPixelCanvas(int width, int height, Color fill)
     : width_(std::clamp(width, 1, TextureRegistry::kMaxSide)),
       height_(std::clamp(height, 1, TextureRegistry::kMaxSide)),
-      pixels_(static_cast<size_t>(width_) * height_, PackRgba(fill)) {}
+      pixels_(static_cast<size_t>(width_) * height_, Format::FromColor(fill)) {}
 
-uint32_t PixelCanvas::Get(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  return pixels_[static_cast<size_t>(y) * width_ + x];
+template <class Format>
+uint32_t BasicPixelCanvas<Format>::Get(int x, int y) const {
+  if (!Contains(x, y)) return 0;
+  return Format::ToRgba(At(x, y));
 }
 
-void PixelCanvas::Set(int x, int y, Color color) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[static_cast<size_t>(y) * width_ + x] = PackRgba(color);
+template <class Format>
+void BasicPixelCanvas<Format>::Set(int x, int y, Color color) {
+  if (!Contains(x, y)) return;
+  At(x, y) = Format::FromColor(color);
 }
 
-void PixelCanvas::Blend(int x, int y, Color color, float coverage) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  float sa = math::Clamp01(color.a) * math::Clamp01(coverage);
-  if (sa <= 0.0f) return;
-  uint32_t& p = pixels_[static_cast<size_t>(y) * width_ + x];
-  Color d = UnpackRgba(p);
-  float oa = sa + d.a * (1.0f - sa);
-  if (oa <= 0.0f) return;
-  auto mix = [&](float s, float dc) { return (s * sa + dc * d.a * (1.0f - sa)) / oa; };
-  p = PackRgba(Color{mix(color.r, d.r), mix(color.g, d.g), mix(color.b, d.b), oa});
+template <class Format>
+void BasicPixelCanvas<Format>::Blend(int x, int y, Color color, float coverage) {
+  if (!Contains(x, y)) return;
+  Format::Over(At(x, y), color, coverage);
 }
 
-void PixelCanvas::Clear(Color color) {
-  std::fill(pixels_.begin(), pixels_.end(), PackRgba(color));
+template <class Format>
+void BasicPixelCanvas<Format>::Clear(Color color) {
+  std::fill(pixels_.begin(), pixels_.end(), Format::FromColor(color));
 }
 
+template <class Format>
 template <typename CoverageFn>
-void PixelCanvas::FillBounded(float x0, float y0, float x1, float y1, Color color,
-                              CoverageFn coverage) {
+void BasicPixelCanvas<Format>::FillBounded(float x0, float y0, float x1, float y1, Color color,
+                                           CoverageFn coverage) {
   int ix0 = std::max(0, static_cast<int>(std::floor(x0)));
   int iy0 = std::max(0, static_cast<int>(std::floor(y0)));
   int ix1 = std::min(width_ - 1, static_cast<int>(std::ceil(x1)));
@@ -77,30 +72,27 @@ void PixelCanvas::FillBounded(float x0, float y0, float x1, float y1, Color colo
   }
 }
 
-void PixelCanvas::FillRect(const Rect& r, Color color) {
+template <class Format>
+void BasicPixelCanvas<Format>::FillRect(const Rect& r, Color color) {
   FillBounded(r.x, r.y, r.x + r.width, r.y + r.height, color, [&](float x, float y) {
     return r.Contains({x, y}) ? 1.0f : 0.0f;
   });
 }
 
-void PixelCanvas::FillRoundedRect(const Rect& r, float radius, Color color) {
-  float rad = std::clamp(radius, 0.0f, std::min(r.width, r.height) * 0.5f);
-  Vec2 c = r.Center();
-  Vec2 half{r.width * 0.5f - rad, r.height * 0.5f - rad};
+template <class Format>
+void BasicPixelCanvas<Format>::FillRoundedRect(const Rect& r, float radius, Color color) {
   FillBounded(r.x, r.y, r.x + r.width, r.y + r.height, color, [&](float x, float y) {
-    // Signed distance to a rounded box.
-    Vec2 q{std::fabs(x - c.x) - half.x, std::fabs(y - c.y) - half.y};
-    Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-    float d = outside.Length() + std::min(std::max(q.x, q.y), 0.0f) - rad;
-    return Coverage(d);
+    return Coverage(artkit::BoxDistance({x, y}, r, radius));
   });
 }
 
-void PixelCanvas::FillCircle(Vec2 center, float radius, Color color) {
+template <class Format>
+void BasicPixelCanvas<Format>::FillCircle(Vec2 center, float radius, Color color) {
   FillEllipse(center, {radius, radius}, color);
 }
 
-void PixelCanvas::FillEllipse(Vec2 c, Vec2 radii, Color color) {
+template <class Format>
+void BasicPixelCanvas<Format>::FillEllipse(Vec2 c, Vec2 radii, Color color) {
   if (!(radii.x > 0.0f) || !(radii.y > 0.0f)) return;
   FillBounded(
       c.x - radii.x, c.y - radii.y, c.x + radii.x, c.y + radii.y, color, [&](float x, float y) {
@@ -116,7 +108,8 @@ void PixelCanvas::FillEllipse(Vec2 c, Vec2 radii, Color color) {
       });
 }
 
-void PixelCanvas::FillPolygon(std::span<const Vec2> pts, Color color) {
+template <class Format>
+void BasicPixelCanvas<Format>::FillPolygon(std::span<const Vec2> pts, Color color) {
   if (pts.size() < 3) return;
   float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
   for (Vec2 p : pts) {
@@ -133,46 +126,50 @@ void PixelCanvas::FillPolygon(std::span<const Vec2> pts, Color color) {
   });
 }
 
-void PixelCanvas::DrawLine(Vec2 a, Vec2 b, float thickness, Color color) {
-  float r = std::max(thickness, 0.5f) * 0.5f;
+template <class Format>
+void BasicPixelCanvas<Format>::DrawLine(Vec2 a, Vec2 b, float thickness, Color color) {
+  float width = std::max(thickness, 0.5f);
+  float r = width * 0.5f;
   FillBounded(std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r,
               std::max(a.y, b.y) + r, color, [&](float x, float y) {
-                return Coverage(SegmentDistance({x, y}, a, b) - r);
+                return Coverage(artkit::SegmentDistance({x, y}, a, b, width));
               });
 }
 
-void PixelCanvas::VerticalGradient(const Rect& r, Color top, Color bottom) {
+template <class Format>
+void BasicPixelCanvas<Format>::VerticalGradient(const Rect& r, Color top, Color bottom) {
   int y0 = std::max(0, static_cast<int>(std::floor(r.y)));
   int y1 = std::min(height_, static_cast<int>(std::ceil(r.y + r.height)));
   int x0 = std::max(0, static_cast<int>(std::floor(r.x)));
   int x1 = std::min(width_, static_cast<int>(std::ceil(r.x + r.width)));
   for (int y = y0; y < y1; ++y) {
     float t = r.height > 1.0f ? (y + 0.5f - r.y) / r.height : 0.0f;
-    uint32_t c = PackRgba(Color::Lerp(top, bottom, math::Clamp01(t)));
+    Pixel c = Format::FromColor(Color::Lerp(top, bottom, math::Clamp01(t)));
     for (int x = x0; x < x1; ++x)
-      pixels_[static_cast<size_t>(y) * width_ + x] = c;
+      At(x, y) = c;
   }
 }
 
-void PixelCanvas::Outline(Color color, int thickness) {
-  const std::vector<uint32_t> source = pixels_;
+template <class Format>
+void BasicPixelCanvas<Format>::Outline(Color color, int thickness) {
+  const std::vector<Pixel> source = pixels_;
   auto alpha = [&](int x, int y) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    return static_cast<int>(PixelA(source[static_cast<size_t>(y) * width_ + x]));
+    if (!Contains(x, y)) return 0.0f;
+    return Format::Alpha(source[static_cast<size_t>(y) * width_ + x]);
   };
   const int t = std::max(1, thickness);
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
-      if (alpha(x, y) >= 128) continue;
-      int nearest = 0;
-      for (int dy = -t; dy <= t && nearest < 255; ++dy) {
+      if (alpha(x, y) >= kSolidAlpha) continue;
+      float nearest = 0.0f;
+      for (int dy = -t; dy <= t && nearest < 1.0f; ++dy) {
         for (int dx = -t; dx <= t; ++dx) {
           if (dx * dx + dy * dy <= t * t) nearest = std::max(nearest, alpha(x + dx, y + dy));
         }
       }
-      if (nearest >= 128) {
+      if (nearest >= kSolidAlpha) {
         // Under the outline goes whatever partly covered the pixel, so edges stay smooth.
-        Color under = UnpackRgba(source[static_cast<size_t>(y) * width_ + x]);
+        Color under = Format::ToColor(source[static_cast<size_t>(y) * width_ + x]);
         Set(x, y, color);
         Blend(x, y, under);
       }
@@ -180,38 +177,74 @@ void PixelCanvas::Outline(Color color, int thickness) {
   }
 }
 
-void PixelCanvas::AddNoise(uint32_t seed, float amount) {
+template <class Format>
+void BasicPixelCanvas<Format>::AddNoise(uint32_t seed, float amount) {
   uint32_t state = seed * 2654435761u + 1u;
-  for (uint32_t& p : pixels_) {
+  for (Pixel& p : pixels_) {
     state ^= state << 13, state ^= state >> 17, state ^= state << 5;
-    if (PixelA(p) == 0) continue;
+    if (Format::Alpha(p) == 0.0f) continue;
     float k = 1.0f + amount * (static_cast<float>(state & 0xFFFF) / 32767.5f - 1.0f);
-    Color c = UnpackRgba(p);
-    p = PackRgba(Color{c.r * k, c.g * k, c.b * k, c.a});
+    Color c = Format::ToColor(p);
+    p = Format::FromColor(Color{c.r * k, c.g * k, c.b * k, c.a});
   }
 }
 
-void PixelCanvas::ShadeBelow(float y, float factor) {
+template <class Format>
+void BasicPixelCanvas<Format>::ShadeBelow(float y, float factor) {
   int start = std::clamp(static_cast<int>(std::ceil(y)), 0, height_);
   for (int row = start; row < height_; ++row) {
     for (int x = 0; x < width_; ++x) {
-      uint32_t& p = pixels_[static_cast<size_t>(row) * width_ + x];
-      Color c = UnpackRgba(p);
-      p = PackRgba(Color{c.r * factor, c.g * factor, c.b * factor, c.a});
+      Pixel& p = At(x, row);
+      Color c = Format::ToColor(p);
+      p = Format::FromColor(Color{c.r * factor, c.g * factor, c.b * factor, c.a});
     }
   }
 }
 
-TextureId PixelCanvas::Upload() const {
-  return TextureRegistry::Global().Create(width_, height_, pixels_.data());
+template <class Format>
+BasicPixelCanvas<Format> BasicPixelCanvas<Format>::FromRgba(int width, int height,
+                                                            std::span<const uint32_t> rgba) {
+  if (width < 1 || height < 1 || width > TextureRegistry::kMaxSide ||
+      height > TextureRegistry::kMaxSide || rgba.size() < static_cast<size_t>(width) * height) {
+    return {};
+  }
+  BasicPixelCanvas canvas(width, height);
+  std::transform(rgba.begin(), rgba.begin() + static_cast<ptrdiff_t>(canvas.pixels_.size()),
+                 canvas.pixels_.begin(), Format::FromRgba);
+  return canvas;
 }
 
-Sprite PixelCanvas::MakeSprite(Vec2 pivot, float pixelsPerUnit) const {
+template <class Format>
+std::vector<uint32_t> BasicPixelCanvas<Format>::ToRgba() const {
+  std::vector<uint32_t> out(pixels_.size());
+  std::transform(pixels_.begin(), pixels_.end(), out.begin(), Format::ToRgba);
+  return out;
+}
+
+template <class Format>
+TextureId BasicPixelCanvas<Format>::Upload() const {
+  if constexpr (std::is_same_v<Pixel, uint32_t>) {
+    return TextureRegistry::Global().Create(width_, height_, pixels_.data());
+  } else {
+    return TextureRegistry::Global().Create(width_, height_, ToRgba().data());
+  }
+}
+
+template <class Format>
+Sprite BasicPixelCanvas<Format>::MakeSprite(Vec2 pivot, float pixelsPerUnit) const {
   return Sprite::WholeTexture(Upload(), pivot, pixelsPerUnit);
 }
 
-bool PixelCanvas::SavePng(const std::string& path) const {
-  return WritePng(path, width_, height_, pixels_);
+template <class Format>
+bool BasicPixelCanvas<Format>::SavePng(const std::string& path) const {
+  if constexpr (std::is_same_v<Pixel, uint32_t>) {
+    return WritePng(path, width_, height_, pixels_);
+  } else {
+    return WritePng(path, width_, height_, ToRgba());
+  }
 }
+
+template class BasicPixelCanvas<Rgba8Format>;
+template class BasicPixelCanvas<PremultipliedFormat>;
 
 }  // namespace rampart

@@ -1,7 +1,8 @@
-// A small software canvas for making the game's art in code: shapes with anti-aliased edges,
-// gradients, outlines and noise on an RGBA buffer, then registered as a texture or sprite.
-// Coordinates are texture pixels, origin top-left, y down; shapes sample pixel centres.
-// Drawing blends with ordinary "over" compositing in straight (not premultiplied) alpha.
+// The engine's raster canvas for making art in code: a grid of pixels in one of two formats
+// (see pixel_format.h) with blending, shapes with anti-aliased edges, gradients, outlines and
+// noise, then registered as a texture or sprite or saved as a PNG file. Coordinates are pixels,
+// origin top-left, y down; shapes sample pixel centres. Higher-level painters (transforms,
+// signed-distance shapes, shading) work on its pixels directly.
 #pragma once
 
 #include <cstdint>
@@ -11,19 +12,31 @@
 
 #include "platform/base/math.h"
 #include "platform/render/pixel.h"
+#include "platform/render/pixel_format.h"
 #include "platform/render/sprite.h"
 
 namespace rampart {
 
-class PixelCanvas {
+template <class Format>
+class BasicPixelCanvas {
  public:
+  using Pixel = typename Format::Pixel;
+
+  /// An empty canvas (no pixels) that ignores every call.
+  BasicPixelCanvas() = default;
   /// A canvas of the size (clamped to 1 … TextureRegistry::kMaxSide) filled with the colour.
-  PixelCanvas(int width, int height, Color fill = Color::Clear());
+  BasicPixelCanvas(int width, int height, Color fill = Color::Clear());
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  std::span<const uint32_t> Pixels() const { return pixels_; }
-  /// The pixel, or 0 (transparent) outside the canvas.
+  bool Empty() const { return pixels_.empty(); }
+  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  std::span<const Pixel> Pixels() const { return pixels_; }
+  /// The pixel itself, for painters working in the canvas's format; (x, y) must be inside.
+  Pixel& At(int x, int y) { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+  const Pixel& At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+
+  /// The pixel as 0xRRGGBBAA in straight alpha, or 0 (transparent) outside the canvas.
   uint32_t Get(int x, int y) const;
   /// Replaces a pixel (no blending); outside the canvas nothing happens.
   void Set(int x, int y, Color color);
@@ -48,6 +61,11 @@ class PixelCanvas {
   /// Darkens (factor < 1) or brightens the visible pixels of the lower part below y.
   void ShadeBelow(float y, float factor);
 
+  /// A canvas of w × h pixels read from 0xRRGGBBAA rows in straight alpha; empty when the size
+  /// is not positive or there are fewer pixels than it needs.
+  static BasicPixelCanvas FromRgba(int width, int height, std::span<const uint32_t> rgba);
+  /// The whole canvas as 0xRRGGBBAA rows in straight alpha.
+  std::vector<uint32_t> ToRgba() const;
   /// Registers the pixels as a new texture.
   TextureId Upload() const;
   /// Registers the pixels and returns a sprite covering the whole canvas.
@@ -58,9 +76,17 @@ class PixelCanvas {
   template <typename Coverage>
   void FillBounded(float x0, float y0, float x1, float y1, Color color, Coverage coverage);
 
-  int width_;
-  int height_;
-  std::vector<uint32_t> pixels_;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Pixel> pixels_;
 };
+
+/// 8-bit straight-alpha pixels, stored as the texture will hold them.
+using PixelCanvas = BasicPixelCanvas<Rgba8Format>;
+/// Float premultiplied pixels, for art painted in many layers.
+using PremultipliedCanvas = BasicPixelCanvas<PremultipliedFormat>;
+
+extern template class BasicPixelCanvas<Rgba8Format>;
+extern template class BasicPixelCanvas<PremultipliedFormat>;
 
 }  // namespace rampart

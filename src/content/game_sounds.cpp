@@ -1,4 +1,4 @@
-#include "platform/audio/game_sounds.h"
+#include "content/game_sounds.h"
 
 #include <array>
 #include <string>

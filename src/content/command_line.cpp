@@ -1,4 +1,4 @@
-#include "platform/engine/command_line.h"
+#include "content/command_line.h"
 
 #include <charconv>
 #include <limits>
