@@ -13,6 +13,7 @@
 #include "platform/base/random.h"
 #include "platform/base/system_language.h"
 #include "platform/engine/services.h"
+#include "platform/headless/fed_input_backend.h"
 #include "platform/headless/recording_audio_backend.h"
 #include "platform/headless/recording_render_backend.h"
 #include "platform/headless/scripted_input_backend.h"
@@ -36,8 +37,10 @@ constexpr Color kClearColour = Color::Hex(0x1b2436);
 GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
-  // Scenes go before the backends their scripts may still talk to.
+  // Scenes go before the backends their scripts may still talk to. Their last writes (a
+  // battle left by quitting) are then folded into the save file before it closes.
   loop_.Scenes().Shutdown();
+  Services::Store().Checkpoint();
   UnloadGameArt();
   ScreenMode::Reset();
   Services::Reset();
@@ -79,7 +82,9 @@ bool GameApp::SetUpServices() {
 bool GameApp::SetUpBackends() {
   if (options_.headless) {
     Services::SetAudio(std::make_unique<RecordingAudioBackend>());
-    input_ = std::make_unique<ScriptedInputBackend>();
+    auto scripted = std::make_unique<ScriptedInputBackend>();
+    pilotInput_ = scripted.get();
+    input_ = std::move(scripted);
     if (!options_.screenshot.empty()) {
       std::string error;
       renderer_ =
@@ -107,6 +112,12 @@ bool GameApp::SetUpBackends() {
   }
   renderer_ = std::make_unique<SdlRenderBackend>(*window_);
   input_ = std::make_unique<SdlInputBackend>(window_.get());
+  if (options_.autoplay) {
+    // The pilot's events join the window's, so the player's own keys still work.
+    auto fed = std::make_unique<FedInputBackend>(std::move(input_));
+    pilotInput_ = &fed->Feed();
+    input_ = std::move(fed);
+  }
   Services::SetAudio(std::make_unique<SdlAudioBackend>());
   Services::SetUrlOpener(std::make_unique<SdlUrlOpener>());
   Services::SetRenderer(renderer_.get());
@@ -130,6 +141,7 @@ int GameApp::Run() {
   start.level = options_.level;
   start.autoplay = options_.autoplay;
   start.panel = options_.panel;
+  start.pilotInput = pilotInput_;
   RegisterGameScenes(loop_.Scenes(), start);
   loop_.SetHooks(this);
   std::string first = FirstScene();

@@ -14,6 +14,7 @@ namespace rampart {
 
 class RenderBackend;
 class InputBackend;
+class ScriptedInputBackend;
 class SdlWindow;
 
 class GameApp : public FrameHooks {
@@ -41,6 +42,8 @@ class GameApp : public FrameHooks {
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<RenderBackend> renderer_;
   std::unique_ptr<InputBackend> input_;
+  /// The queue the self-playing run's pilot feeds (part of input_); null otherwise.
+  ScriptedInputBackend* pilotInput_ = nullptr;
   bool quit_ = false;
   int frame_ = 0;
 };

@@ -47,6 +47,7 @@
 #include "platform/resources/resources.h"
 #include "platform/ui/canvas.h"
 #include "support/allocation_counter.h"
+#include "support/pilot_screen.h"
 #include "support/raw_casts.h"
 #include "units/smart_enemy_grounded.h"
 
@@ -259,9 +260,11 @@ void BM_WholeLevel(benchmark::State& state) {
     SetAutoplayOutput([](std::string_view) {});
     Random::Seed(5);
     GlobalValue::levelPlaying = level;
+    testing::PilotScreen pilot;
     Loop loop;
+    loop.SetHooks(&pilot);
     SceneDefinition def = PlayingSceneDefinition();
-    def.stages.push_back([](Scene& s) { AddAutoplay(s); });
+    def.stages.push_back([&pilot](Scene& s) { AddAutoplay(s, &pilot.input); });
     loop.Scenes().Register(def);
     const auto start = std::chrono::steady_clock::now();
     loop.Scenes().LoadSceneNow("Playing");

@@ -1,5 +1,5 @@
 // Cost of one settings write and one read: the SQLite file (a committed, synced transaction per
-// write) against the memory store.
+// write) against the memory store; and of a battle's outcome saved as one batch.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -49,6 +49,22 @@ void BM_SqliteGetInt(benchmark::State& state) {
     benchmark::DoNotOptimize(store.GetInt("LevelStars25"));
 }
 BENCHMARK(BM_SqliteGetInt)->Unit(benchmark::kMicrosecond);
+
+// A battle's outcome (coins, stars, level reached) as one batch: one commit, then the
+// checkpoint that folds the journal into the main file.
+void BM_SqliteOutcomeBatch(benchmark::State& state) {
+  ScratchFile file;
+  SqliteSettingsStore store(file.Path());
+  int value = 0;
+  for (auto _ : state) {
+    SettingsStore::Batch outcome(store);
+    store.SetInt("Coins", ++value);
+    store.SetInt("LevelStars7", value % 4);
+    store.SetInt("LevelReached", value);
+  }
+  if (!store.IsPersistent()) state.SkipWithError("store fell back to memory");
+}
+BENCHMARK(BM_SqliteOutcomeBatch)->Unit(benchmark::kMicrosecond);
 
 void BM_MemorySetInt(benchmark::State& state) {
   MemorySettingsStore store;

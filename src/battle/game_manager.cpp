@@ -24,7 +24,15 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnDestroy() {
+  // Leaving the battle before its end keeps what it earned, in one piece.
+  SaveOutcome();
   if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::SaveOutcome() {
+  if (!outcome_) return;
+  outcome_->Commit();
+  outcome_.reset();
 }
 
 void GameManager::CloneLevel() {
@@ -98,6 +106,8 @@ void GameManager::Broadcast(Call call) {
 // --- Transitions -------------------------------------------------------------------------
 
 void GameManager::StartGame() {
+  // Coins earned from here on are saved with the battle's outcome, not one by one.
+  if (!outcome_) outcome_.emplace(Services::Store());
   state_ = GameState::Playing;
   for (IListener* found : GetScene().FindScripts<IListener>())
     listeners_.push_back(MakeEntry(*found));
@@ -122,6 +132,8 @@ void GameManager::Victory() {
   state_ = GameState::Success;
   if (InterstitialAds* ads = InterstitialAds::Current()) ads->ShowInterstitial();
   Broadcast([](IListener& l) { l.ISuccess(); });
+  // The level reached waits for the stars: the victory panel saves both (SaveOutcome).
+  if (!outcome_) outcome_.emplace(Services::Store());
   if (GlobalValue::levelPlaying > GlobalValue::LevelPass()) {
     GlobalValue::LevelPass(GlobalValue::levelPlaying);
   }
@@ -136,6 +148,7 @@ void GameManager::GameOver() {
   state_ = GameState::GameOver;
   if (InterstitialAds* ads = InterstitialAds::Current()) ads->ShowInterstitial();
   Broadcast([](IListener& l) { l.IGameOver(); });
+  SaveOutcome();
 }
 
 // --- Enemy registry ----------------------------------------------------------------------

@@ -8,12 +8,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "combat/i_listener.h"
 #include "platform/core/node_template.h"
 #include "platform/core/scene_node.h"
 #include "platform/core/script.h"
+#include "platform/store/settings_store.h"
 
 namespace rampart {
 
@@ -56,6 +58,12 @@ class GameManager : public Script {
   /// Ends the battle as lost. Every call restores the time scale; after a victory nothing else
   /// happens (a won battle stays won), otherwise every call also pauses the music.
   void GameOver();
+  /// Saves the battle's progress as one transaction: the coins earned since the start, the
+  /// level reached and the stars commit together or not at all (then checkpointed). The
+  /// battle's writes are grouped from StartGame on; the victory panel calls this once it has
+  /// stored the stars, GameOver calls it, and so does the end of the scene. Later calls (and
+  /// writes after it) go on one transaction each.
+  void SaveOutcome();
 
   /// The enemy registry: appended without a duplicate test, removed by first occurrence.
   void RigisterEnemy(SceneNode& obj);
@@ -90,6 +98,8 @@ class GameManager : public Script {
   int broadcastDepth_ = 0;
   std::vector<NodeRef> enemyAlives_;
   NodeRef levelContent_;
+  // The battle's writes, grouped until SaveOutcome.
+  std::optional<SettingsStore::Batch> outcome_;
 };
 
 }  // namespace rampart

@@ -59,6 +59,9 @@ void Helper_Swipe::CheckingIdle() {
 
 void Helper_Swipe::DontShowAgain() {
   Services::Store().SetInt(kDontShowAgainKey, 1);
+  // A settings change: folded into the main file now, or with the outcome of the battle
+  // under way (whose writes commit together).
+  Services::Store().Checkpoint();
   SetNodeActive(helperObj, false);
   Retire();
 }

@@ -70,6 +70,9 @@ void IncreaseGameSpeed::ChangeSpeed() {
   }
   if (sound) SoundManager::PlaySfx(*sound);
   Services::Store().SetInt(kDontShowAgainKey, 1);
+  // A settings change: folded into the main file now, or with the outcome of the battle
+  // under way (whose writes commit together).
+  Services::Store().Checkpoint();
   SetNodeActive(helperObj, false);
 }
 

@@ -68,6 +68,8 @@ Routine Menu_Victory::Award() {
   int got = GameManager::Instance ? GameManager::Instance->levelStarGot : 0;
   int level = GlobalValue::levelPlaying;
   GlobalValue::LevelStar(level, std::max(GlobalValue::LevelStar(level), got));
+  // The stars, the level reached and the battle's coins are saved together now.
+  if (GameManager::Instance) GameManager::Instance->SaveOutcome();
 
   co_await Wait(kButtonsDelay);
   SetNodeActive(Menu, true);

@@ -1,19 +1,25 @@
 #include "content/autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
+#include "battle/camera_controller.h"
 #include "battle/game_manager.h"
 #include "battle/global_value.h"
+#include "battle/helper_swipe.h"
+#include "battle/increase_game_speed.h"
 #include "battle/level_enemy_manager.h"
 #include "battle/menu_manager.h"
 #include "battle/menu_victory.h"
-#include "content/battlefield_builder.h"
+#include "defence/buy_character_btn.h"
 #include "defence/the_fortrest.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/render/camera.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 
 namespace rampart {
 namespace {
@@ -48,7 +54,9 @@ std::string AutoplayResultLine(const AutoplayResult& r) {
          ",\"stars\":" + std::to_string(r.stars) + ",\"seconds\":" + seconds +
          ",\"enemiesReleased\":" + std::to_string(r.enemiesReleased) +
          ",\"enemiesKilled\":" + std::to_string(r.enemiesKilled) +
-         ",\"coins\":" + std::to_string(r.coins) + "}";
+         ",\"coins\":" + std::to_string(r.coins) +
+         ",\"alliesSummoned\":" + std::to_string(r.alliesSummoned) +
+         ",\"manaSpent\":" + std::to_string(r.manaSpent) + "}";
 }
 
 void AutoplayPilot::Update() {
@@ -71,13 +79,13 @@ void AutoplayPilot::IPlay() {
   for (TheFortrest* fortress : GetScene().FindScripts<TheFortrest>(true)) {
     if (fortress->healthCharacter == HEALTH_CHARACTER::ENEMY) enemyFortresses_.push_back(fortress);
   }
-  StartRoutine(Strike(), "Strike");
+  StartRoutine(Play(), "Play");
 }
 
 void AutoplayPilot::ISuccess() {
   if (ended_) return;
   RecordEnd("victory");
-  StopRoutine("Strike");
+  StopRoutine("Play");
   StartRoutine(FinishVictory(), "FinishVictory");
 }
 
@@ -85,7 +93,7 @@ void AutoplayPilot::IGameOver() {
   // A won battle stays won for the result (the controller keeps it won too).
   if (ended_) return;
   RecordEnd("defeat");
-  StopRoutine("Strike");
+  StopRoutine("Play");
   Emit();
 }
 
@@ -102,6 +110,7 @@ void AutoplayPilot::RecordEnd(const char* outcome) {
     }
     result_.enemiesKilled = gone;
   }
+  CountSummons();
 }
 
 Routine AutoplayPilot::FinishVictory() {
@@ -128,49 +137,100 @@ void AutoplayPilot::Emit() {
   run.exitStatus = result_.result == "unfinished" ? 1 : 0;
 }
 
-ICanTakeDamage* AutoplayPilot::NearestTarget(Vec2& at) const {
-  const float x = Node().Position().x;
-  ICanTakeDamage* best = nullptr;
-  float bestDistance = std::numeric_limits<float>::infinity();
-  auto consider = [&](SceneNode& node) {
-    if (!node.ActiveInScene()) return;
-    auto* target = node.GetScript<ICanTakeDamage>();
-    const Vec3 p = node.Position();
-    if (!target || std::fabs(p.x - x) >= bestDistance) return;
-    best = target;
-    bestDistance = std::fabs(p.x - x);
-    at = {p.x, p.y + 0.5f};
-  };
-  if (const LevelEnemyManager* spawner = LevelEnemyManager::Instance) {
-    for (const NodeRef& enemy : spawner->listEnemySpawned) {
-      if (SceneNode* node = enemy.Get()) consider(*node);
-    }
-  }
-  // The enemy fortress only when no released enemy is up.
-  if (best) return best;
-  for (const ScriptRef<TheFortrest>& fortress : enemyFortresses_) {
-    if (TheFortrest* f = fortress.Get()) consider(f->Node());
-  }
-  return best;
-}
-
-Routine AutoplayPilot::Strike() {
+Routine AutoplayPilot::Play() {
   while (true) {
-    co_await Wait(shotInterval);
+    co_await Wait(decisionInterval);
     const GameManager* manager = GameManager::Instance;
     if (!manager || manager->State() != GameManager::GameState::Playing) continue;
-    Vec2 at;
-    if (ICanTakeDamage* target = NearestTarget(at)) {
-      target->TakeDamage(shotDamage, {}, at, &Node());
+    Decide();
+    sinceDrag_ += decisionInterval;
+    if (sinceDrag_ >= dragInterval) {
+      sinceDrag_ = 0.0f;
+      DragTowardsFight();
     }
   }
 }
 
-AutoplayPilot& AddAutoplay(Scene& scene) {
-  SceneNode& node = scene.CreateNode("AutoplayPilot");
-  // On the player's wall, where the archer stands.
-  node.SetPosition({kPlayerFortressX, kGroundY + 3.0f, 0.0f});
-  return *node.AddScript<AutoplayPilot>();
+void AutoplayPilot::Decide() {
+  if (hand_.Busy()) return;
+  if (!speedPressed_ && PressSpeedButton()) return;
+  SummonStrongestReady();
+}
+
+bool AutoplayPilot::PressSpeedButton() {
+  for (IncreaseGameSpeed* speed : GetScene().FindScripts<IncreaseGameSpeed>()) {
+    const Button* button = speed->Node().GetScript<Button>();
+    const RectTransform* rect = speed->Node().GetScript<RectTransform>();
+    if (!button || !rect || !button->IsInteractable()) continue;
+    // Pressed once: a second tap would put the game back to normal speed.
+    speedPressed_ = hand_.Tap(*rect);
+    return speedPressed_;
+  }
+  return false;
+}
+
+bool AutoplayPilot::SummonStrongestReady() {
+  // The strongest ally a player can call now: the dearest of the buttons that are ready.
+  BuyCharacterBtn* best = nullptr;
+  for (BuyCharacterBtn* button : GetScene().FindScripts<BuyCharacterBtn>()) {
+    if (!button->IsReady() || !button->Node().GetScript<RectTransform>()) continue;
+    if (!best || button->Price() > best->Price()) best = button;
+  }
+  return best && hand_.Tap(*best->Node().GetScript<RectTransform>());
+}
+
+bool AutoplayPilot::FightX(float& x) const {
+  bool found = false;
+  if (const LevelEnemyManager* spawner = LevelEnemyManager::Instance) {
+    for (const NodeRef& enemy : spawner->listEnemySpawned) {
+      const SceneNode* node = enemy.Get();
+      if (!node || !node->ActiveInScene()) continue;
+      if (!found || node->Position().x < x) x = node->Position().x;
+      found = true;
+    }
+  }
+  if (found) return true;
+  for (const ScriptRef<TheFortrest>& fortress : enemyFortresses_) {
+    if (const TheFortrest* f = fortress.Get()) {
+      x = f->Node().Position().x;
+      return true;
+    }
+  }
+  return false;
+}
+
+void AutoplayPilot::DragTowardsFight() {
+  const SceneNode* cameraNode = FindMainCameraNode(GetScene());
+  const CameraController* controller =
+      cameraNode ? cameraNode->GetScript<CameraController>() : nullptr;
+  float fightX = 0.0f;
+  if (!controller || !(controller->distanceScale > 0.0f) || !FightX(fightX)) return;
+  const float offBy = controller->ClampX(fightX) - cameraNode->Position().x;
+  if (std::fabs(offBy) <= dragSlack) return;
+  // Dragging to the left moves the view to the right, distanceScale world units per 100 px.
+  const float pixels = offBy * 100.0f / controller->distanceScale;
+  const float width = static_cast<float>(Screen::Width());
+  const float height = static_cast<float>(Screen::Height());
+  const float dx = std::clamp(pixels, -width * 0.4f, width * 0.4f);
+  // From the middle of the field, well clear of the HUD's rows at the top and bottom.
+  const Vec2 from{width * 0.5f + dx * 0.5f, height * 0.45f};
+  hand_.Drag(from, {from.x - dx, from.y});
+}
+
+void AutoplayPilot::CountSummons() {
+  int summoned = 0;
+  int spent = 0;
+  for (const BuyCharacterBtn* button : GetScene().FindScripts<BuyCharacterBtn>(true)) {
+    const int count = static_cast<int>(button->listCharacters.size());
+    summoned += count;
+    spent += count * button->Price();
+  }
+  result_.alliesSummoned = summoned;
+  result_.manaSpent = spent;
+}
+
+AutoplayPilot& AddAutoplay(Scene& scene, ScriptedInputBackend* input) {
+  return *scene.CreateNode("AutoplayPilot").AddScript<AutoplayPilot>(input);
 }
 
 void SetAutoplayOutput(std::function<void(std::string_view line)> output) {

@@ -11,6 +11,7 @@
 #include "content/sandbox_scene.h"
 #include "content/unit_showcase_scene.h"
 #include "frontend/localization_manager.h"
+#include "frontend/save_notice.h"
 #include "frontend/splash_screen.h"
 
 namespace rampart {
@@ -33,8 +34,16 @@ void AddSharedServices(Scene& scene) {
   AddGameMode(scene);
 }
 
+// So is the banner that tells the player when their progress cannot be saved. It is made in
+// the first scene's last stage, and kept nodes join each later scene after everything it
+// builds, so the banner is drawn over the scene's own screen.
+void AddSaveNotice(Scene& scene) {
+  SaveNotice::AddTo(scene);
+}
+
 SceneDefinition WithSharedServices(SceneDefinition def) {
   def.stages.insert(def.stages.begin(), AddSharedServices);
+  def.stages.push_back(AddSaveNotice);
   return def;
 }
 
@@ -63,7 +72,10 @@ void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
   if (start.level > 0) GlobalValue::levelPlaying = start.level;
   SceneDefinition playing = PlayingSceneDefinition();
   // The run that plays by itself carries its pilot in the battle scene.
-  if (start.autoplay) playing.stages.push_back([](Scene& s) { AddAutoplay(s); });
+  if (start.autoplay) {
+    ScriptedInputBackend* input = start.pilotInput;
+    playing.stages.push_back([input](Scene& s) { AddAutoplay(s, input); });
+  }
   scenes.Register(WithSharedServices(std::move(playing)));
   scenes.Register(
       WithSharedServices({"Tutorial", 3, {[](Scene& s) { BuildPlaceholder(s, "Tutorial"); }}}));

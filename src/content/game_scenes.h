@@ -8,10 +8,15 @@
 
 namespace rampart {
 
+class ScriptedInputBackend;
+
 struct GameStart {
   int level = -1;         ///< battle level to open directly; -1 for the normal start
   bool autoplay = false;  ///< play the battle by itself and print one result line
   std::string panel;      ///< menu panel to open on the first visit of the menu (--panel)
+  /// Where the self-playing run's pilot sends its taps, drags and keys (the app's input);
+  /// borrowed, and required when `autoplay` is set.
+  ScriptedInputBackend* pilotInput = nullptr;
 };
 
 /// The scene that makes the services kept across loads; load it once before the first scene.

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "battle/global_value.h"
+#include "platform/engine/services.h"
+#include "platform/store/settings_store.h"
 #include "units/upgraded_character_parameter.h"
 
 namespace rampart {
@@ -39,6 +41,8 @@ UpgradePurchase BuyCharacterUpgrade(UpgradedCharacterParameter& character, bool 
   const int price = character.UpgradeSteps[static_cast<size_t>(s)].price;
   const int coins = GlobalValue::SavedCoins();
   if (coins < price) return UpgradePurchase::kNotEnoughCoins;
+  // The coins paid and the stats bought are saved together or not at all.
+  SettingsStore::Batch purchase(Services::Store());
   GlobalValue::SavedCoins(coins - price);
   character.UpgradeCharacter(flags.health, flags.melee, flags.range, flags.crit);
   return UpgradePurchase::kBought;

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "battle/battle_fixture.h"
+#include "battle/game_manager.h"
 #include "content/autoplay.h"
 #include "content/playing_scene.h"
 #include "platform/core/scene.h"
+#include "platform/core/time.h"
 #include "platform/resources/json_util.h"
 #include "platform/resources/resources.h"
+#include "support/pilot_screen.h"
 
 namespace rampart {
 namespace {
@@ -19,6 +22,7 @@ namespace {
 class AutoplayTest : public BattleTest {
  protected:
   AutoplayTest() {
+    loop.SetHooks(&pilot);
     const char* dir = std::getenv("RAMPART_DATA");
     Services::SetData(std::make_unique<Resources>(dir && *dir ? dir : "data"));
     ResetLevelTableCache();
@@ -26,19 +30,23 @@ class AutoplayTest : public BattleTest {
     SetAutoplayOutput([this](std::string_view line) { lines.emplace_back(line); });
   }
   ~AutoplayTest() override {
+    loop.SetHooks(nullptr);
     SetAutoplayOutput({});
     ResetAutoplay();
     ResetLevelTableCache();
   }
 
-  void LoadPlaying() {
+  /// Loads the battle with its pilot; a pilot without hands only watches.
+  void LoadPlaying(bool withHands = true) {
     SceneDefinition def = PlayingSceneDefinition();
-    def.stages.push_back([](Scene& s) { AddAutoplay(s); });
+    ScriptedInputBackend* hands = withHands ? &pilot.input : nullptr;
+    def.stages.push_back([hands](Scene& s) { AddAutoplay(s, hands); });
     loop.Scenes().Register(def);
     loop.Scenes().LoadSceneNow("Playing");
     loop.Step();
   }
 
+  testing::PilotScreen pilot;
   std::vector<std::string> lines;
 };
 
@@ -51,9 +59,11 @@ TEST_F(AutoplayTest, TheResultLineIsOneLineOfJson) {
   r.enemiesReleased = 9;
   r.enemiesKilled = 8;
   r.coins = 350;
+  r.alliesSummoned = 5;
+  r.manaSpent = 1250;
   const std::string line = AutoplayResultLine(r);
   EXPECT_EQ(line, R"({"result":"victory","level":4,"stars":2,"seconds":31.26,"enemiesReleased":9,)"
-                  R"("enemiesKilled":8,"coins":350})");
+                  R"("enemiesKilled":8,"coins":350,"alliesSummoned":5,"manaSpent":1250})");
   EXPECT_TRUE(json_util::Parse(line).has_value());
 }
 
@@ -85,11 +95,47 @@ TEST_P(AutoplayBattleTest, ThePilotPlaysTheLevelToItsEnd) {
   EXPECT_LE(killed, released);
   EXPECT_EQ(json_util::GetInt(*doc, "coins", -1), GlobalValue::SavedCoins());
   EXPECT_EQ(AutoplayExitStatus(), 0);
+  // The pilot called allies through the summon buttons and paid for them.
+  EXPECT_GT(json_util::GetInt(*doc, "alliesSummoned", 0), 0) << lines[0];
+  EXPECT_GT(json_util::GetInt(*doc, "manaSpent", 0), 0) << lines[0];
   // A won battle is stored as reached, with its stars.
   EXPECT_EQ(GlobalValue::LevelPass() >= GetParam().level, won);
   if (won) {
     EXPECT_EQ(GlobalValue::LevelStar(GetParam().level), stars);
   }
+}
+
+double TimeScaleOnceRunning(Loop& loop) {
+  loop.RunUntil(
+      [] {
+        return GameManager::Instance &&
+               GameManager::Instance->State() == GameManager::GameState::Playing;
+      },
+      30.0);
+  loop.RunFor(3.0);
+  return Time::TimeScale();
+}
+
+TEST_F(AutoplayTest, ThePilotSpeedsTheGameUpThroughTheSpeedButton) {
+  GlobalValue::levelPlaying = 1;
+  LoadPlaying();
+  EXPECT_FLOAT_EQ(TimeScaleOnceRunning(loop), 2.0f);
+}
+
+// The pilot reaches the game only through the input: without it nothing is tapped, the game
+// keeps its speed and no ally comes out, though the battle still plays to its end (the archer
+// shoots by himself).
+TEST_F(AutoplayTest, APilotWithoutHandsChangesNothing) {
+  GlobalValue::levelPlaying = 1;
+  LoadPlaying(false);
+  EXPECT_FLOAT_EQ(TimeScaleOnceRunning(loop), 1.0f);
+  ASSERT_TRUE(loop.RunUntil([] { return AutoplayFinished(); }, 900.0));
+  ASSERT_EQ(lines.size(), 1u);
+  std::optional<json_util::Json> doc = json_util::Parse(lines[0]);
+  ASSERT_TRUE(doc.has_value());
+  EXPECT_EQ(json_util::GetInt(*doc, "alliesSummoned", -1), 0);
+  EXPECT_EQ(json_util::GetInt(*doc, "manaSpent", -1), 0);
+  EXPECT_TRUE(log.ContainsFragment("the pilot has no input"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutoplayBattleTest,

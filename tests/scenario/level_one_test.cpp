@@ -17,6 +17,7 @@
 #include "platform/core/scene.h"
 #include "platform/resources/json_util.h"
 #include "platform/resources/resources.h"
+#include "support/pilot_screen.h"
 #include "units/smart_enemy_grounded.h"
 
 namespace rampart {
@@ -60,9 +61,11 @@ class LevelScenarioTest : public ::testing::Test {
     GlobalValue::levelPlaying = level;
     const size_t before = lines.size();
 
+    testing::PilotScreen pilot;
     Loop loop;
+    loop.SetHooks(&pilot);
     SceneDefinition def = PlayingSceneDefinition();
-    def.stages.push_back([](Scene& s) { AddAutoplay(s); });
+    def.stages.push_back([&pilot](Scene& s) { AddAutoplay(s, &pilot.input); });
     loop.Scenes().Register(def);
     loop.Scenes().LoadSceneNow("Playing");
     // Where each released enemy first stood, to see that it walked.

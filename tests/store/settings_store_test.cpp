@@ -188,6 +188,60 @@ TEST_P(SettingsStoreContract, HasDeleteAndDeleteAll) {
   EXPECT_EQ(store_->GetInt("after"), 1);
 }
 
+// Inside a batch every read sees the batch's own writes, removals and wipes at once, and the
+// values stand as they were left once it ends; an inner batch ending changes nothing.
+TEST_P(SettingsStoreContract, BatchedWritesReadBackAtOnceAndStandAfterIt) {
+  store_->SetInt("Coins", 100);
+  store_->SetInt("LevelStars1", 2);
+  store_->SetString("gone", "soon");
+  {
+    SettingsStore::Batch battle(*store_);
+    store_->SetInt("Coins", 150);
+    EXPECT_EQ(store_->GetInt("Coins"), 150);
+    store_->DeleteKey("gone");
+    EXPECT_FALSE(store_->HasKey("gone"));
+    EXPECT_EQ(store_->GetString("gone", "default"), "default");
+    {
+      SettingsStore::Batch inner(*store_);
+      store_->SetInt("LevelReached", 3);
+      inner.Commit();
+      inner.Commit();  // a second end does nothing
+    }
+    EXPECT_EQ(store_->GetInt("LevelReached"), 3);
+    EXPECT_EQ(store_->GetInt("LevelStars1"), 2) << "a key the batch never wrote reads through";
+    store_->SetFloat("Coins", 1.5f);  // another type replaces the batch's own value
+    EXPECT_EQ(store_->GetInt("Coins", -1), -1);
+    EXPECT_EQ(store_->GetFloat("Coins"), 1.5f);
+  }
+  EXPECT_EQ(store_->GetFloat("Coins"), 1.5f);
+  EXPECT_EQ(store_->GetInt("LevelReached"), 3);
+  EXPECT_FALSE(store_->HasKey("gone"));
+
+  {
+    SettingsStore::Batch wipe(*store_);
+    store_->DeleteAll();
+    EXPECT_FALSE(store_->HasKey("LevelStars1"));
+    store_->SetInt("after", 1);
+    EXPECT_TRUE(store_->HasKey("after"));
+  }
+  EXPECT_FALSE(store_->HasKey("LevelReached"));
+  EXPECT_FALSE(store_->HasKey("LevelStars1"));
+  EXPECT_EQ(store_->GetInt("after"), 1);
+}
+
+// A batch kept past the life of its store (a battle that ends after the store was replaced)
+// ends without touching anything.
+TEST_P(SettingsStoreContract, BatchOutlivingItsStoreEndsQuietly) {
+  auto batch = std::make_unique<SettingsStore::Batch>(*store_);
+  store_->SetInt("Coins", 5);
+  store_.reset();
+  batch->Commit();
+  batch.reset();
+  store_ = GetParam().make(dir_);
+  EXPECT_EQ(store_->GetInt("Coins"), GetParam().name == std::string("Memory") ? 0 : 5)
+      << "a file store closed with a batch open keeps the batch's writes";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SettingsStoreContract, ::testing::ValuesIn(kBackends),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -11,12 +11,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/base/log.h"
+#include "support/full_disk_vfs.h"
+#include "support/save_file_probe.h"
 
 namespace rampart {
 namespace {
@@ -43,6 +47,60 @@ bool ExecSql(const fs::path& path, const std::string& sql) {
   return ok;
 }
 
+// Runs SQL in write-ahead-log mode on a connection of its own and closes it the way a crash
+// leaves the file: the commits since the last checkpoint only in "-wal", the "-shm" index
+// beside it. True when it worked and the journal holds something.
+bool ExecLeavingJournal(const fs::path& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+            sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
+            sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close(db);
+  std::error_code error;
+  return ok && fs::file_size(path.string() + "-wal", error) > 0;
+}
+
+// The names of the tables in the file at `path`.
+std::vector<std::string> TablesOf(const fs::path& path) {
+  std::vector<std::string> names;
+  sqlite3* db = nullptr;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table'", -1, &statement,
+                         nullptr) == SQLITE_OK) {
+    while (sqlite3_step(statement) == SQLITE_ROW)
+      names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return names;
+}
+
+// The bytes of a file and of each of its journal files, by suffix ("" for the file itself);
+// a missing one is absent from the map.
+using FileSetBytes = std::map<std::string, std::string>;
+
+FileSetBytes ReadFileSet(const fs::path& path) {
+  FileSetBytes bytes;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const fs::path member = path.string() + suffix;
+    if (fs::exists(member)) bytes[suffix] = ReadFile(member);
+  }
+  return bytes;
+}
+
+// A rename that fails for the files whose names end with `failing`, and works for the rest.
+std::function<std::error_code(const std::string&, const std::string&)> RenameFailingFor(
+    std::string failing) {
+  return [failing](const std::string& from, const std::string& to) {
+    std::error_code error;
+    if (from.ends_with(failing)) return std::make_error_code(std::errc::permission_denied);
+    fs::rename(from, to, error);
+    return error;
+  };
+}
+
 class SqliteStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -60,7 +118,7 @@ class SqliteStoreTest : public ::testing::Test {
     for (const auto& entry : fs::directory_iterator(dir_)) {
       const std::string name = entry.path().filename().string();
       if (name.starts_with("settings.db.damaged-") && !name.ends_with("-wal") &&
-          !name.ends_with("-shm")) {
+          !name.ends_with("-shm") && !name.ends_with("-journal")) {
         found.push_back(entry.path());
       }
     }
@@ -114,6 +172,14 @@ TEST_F(SqliteStoreTest, WriteSurvivesKillWithoutClose) {
 
 TEST_F(SqliteStoreTest, FileUsesWalWithOurTable) {
   { SqliteSettingsStore(path_.string()).SetInt("a", 1); }
+  {
+    // The connection itself runs with the write-ahead log and FULL sync (2), also on a file
+    // that existed already (synchronous is not kept in the file).
+    SqliteSettingsStore reopened(path_.string());
+    const SqliteSettingsStore::Durability durability = reopened.ReadDurability();
+    EXPECT_EQ(durability.journalMode, "wal");
+    EXPECT_EQ(durability.synchronous, 2);
+  }
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
   sqlite3_stmt* statement = nullptr;
@@ -148,6 +214,7 @@ class SqliteDamageTest : public SqliteStoreTest,
 TEST_P(SqliteDamageTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
   GetParam().damage(path_);
   const std::string original = ReadFile(path_);
+  const FileSetBytes originalSet = ReadFileSet(path_);
   LogCapture log;
   {
     SqliteSettingsStore store(path_.string());
@@ -161,8 +228,12 @@ TEST_P(SqliteDamageTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].string(), store.Report().damagedCopy);
     EXPECT_TRUE(ReadFile(copies[0]) == original) << "the damaged copy differs from the file";
+    // Its journal files went with it untouched, and none was made up for it.
+    EXPECT_TRUE(ReadFileSet(copies[0]) == originalSet) << "the journal files differ";
     EXPECT_TRUE(log.ContainsFragment(copies[0].string()));
     EXPECT_EQ(log.Entries().front().level, LogLevel::Warning);
+    // Nothing of the old file or its journal reached the fresh one.
+    EXPECT_EQ(TablesOf(path_), std::vector<std::string>{"settings"});
   }
   SqliteSettingsStore reopened(path_.string());
   EXPECT_EQ(reopened.Report().outcome, Outcome::kOpened);
@@ -195,6 +266,38 @@ const DamageCase kDamageCases[] = {
      }},
     {"ForeignSchema",
      [](const fs::path& p) { ASSERT_TRUE(ExecSql(p, "CREATE TABLE scores (who, points)")); }},
+    // Checking such a file must not fold its journal into it first.
+    {"ForeignWithHotJournal",
+     [](const fs::path& p) {
+       ASSERT_TRUE(ExecLeavingJournal(p,
+                                      "CREATE TABLE scores (who, points);"
+                                      "PRAGMA wal_checkpoint(TRUNCATE);"
+                                      "INSERT INTO scores VALUES ('Coins', 999999)"));
+     }},
+    // The journal is a healthy one of another database that looks like ours: it must never be
+    // replayed into the fresh store (Coins would read 999999).
+    {"CorruptWithAValidForeignJournal",
+     [](const fs::path& p) {
+       const fs::path other = p.string() + ".other";
+       ASSERT_TRUE(ExecLeavingJournal(
+           other,
+           "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+           "PRAGMA wal_checkpoint(TRUNCATE);"
+           "INSERT INTO settings VALUES ('Coins', 'int', 999999)"));
+       WriteFile(p, std::string(8192, '\xCD'));
+       fs::rename(other.string() + "-wal", p.string() + "-wal");
+       fs::remove(other.string() + "-shm");
+       fs::remove(other);
+     }},
+    {"EmptyWithAForeignJournal",
+     [](const fs::path& p) {
+       const fs::path other = p.string() + ".other";
+       ASSERT_TRUE(ExecLeavingJournal(other, "CREATE TABLE scores (who, points)"));
+       WriteFile(p, "");
+       fs::rename(other.string() + "-wal", p.string() + "-wal");
+       fs::remove(other.string() + "-shm");
+       fs::remove(other);
+     }},
     {"WrongColumns",
      [](const fs::path& p) {
        ASSERT_TRUE(ExecSql(p, "CREATE TABLE settings (name TEXT PRIMARY KEY, data)"));
@@ -295,6 +398,9 @@ TEST_F(SqliteStoreTest, FailedWriteMidSessionFallsBackToMemory) {
   ASSERT_EQ(log.Entries().size(), 1u);
   EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
   EXPECT_TRUE(log.ContainsFragment("kept in memory"));
+  // The player is told too, once.
+  EXPECT_EQ(store.LatestNotice().serial, 1u);
+  EXPECT_EQ(store.LatestNotice().kind, SettingsStore::NoticeKind::kNotSaving);
 
   ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(other);
@@ -339,6 +445,294 @@ TEST_F(SqliteStoreTest, FactoryReportsWhatHappened) {
   EXPECT_EQ(blocked.report.outcome, Outcome::kInMemory);
   blocked.store->SetInt("Coins", 1);
   EXPECT_EQ(blocked.store->GetInt("Coins"), 1);
+}
+
+// --- Moving aside that fails -------------------------------------------------------------
+
+// A store whose first row is "Coins" = 777, with pages enough that damage near the end of the
+// file leaves the start readable; then its last pages overwritten.
+void MakeStoreDamagedAtTheEnd(const fs::path& path) {
+  {
+    SqliteSettingsStore store(path.string());
+    store.SetInt("Coins", 777);
+    store.SetInt("LevelReached", 6);
+    for (int i = 0; i < 400; ++i)
+      store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+  }
+  std::string bytes = ReadFile(path);
+  ASSERT_GT(bytes.size(), 20000u);
+  for (size_t i = bytes.size() - 8192; i < bytes.size(); ++i)
+    bytes[i] = static_cast<char>(i * 31);
+  WriteFile(path, bytes);
+}
+
+// The damaged file stays where it is, unchanged, and the session starts from the rows that
+// can still be read, never from nothing; the player is told progress is not saved.
+TEST_F(SqliteStoreTest, DamagedFileThatCannotBeMovedStartsFromWhatCanBeRead) {
+  MakeStoreDamagedAtTheEnd(path_);
+  const FileSetBytes before = ReadFileSet(path_);
+  LogCapture log;
+  SqliteSettingsStore store(path_.string(), {.rename = RenameFailingFor("")});
+  EXPECT_EQ(store.Report().outcome, Outcome::kInMemory);
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_EQ(store.GetInt("Coins", 200), 777);
+  EXPECT_EQ(store.GetInt("LevelReached"), 6);
+  EXPECT_EQ(store.LatestNotice().serial, 1u);
+  EXPECT_EQ(store.LatestNotice().kind, SettingsStore::NoticeKind::kNotSaving);
+  EXPECT_TRUE(log.ContainsFragment("cannot move"));
+  store.SetInt("Coins", 800);
+  EXPECT_EQ(store.GetInt("Coins"), 800);
+  EXPECT_TRUE(ReadFileSet(path_) == before) << "the damaged file was changed";
+  EXPECT_TRUE(DamagedCopies().empty());
+}
+
+// A file and its journal move together or not at all: when any one of them cannot move, the
+// ones already moved come back, the set stays in place byte for byte, and no fresh file is
+// started beside a journal that is not its own.
+TEST_F(SqliteStoreTest, FileAndJournalMoveTogetherOrNotAtAll) {
+  for (const std::string failing : {"-wal", "-shm", "settings.db"}) {
+    SCOPED_TRACE("the move of " + failing + " fails");
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    ASSERT_TRUE(ExecLeavingJournal(path_,
+                                   "CREATE TABLE scores (who, points);"
+                                   "PRAGMA wal_checkpoint(TRUNCATE);"
+                                   "INSERT INTO scores VALUES ('Coins', 999999)"));
+    const FileSetBytes before = ReadFileSet(path_);
+    ASSERT_EQ(before.size(), 3u);
+    {
+      SqliteSettingsStore store(path_.string(), {.rename = RenameFailingFor(failing)});
+      EXPECT_EQ(store.Report().outcome, Outcome::kInMemory);
+      EXPECT_EQ(store.GetInt("Coins", 200), 200);
+      store.SetInt("Coins", 5);
+      EXPECT_TRUE(ReadFileSet(path_) == before) << "the foreign file set was changed";
+      EXPECT_TRUE(DamagedCopies().empty());
+      EXPECT_EQ(TablesOf(path_), std::vector<std::string>{"scores"});
+    }
+  }
+}
+
+// --- A full disk ---------------------------------------------------------------------------
+
+// The disk is full as the game starts: the session shows everything the file holds, its
+// journal included, nothing of the file changes, the player is told once, and once space is
+// freed the next checkpoint moment saves the session.
+TEST_F(SqliteStoreTest, FullDiskAtStartShowsTheProgressAndChangesNothing) {
+  testing::ScopedFullDiskVfs disk;
+  const SqliteSettingsStore::Options options{.vfs = disk.Name()};
+  {
+    SqliteSettingsStore store(path_.string(), options);
+    store.SetInt("Coins", 777);
+    store.SetInt("LevelReached", 5);
+  }
+  // One commit of the last session lives only in the journal, as after a crash.
+  ASSERT_TRUE(ExecLeavingJournal(path_, "INSERT INTO settings VALUES ('LevelStars5', 'int', 3)"));
+  const FileSetBytes before = ReadFileSet(path_);
+
+  testing::FullDiskVfs::Fill();
+  LogCapture log;
+  SqliteSettingsStore store(path_.string(), options);
+  EXPECT_EQ(store.Report().outcome, Outcome::kInMemory);
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_EQ(store.GetInt("Coins", 200), 777);
+  EXPECT_EQ(store.GetInt("LevelReached"), 5);
+  EXPECT_EQ(store.GetInt("LevelStars5"), 3) << "the journal's commit was not read";
+  EXPECT_EQ(store.LatestNotice().serial, 1u);
+  EXPECT_EQ(store.LatestNotice().kind, SettingsStore::NoticeKind::kNotSavingDiskFull);
+  ASSERT_EQ(log.Entries().size(), 1u);
+  EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
+
+  store.SetInt("Coins", 800);
+  {
+    SettingsStore::Batch battle(store);
+    store.SetInt("LevelReached", 6);
+  }
+  store.Checkpoint();  // still full: tried again without a word
+  EXPECT_EQ(store.GetInt("Coins"), 800);
+  EXPECT_EQ(store.LatestNotice().serial, 1u) << "told once";
+  EXPECT_EQ(log.Entries().size(), 1u);
+  EXPECT_TRUE(ReadFileSet(path_) == before) << "the file was changed on a full disk";
+
+  testing::FullDiskVfs::Free();
+  store.Checkpoint();
+  EXPECT_TRUE(store.IsPersistent());
+  EXPECT_EQ(store.LatestNotice().kind, SettingsStore::NoticeKind::kSavingAgain);
+  const testing::SavedRows saved = testing::ReadMainFileAlone(path_);
+  EXPECT_EQ(testing::ValueIn(saved, "Coins"), "800");
+  EXPECT_EQ(testing::ValueIn(saved, "LevelReached"), "6");
+  EXPECT_EQ(testing::ValueIn(saved, "LevelStars5"), "3");
+}
+
+// The disk fills in the middle of a session: the next write fails, the session goes on in
+// memory with everything, and the player is told once (a log line alone is not enough).
+TEST_F(SqliteStoreTest, DiskFillingMidSessionRaisesOneNotice) {
+  testing::ScopedFullDiskVfs disk;
+  SqliteSettingsStore store(path_.string(), {.vfs = disk.Name()});
+  store.SetInt("Coins", 300);
+  EXPECT_EQ(store.LatestNotice().serial, 0u);
+  testing::FullDiskVfs::Fill();
+  LogCapture log;
+  for (int coins = 310; coins <= 350; coins += 10)
+    store.SetInt("Coins", coins);
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_EQ(store.GetInt("Coins"), 350);
+  EXPECT_EQ(store.LatestNotice().serial, 1u);
+  EXPECT_EQ(store.LatestNotice().kind, SettingsStore::NoticeKind::kNotSavingDiskFull);
+  EXPECT_EQ(log.Entries().size(), 1u);
+  EXPECT_EQ(testing::ValueIn(testing::ReadSavedRows(path_), "Coins"), "300");
+}
+
+// --- Batches --------------------------------------------------------------------------------
+
+// A battle's outcome written while the disk fills at every possible moment: the file holds
+// either all of it or none of it, and the session shows all of it either way.
+TEST_F(SqliteStoreTest, BatchCommitsTogetherOrNotAtAllWhileTheDiskFills) {
+  testing::ScopedFullDiskVfs disk;
+  int kept = 0;
+  int saved = 0;
+  for (std::int64_t room = 0; room <= 24 * 1024; room += 512) {
+    SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
+    const fs::path path = dir_ / ("outcome" + std::to_string(room) + ".db");
+    SqliteSettingsStore store(path.string(), {.vfs = disk.Name()});
+    {
+      SettingsStore::Batch earlier(store);
+      store.SetInt("Coins", 100);
+      store.SetInt("LevelReached", 2);
+      for (int i = 0; i < 60; ++i)  // a few pages of other progress
+        store.SetString("filler" + std::to_string(i), std::string(150, 'f'));
+    }
+    testing::FullDiskVfs::AllowBytes(room);
+    {
+      SettingsStore::Batch outcome(store);
+      store.SetInt("Coins", 250);
+      store.SetInt("LevelStars3", 3);
+      store.SetInt("LevelReached", 3);
+      store.DeleteKey("filler7");
+    }
+    EXPECT_EQ(store.GetInt("Coins"), 250);
+    EXPECT_EQ(store.GetInt("LevelStars3"), 3);
+    EXPECT_EQ(store.GetInt("LevelReached"), 3);
+    EXPECT_FALSE(store.HasKey("filler7"));
+    testing::FullDiskVfs::Free();
+
+    const testing::SavedRows rows = testing::ReadSavedRows(path);
+    const bool all = testing::ValueIn(rows, "Coins") == "250" && rows.count("LevelStars3") == 1 &&
+                     testing::ValueIn(rows, "LevelReached") == "3" && rows.count("filler7") == 0;
+    const bool none = testing::ValueIn(rows, "Coins") == "100" && rows.count("LevelStars3") == 0 &&
+                      testing::ValueIn(rows, "LevelReached") == "2" && rows.count("filler7") == 1;
+    EXPECT_TRUE(all || none) << "Coins " << testing::ValueIn(rows, "Coins") << ", LevelReached "
+                             << testing::ValueIn(rows, "LevelReached") << ", LevelStars3 "
+                             << rows.count("LevelStars3");
+    EXPECT_EQ(store.IsPersistent(), all);
+    kept += none;
+    saved += all;
+  }
+  EXPECT_GT(kept, 0) << "no room was small enough to stop the commit";
+  EXPECT_GT(saved, 0) << "no room was large enough for the commit";
+}
+
+// --- Checkpoints ----------------------------------------------------------------------------
+
+// After each checkpoint moment the main file holds everything committed on its own, so a copy
+// of it alone, or the file after its journal is lost, misses nothing up to that moment.
+TEST_F(SqliteStoreTest, MainFileAloneHoldsEverythingUpToACheckpointMoment) {
+  struct Moment {
+    const char* what;
+    std::function<void(std::unique_ptr<SqliteSettingsStore>&)> write;
+  };
+  const Moment moments[] = {
+      {"a batch's commit",
+       [](auto& store) {
+         SettingsStore::Batch batch(*store);
+         store->SetInt("Coins", 250);
+         store->SetInt("LevelReached", 3);
+       }},
+      {"Checkpoint()",
+       [](auto& store) {
+         store->SetInt("Coins", 250);
+         store->SetInt("LevelReached", 3);
+         store->Checkpoint();
+       }},
+      {"closing the store",
+       [](auto& store) {
+         store->SetInt("Coins", 250);
+         store->SetInt("LevelReached", 3);
+         store.reset();
+       }},
+  };
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.what);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    auto store = std::make_unique<SqliteSettingsStore>(path_.string());
+    store->SetInt("Coins", 100);
+    moment.write(store);
+    const testing::SavedRows alone = testing::ReadMainFileAlone(path_);
+    ASSERT_EQ(alone.count("Coins"), 1u);
+    EXPECT_EQ(testing::ValueIn(alone, "Coins"), "250");
+    EXPECT_EQ(alone.count("LevelReached"), 1u);
+  }
+}
+
+// Inside a batch nothing reaches the file, not even at a checkpoint: it waits for the commit.
+TEST_F(SqliteStoreTest, CheckpointInsideABatchWaitsForItsCommit) {
+  SqliteSettingsStore store(path_.string());
+  store.SetInt("Coins", 100);
+  store.Checkpoint();
+  {
+    SettingsStore::Batch battle(store);
+    store.SetInt("Coins", 250);
+    store.Checkpoint();
+    EXPECT_EQ(testing::ValueIn(testing::ReadSavedRows(path_), "Coins"), "100");
+  }
+  EXPECT_EQ(testing::ValueIn(testing::ReadMainFileAlone(path_), "Coins"), "250");
+}
+
+// The game is killed right after a battle's outcome was saved and its journal is then lost (a
+// cleaner, a sync tool): the outcome is still there.
+TEST_F(SqliteStoreTest, OutcomeSurvivesACrashAndTheLossOfTheJournal) {
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    auto* store = new SqliteSettingsStore(path_.string());  // never destroyed on purpose
+    {
+      SettingsStore::Batch outcome(*store);
+      store->SetInt("Coins", 250);
+      store->SetInt("LevelReached", 3);
+      store->SetInt("LevelStars3", 2);
+    }
+    raise(SIGKILL);
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  fs::remove(path_.string() + "-wal");
+  fs::remove(path_.string() + "-shm");
+  SqliteSettingsStore store(path_.string());
+  EXPECT_EQ(store.Report().outcome, Outcome::kOpened);
+  EXPECT_EQ(store.GetInt("Coins"), 250);
+  EXPECT_EQ(store.GetInt("LevelReached"), 3);
+  EXPECT_EQ(store.GetInt("LevelStars3"), 2);
+}
+
+// Journal files whose database is gone are kept aside rather than dropped, and a fresh store
+// starts without them.
+TEST_F(SqliteStoreTest, JournalWithoutItsFileIsKeptAside) {
+  const fs::path other = dir_ / "other.db";
+  ASSERT_TRUE(ExecLeavingJournal(other, "CREATE TABLE scores (who, points)"));
+  fs::rename(other.string() + "-wal", path_.string() + "-wal");
+  const std::string journal = ReadFile(path_.string() + "-wal");
+  SqliteSettingsStore store(path_.string());
+  EXPECT_EQ(store.Report().outcome, Outcome::kCreated);
+  bool kept = false;
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    const std::string name = entry.path().filename().string();
+    kept |= name.starts_with("settings.db.damaged-") && name.ends_with("-wal") &&
+            ReadFile(entry.path()) == journal;
+  }
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(TablesOf(path_), std::vector<std::string>{"settings"});
 }
 
 }  // namespace

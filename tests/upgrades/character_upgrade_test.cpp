@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "support/save_file_probe.h"
 #include "units/upgraded_character_parameter.h"
 
 namespace rampart {
@@ -294,6 +296,50 @@ TEST_F(ShopPurchaseTest, BadgesFollowTheCharactersWeaponEffect) {
     EXPECT_EQ(poison.ActiveSelf(), c.poison) << static_cast<int>(c.type);
     EXPECT_EQ(freeze.ActiveSelf(), c.freeze) << static_cast<int>(c.type);
   }
+}
+
+class SavedPurchaseTest : public ShopPurchaseTest {
+ protected:
+  testing::ScopedSaveFile save;
+};
+
+// A purchase in the save file while the disk fills at any moment: the coins paid and the
+// stats bought are there together or not at all, and once it is saved the main file holds it
+// on its own.
+TEST_F(SavedPurchaseTest, PurchaseIsSavedWholeOrNotAtAll) {
+  int none = 0;
+  int all = 0;
+  for (std::int64_t room = 0; room <= 16 * 1024; room += 1024) {
+    SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
+    save.OpenNew("purchase" + std::to_string(room) + ".db");
+    GlobalValue::SavedCoins(1000);
+    LoadPanel();
+    save.Store().Checkpoint();
+    testing::FullDiskVfs::AllowBytes(room);
+    panel->Upgrade();
+    testing::FullDiskVfs::Free();
+    EXPECT_EQ(GlobalValue::SavedCoins(), 700);
+    EXPECT_EQ(character->UpgradeHealth(), 150);
+
+    const testing::SavedRows saved = testing::ReadSavedRows(save.Path());
+    const auto value = [&](const char* key) { return testing::ValueIn(saved, key); };
+    const bool whole = value("Coins") == "700" && value("KnightupgradeHealth") == "150" &&
+                       value("KnightUpgradeCriticalDamage") == "12" &&
+                       value("KnightupgradeHealthCurrent") == "1";
+    const bool nothing = value("Coins") == "1000" && value("KnightupgradeHealth") == "-" &&
+                         value("KnightupgradeHealthCurrent") == "-";
+    EXPECT_TRUE(whole || nothing) << "Coins " << value("Coins") << ", health "
+                                  << value("KnightupgradeHealth") << ", step "
+                                  << value("KnightupgradeHealthCurrent");
+    if (room == 16 * 1024) {
+      EXPECT_TRUE(whole);
+      EXPECT_EQ(testing::ReadMainFileAlone(save.Path()), saved) << "not in the main file alone";
+    }
+    none += nothing;
+    all += whole;
+  }
+  EXPECT_GT(none, 0);
+  EXPECT_GT(all, 0);
 }
 
 // The built panel from the authored records, bought through its button.

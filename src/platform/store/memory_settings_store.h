@@ -1,5 +1,6 @@
 // A settings store that keeps its values in memory only: for tests, and for a session whose
-// save file cannot be used.
+// save file cannot be used. A batch needs nothing here: every write is in place at once and
+// nothing can fail half-way, so a batch's writes stand or fall together by themselves.
 #pragma once
 
 #include <functional>
@@ -30,6 +31,8 @@ class MemorySettingsStore : public SettingsStore {
   /// Stores a typed value directly (used when a file store hands its contents over).
   void Put(std::string_view key, Value value);
   size_t Size() const { return values_.size(); }
+  /// Every stored value by key, in key order.
+  const std::map<std::string, Value, std::less<>>& Values() const { return values_; }
 
  private:
   template <typename T>

@@ -6,6 +6,38 @@
 
 namespace rampart {
 
+SettingsStore::SettingsStore() : self_(std::make_shared<SettingsStore*>(this)) {}
+
+SettingsStore::~SettingsStore() = default;
+
+void SettingsStore::EnterBatch() {
+  if (batchDepth_++ == 0) BeginBatch();
+}
+
+void SettingsStore::LeaveBatch() {
+  if (batchDepth_ > 0 && --batchDepth_ == 0) EndBatch();
+}
+
+void SettingsStore::RaiseNotice(NoticeKind kind, std::string detail) {
+  notice_.serial += 1;
+  notice_.kind = kind;
+  notice_.detail = std::move(detail);
+}
+
+SettingsStore::Batch::Batch(SettingsStore& store) : store_(store.self_) {
+  store.EnterBatch();
+}
+
+SettingsStore::Batch::~Batch() {
+  Commit();
+}
+
+void SettingsStore::Batch::Commit() {
+  const std::shared_ptr<SettingsStore*> store = store_.lock();
+  store_.reset();
+  if (store) (*store)->LeaveBatch();
+}
+
 SettingsStore::Opening SettingsStore::Open(const std::string& path) {
   Opening opening;
   if (path.empty()) {

@@ -2,8 +2,13 @@
 // by key. A value remembers the type it was stored with; reading it as another type gives the
 // caller's default, as does reading a missing key. Failures never reach the caller: a backend
 // logs them and carries on (see SqliteSettingsStore).
+//
+// Every write is its own transaction, except inside a Batch: the writes of one event (a
+// battle's outcome, a purchase) then commit together or not at all. Checkpoint() marks the
+// moments after which the main file must hold everything committed on its own.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,7 +17,27 @@ namespace rampart {
 
 class SettingsStore {
  public:
-  virtual ~SettingsStore() = default;
+  SettingsStore();
+  virtual ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  /// Groups the writes made while it lives (through any caller, on this store) into one
+  /// transaction, committed when it ends or at Commit(). Reads in the meantime see the
+  /// grouped writes. Batches nest: an inner one joins the outer one, and only the outermost
+  /// commits. A batch that outlives its store does nothing.
+  class Batch {
+   public:
+    explicit Batch(SettingsStore& store);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    /// Ends this batch now (the outermost commits, then checkpoints); later calls do nothing.
+    void Commit();
+
+   private:
+    std::weak_ptr<SettingsStore*> store_;
+  };
 
   /// The integer stored under `key`, or `defaultValue` when the key is missing or not an integer.
   virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
@@ -36,12 +61,33 @@ class SettingsStore {
   /// True while values reach a file and survive the program; false for a memory store.
   virtual bool IsPersistent() const = 0;
 
+  /// Makes the main file hold every committed write on its own (copying the write-ahead
+  /// journal into it), so losing the journal after a crash loses nothing up to here. Called
+  /// after a settings change and on quit; a batch's commit does it by itself. Inside a batch it
+  /// waits for the batch's commit. A store that had stopped saving tries its file again here.
+  virtual void Checkpoint() {}
+
+  /// What the player should be told about saving.
+  enum class NoticeKind {
+    kNone,
+    kNotSavingDiskFull,  ///< progress is kept in memory until space is freed on the disk
+    kNotSaving,          ///< progress is kept in memory: the save file cannot be written
+    kSavingAgain,        ///< saving works again after a notice above
+  };
+  struct Notice {
+    uint32_t serial = 0;  ///< grows with every notice raised; 0 while there has been none
+    NoticeKind kind = NoticeKind::kNone;
+    std::string detail;  ///< the cause, for the log
+  };
+  /// The latest notice. A caller that remembers the serial it showed shows each notice once.
+  const Notice& LatestNotice() const { return notice_; }
+
   /// How opening the store went.
   enum class OpenOutcome {
     kOpened,           ///< the existing file was opened
     kCreated,          ///< a new file was created
     kReplacedDamaged,  ///< the file was damaged: it was moved aside and a fresh one started
-    kInMemory,         ///< no usable file: values live in memory for this session
+    kInMemory,         ///< no usable file: values live in memory until it can be written
   };
   struct OpenReport {
     OpenOutcome outcome = OpenOutcome::kInMemory;
@@ -58,6 +104,25 @@ class SettingsStore {
   /// is moved aside; an unusable location gives a store that keeps values in memory. The
   /// outcome is logged and returned; the store is always usable.
   static Opening Open(const std::string& path);
+
+ protected:
+  /// The outermost batch began: the backend groups writes until EndBatch.
+  virtual void BeginBatch() {}
+  /// The outermost batch ended: commit what it grouped (and checkpoint).
+  virtual void EndBatch() {}
+  /// Nested batches open now.
+  int BatchDepth() const { return batchDepth_; }
+  /// Raises a notice for the player (see LatestNotice).
+  void RaiseNotice(NoticeKind kind, std::string detail);
+
+ private:
+  void EnterBatch();
+  void LeaveBatch();
+
+  int batchDepth_ = 0;
+  Notice notice_;
+  // What batches hold: it dies with the store, so a batch that outlives it does nothing.
+  std::shared_ptr<SettingsStore*> self_;
 };
 
 }  // namespace rampart

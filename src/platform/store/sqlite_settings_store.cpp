@@ -2,54 +2,57 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
-#include <ctime>
+#include <cerrno>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <type_traits>
 
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
 #include "platform/store/memory_settings_store.h"
+#include "platform/store/pending_changes.h"
+#include "platform/store/sqlite_file_set.h"
+#include "platform/store/sqlite_reader.h"
 
 namespace rampart {
 namespace fs = std::filesystem;
 
 namespace {
 
+using Value = MemorySettingsStore::Value;
+
 constexpr const char* kTypeInt = "int";
 constexpr const char* kTypeFloat = "float";
 constexpr const char* kTypeString = "string";
 constexpr int kSchemaVersion = 1;
+// Below this much free space a failed write is put down to a full disk.
+constexpr std::uintmax_t kLowSpaceBytes = 1u << 20;
 
-// The outcome of one attempt to open the file.
-enum class Attempt { kOk, kDamaged, kUnusable };
+// What looking at the file before opening it found.
+enum class Inspection { kOurs, kEmpty, kDamaged, kUnreadable };
 
-// Codes that mean the bytes of the file are not a healthy database of ours.
+// Codes that mean the bytes of the file are not a healthy database of ours. A file with an
+// unfinished rollback journal is not one of ours either (ours always use the write-ahead log).
 bool IsDamageCode(int code) {
   const int primary = code & 0xFF;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
-}
-
-std::string Timestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
-bool Exists(const std::string& path) {
-  std::error_code error;
-  return fs::exists(fs::symlink_status(path, error));
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT ||
+         code == SQLITE_READONLY_ROLLBACK;
 }
 
 // Binds a string_view without copying; SQLite copies it before the statement runs.
 int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
   return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
                              SQLITE_UTF8);
+}
+
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
+  const unsigned char* text = sqlite3_column_text(statement, column);
+  const int bytes = sqlite3_column_bytes(statement, column);
+  return text ? std::string_view(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes))
+              : std::string_view();
 }
 
 // Resets a statement when the scope ends, so every early return leaves it ready for reuse.
@@ -71,8 +74,7 @@ class StatementUse {
 };
 
 // Reads one row's typed value; nothing for a type we do not know or an integer out of range.
-std::optional<MemorySettingsStore::Value> DecodeRow(sqlite3_stmt* statement, int typeColumn,
-                                                    int valueColumn) {
+std::optional<Value> DecodeRow(sqlite3_stmt* statement, int typeColumn, int valueColumn) {
   const unsigned char* typeText = sqlite3_column_text(statement, typeColumn);
   if (!typeText) return std::nullopt;
   const std::string_view type(reinterpret_cast<const char*>(typeText));
@@ -90,19 +92,141 @@ std::optional<MemorySettingsStore::Value> DecodeRow(sqlite3_stmt* statement, int
     }
     return static_cast<float>(sqlite3_column_double(statement, valueColumn));
   }
-  if (type == kTypeString) {
-    const unsigned char* text = sqlite3_column_text(statement, valueColumn);
-    const int bytes = sqlite3_column_bytes(statement, valueColumn);
-    return std::string(text ? reinterpret_cast<const char*>(text) : "", static_cast<size_t>(bytes));
-  }
+  if (type == kTypeString) return std::string(ColumnText(statement, valueColumn));
   return std::nullopt;
+}
+
+// A value of the wanted type from a lookup, or the default.
+template <typename T>
+T Typed(const std::optional<Value>& value, T defaultValue) {
+  const T* typed = value ? std::get_if<T>(&*value) : nullptr;
+  return typed ? *typed : defaultValue;
+}
+
+// Copies every readable row of `source` into `memory`; false when reading stopped early.
+bool CopyRows(sqlite3* source, MemorySettingsStore& memory) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(source, "SELECT key, type, value FROM settings", -1, &statement,
+                         nullptr) != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    return false;
+  }
+  int rc = SQLITE_OK;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    if (sqlite3_column_type(statement, 0) == SQLITE_NULL) continue;
+    if (auto value = DecodeRow(statement, 1, 2)) memory.Put(ColumnText(statement, 0), *value);
+  }
+  sqlite3_finalize(statement);
+  return rc == SQLITE_DONE;
+}
+
+// quick_check walks every page, so a file damaged past its header is caught here.
+Inspection CheckIntegrity(sqlite3* db, std::string& why) {
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+  if (rc != SQLITE_ROW) {
+    why = sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    return IsDamageCode(rc) ? Inspection::kDamaged : Inspection::kUnreadable;
+  }
+  Inspection found = Inspection::kOurs;
+  if (ColumnText(statement, 0) != "ok") {
+    // The verdict lists every bad page; a line's worth is enough for the log.
+    std::string text(ColumnText(statement, 0).substr(0, 120));
+    for (char& c : text)
+      c = c == '\n' ? ' ' : c;
+    why = "integrity check: " + text;
+    found = Inspection::kDamaged;
+  }
+  sqlite3_finalize(statement);
+  return found;
+}
+
+// The file's integrity and schema, on a connection that only reads: ours (one table with our
+// columns), empty (nothing in it yet), or damaged / foreign.
+Inspection CheckFile(sqlite3* db, std::string& why) {
+  if (const Inspection found = CheckIntegrity(db, why); found != Inspection::kOurs) return found;
+  sqlite3_stmt* statement = nullptr;
+  auto fail = [&](int code) {
+    why = sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    return IsDamageCode(code) ? Inspection::kDamaged : Inspection::kUnreadable;
+  };
+
+  // Our table, and nothing else of anyone's: any other table, index, view or trigger means the
+  // file is not ours.
+  bool haveSettings = false;
+  bool foreign = false;
+  int rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_schema", -1, &statement, nullptr);
+  if (rc != SQLITE_OK) return fail(rc);
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    const std::string_view type = ColumnText(statement, 0);
+    const std::string_view name = ColumnText(statement, 1);
+    if (name.starts_with("sqlite_")) continue;  // SQLite's own bookkeeping
+    if (type == "table" && name == "settings") {
+      haveSettings = true;
+    } else {
+      foreign = true;
+    }
+  }
+  if (rc != SQLITE_DONE) return fail(rc);
+  sqlite3_finalize(statement);
+  statement = nullptr;
+  if (!haveSettings && !foreign) return Inspection::kEmpty;
+  if (foreign || !haveSettings) {
+    why = "not a settings file of this game";
+    return Inspection::kDamaged;
+  }
+
+  rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid", -1,
+                          &statement, nullptr);
+  if (rc != SQLITE_OK) return fail(rc);
+  std::string columns;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    columns += ColumnText(statement, 0);
+    columns += sqlite3_column_int(statement, 1) == 1 ? "*," : ",";
+  }
+  if (rc != SQLITE_DONE) return fail(rc);
+  sqlite3_finalize(statement);
+  if (columns != "key*,type,value,") {
+    why = "unexpected settings columns " + columns;
+    return Inspection::kDamaged;
+  }
+  return Inspection::kOurs;
+}
+
+// Creates the folder without a word when that fails: used when trying the file again, where
+// the failure is already known and reported.
+bool MakeFolderQuietly(const fs::path& folder) {
+  std::error_code error;
+  if (fs::is_directory(folder, error)) return true;
+  fs::create_directories(folder, error);
+  return !error && fs::is_directory(folder, error);
 }
 
 }  // namespace
 
 struct SqliteSettingsStore::Impl {
+  // How one attempt to open the file for writing went.
+  struct Attempt {
+    OpenOutcome outcome = OpenOutcome::kInMemory;  // kInMemory: the attempt failed
+    std::string why;                               // the failure, or the damage found
+    std::string movedTo;                           // where a damaged file went
+    bool readFile = false;                         // the failed file still holds progress
+    bool diskFull = false;
+  };
+
+  Impl(SqliteSettingsStore& store, std::string filePath, Options opts)
+      : owner(store),
+        path(std::move(filePath)),
+        options(std::move(opts)),
+        files(path, options.rename) {}
+
+  SqliteSettingsStore& owner;
   std::string path;
   Options options;
+  SqliteFileSet files;
   OpenReport report;
   sqlite3* db = nullptr;
   sqlite3_stmt* select = nullptr;
@@ -110,9 +234,10 @@ struct SqliteSettingsStore::Impl {
   sqlite3_stmt* remove = nullptr;
   sqlite3_stmt* removeAll = nullptr;
   MemorySettingsStore memory;
+  PendingChanges pending;
+  bool batching = false;
   bool inMemory = false;
-
-  ~Impl() { Close(); }
+  bool warnedCheckpoint = false;
 
   void Close() {
     for (sqlite3_stmt** statement : {&select, &upsert, &remove, &removeAll}) {
@@ -126,330 +251,469 @@ struct SqliteSettingsStore::Impl {
   std::string LastError() const { return db ? sqlite3_errmsg(db) : "cannot open the file"; }
 
   void Open();
-  Attempt TryOpen(std::string& why);
-  Attempt CheckSchema(std::string& why);
-  bool MoveAside(std::string& movedTo);
-  void FallBackToMemory(const std::string& reason, bool readFile = true);
-  void CopyRowsInto(sqlite3* source);
-  std::optional<MemorySettingsStore::Value> Read(std::string_view key);
-  void Write(std::string_view key, const MemorySettingsStore::Value& value);
-  void Run(sqlite3_stmt*& statement, std::string_view key, const char* action);
+  Attempt OpenFile(bool again);
+  bool SetAsideStrayJournals(Attempt& attempt);
+  bool SetAsideIfNotOurs(Attempt& attempt);
+  Inspection Inspect(std::string& why) const;
+  bool OpenForWriting(Attempt& attempt);
+  int Connect();
+  int CreateTableIfMissing(bool& created);
+  int PrepareStatements();
+  bool LooksLikeFullDisk(int code) const;
+  void StartInMemory(const std::string& reason, bool diskFull, bool readFile);
+  bool TryAgain();
+  void CommitBatch();
+  int WriteAll(const MemorySettingsStore& values);
+  void CheckpointNow();
+  void Shutdown();
+
+  template <typename T>
+  T Get(std::string_view key, T defaultValue);
+  bool Has(std::string_view key);
+  std::optional<Value> Read(std::string_view key, bool& found);
+  int StepUpsert(std::string_view key, const Value& value);
+  int StepRun(sqlite3_stmt*& statement, std::string_view key);
+  int Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+  void Write(std::string_view key, const Value& value);
+  void Delete(std::string_view key);
+  void DeleteEverything();
 };
+
+// --- Opening -----------------------------------------------------------------------------
 
 void SqliteSettingsStore::Impl::Open() {
   report.path = path;
+  Attempt attempt = OpenFile(false);
+  report.damagedCopy = attempt.movedTo;
+  if (attempt.outcome == OpenOutcome::kInMemory) {
+    report.outcome = OpenOutcome::kInMemory;
+    StartInMemory(attempt.why, attempt.diskFull, attempt.readFile);
+    return;
+  }
+  report.outcome = attempt.outcome;
+  if (attempt.outcome == OpenOutcome::kReplacedDamaged) {
+    report.detail = "damaged settings moved to " + attempt.movedTo + "; started fresh";
+  } else {
+    report.detail = (attempt.outcome == OpenOutcome::kOpened ? "opened " : "created ") + path;
+  }
+}
+
+// Looks at the file as it lies, moves it aside when it is not a healthy store of ours, then
+// opens it for writing. `again` is a later try after a failure: the folder is then made
+// without logging what is known already.
+SqliteSettingsStore::Impl::Attempt SqliteSettingsStore::Impl::OpenFile(bool again) {
+  Attempt attempt;
   const fs::path parent = fs::path(path).parent_path();
-  if (!parent.empty() && !Paths::EnsureDirectory(parent.string())) {
-    report.outcome = OpenOutcome::kInMemory;
-    FallBackToMemory("cannot create the folder of " + path);
-    return;
+  if (!parent.empty() &&
+      !(again ? MakeFolderQuietly(parent) : Paths::EnsureDirectory(parent.string()))) {
+    attempt.why = "cannot create the folder of " + path;
+    return attempt;
   }
-  const bool existed = Exists(path);
-
-  std::string why;
-  Attempt attempt = TryOpen(why);
-  if (attempt == Attempt::kDamaged) {
-    std::string movedTo;
-    if (MoveAside(movedTo)) {
-      report.damagedCopy = movedTo;
-      Log::Warning("Settings file " + path + " is damaged (" + why + "); moved it to " + movedTo +
-                   " and started a fresh one");
-      attempt = TryOpen(why);
-      if (attempt == Attempt::kOk) {
-        report.outcome = OpenOutcome::kReplacedDamaged;
-        report.detail = "damaged settings moved to " + movedTo + "; started fresh";
-        return;
-      }
-      report.outcome = OpenOutcome::kInMemory;
-      FallBackToMemory("cannot use the fresh file " + path + " (" + why + ")");
-      return;
-    }
-    // Reading rows out of a damaged file could hand back garbage: start empty instead.
-    report.outcome = OpenOutcome::kInMemory;
-    FallBackToMemory(path + " is damaged (" + why + ") and cannot be moved aside", false);
-    return;
+  const bool existed = files.FileExists();
+  if (!(existed ? SetAsideIfNotOurs(attempt) : SetAsideStrayJournals(attempt))) return attempt;
+  if ((!existed || !attempt.movedTo.empty()) && files.HasJournal()) {
+    // A journal still at the place of a file that is gone (a move undone only in part, another
+    // program) must never be replayed into a fresh file.
+    attempt.why = "journal files of " + path + " could not be moved aside";
+    attempt.readFile = false;
+    return attempt;
   }
-  if (attempt == Attempt::kUnusable) {
-    report.outcome = OpenOutcome::kInMemory;
-    FallBackToMemory("cannot use " + path + " (" + why + ")");
-    return;
+  if (!OpenForWriting(attempt)) {
+    attempt.readFile = existed && attempt.movedTo.empty();
+    return attempt;
   }
-  report.outcome = existed ? OpenOutcome::kOpened : OpenOutcome::kCreated;
-  report.detail = (existed ? "opened " : "created ") + path;
+  attempt.outcome = !attempt.movedTo.empty() ? OpenOutcome::kReplacedDamaged
+                    : existed                ? OpenOutcome::kOpened
+                                             : OpenOutcome::kCreated;
+  return attempt;
 }
 
-Attempt SqliteSettingsStore::Impl::TryOpen(std::string& why) {
-  Close();
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    why = LastError();
-    Close();
-    return IsDamageCode(rc) ? Attempt::kDamaged : Attempt::kUnusable;
-  }
-  sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, options.busyTimeoutMs);
-  if (sqlite3_db_readonly(db, "main") == 1) {
-    why = "the file is read-only";
-    Close();
-    return Attempt::kUnusable;
-  }
-
-  // Check the file only reading it first: a file that is not ours must be moved aside exactly
-  // as it was, so the journal mode is switched only once the file passed.
-  Attempt result = CheckSchema(why);
-  if (result == Attempt::kOk) {
-    rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr,
-                      nullptr);
-    if (rc != SQLITE_OK) {
-      why = LastError();
-      result = IsDamageCode(rc) ? Attempt::kDamaged : Attempt::kUnusable;
-    }
-  }
-  if (result == Attempt::kOk) {
-    const char* kSelect = "SELECT type, value FROM settings WHERE key = ?1";
-    const char* kUpsert =
-        "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
-        "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
-    const char* kRemove = "DELETE FROM settings WHERE key = ?1";
-    const char* kRemoveAll = "DELETE FROM settings";
-    if (sqlite3_prepare_v3(db, kSelect, -1, SQLITE_PREPARE_PERSISTENT, &select, nullptr) ||
-        sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr) ||
-        sqlite3_prepare_v3(db, kRemove, -1, SQLITE_PREPARE_PERSISTENT, &remove, nullptr) ||
-        sqlite3_prepare_v3(db, kRemoveAll, -1, SQLITE_PREPARE_PERSISTENT, &removeAll, nullptr)) {
-      why = LastError();
-      result = Attempt::kUnusable;
-    }
-  }
-  if (result != Attempt::kOk) Close();
-  return result;
-}
-
-Attempt SqliteSettingsStore::Impl::CheckSchema(std::string& why) {
-  sqlite3_stmt* statement = nullptr;
-  auto fail = [&](int code) {
-    why = LastError();
-    sqlite3_finalize(statement);
-    return IsDamageCode(code) ? Attempt::kDamaged : Attempt::kUnusable;
-  };
-
-  // quick_check walks every page, so a file damaged past its header is caught here.
-  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
-  rc = sqlite3_step(statement);
-  if (rc != SQLITE_ROW) return fail(rc);
-  const unsigned char* verdict = sqlite3_column_text(statement, 0);
-  if (!verdict || std::string_view(reinterpret_cast<const char*>(verdict)) != "ok") {
-    // The verdict lists every bad page; a line's worth is enough for the log.
-    std::string text = verdict ? reinterpret_cast<const char*>(verdict) : "no answer";
-    for (char& c : text)
-      c = c == '\n' ? ' ' : c;
-    why = "integrity check: " + text.substr(0, 120);
-    sqlite3_finalize(statement);
-    return Attempt::kDamaged;
-  }
-  sqlite3_finalize(statement);
-  statement = nullptr;
-
-  // Our table must have exactly our columns; any other table means the file is not ours.
-  int tables = 0;
-  bool haveSettings = false;
-  rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table'", -1, &statement,
-                          nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
-  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-    const unsigned char* text = sqlite3_column_text(statement, 0);
-    const std::string_view name = text ? reinterpret_cast<const char*>(text) : "";
-    if (name.starts_with("sqlite_")) continue;  // SQLite's own bookkeeping tables
-    ++tables;
-    haveSettings |= name == "settings";
-  }
-  if (rc != SQLITE_DONE) return fail(rc);
-  sqlite3_finalize(statement);
-  statement = nullptr;
-
-  if (tables == 0) {
-    const std::string create =
-        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
-        "PRAGMA user_version = " +
-        std::to_string(kSchemaVersion);
-    rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(rc);
-    return Attempt::kOk;
-  }
-  if (!haveSettings || tables != 1) {
-    why = "not a settings file of this game";
-    return Attempt::kDamaged;
-  }
-  rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid", -1,
-                          &statement, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
-  std::string columns;
-  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-    const unsigned char* name = sqlite3_column_text(statement, 0);
-    columns += name ? reinterpret_cast<const char*>(name) : "";
-    columns += sqlite3_column_int(statement, 1) == 1 ? "*," : ",";
-  }
-  if (rc != SQLITE_DONE) return fail(rc);
-  sqlite3_finalize(statement);
-  if (columns != "key*,type,value,") {
-    why = "unexpected settings columns " + columns;
-    return Attempt::kDamaged;
-  }
-  return Attempt::kOk;
-}
-
-bool SqliteSettingsStore::Impl::MoveAside(std::string& movedTo) {
-  Close();
-  const std::string stem = path + ".damaged-" + Timestamp();
-  std::string target = stem;
-  for (int n = 2; Exists(target) || Exists(target + "-wal"); ++n) {
-    target = stem + "-" + std::to_string(n);
-  }
-  std::error_code error;
-  fs::rename(path, target, error);
-  if (error) {
-    Log::Error("Cannot move the damaged settings file " + path + " aside: " + error.message());
+// Journal files without their database: SQLite would drop them; they are kept aside instead.
+bool SqliteSettingsStore::Impl::SetAsideStrayJournals(Attempt& attempt) {
+  if (!files.HasJournal()) return true;
+  std::string error;
+  const std::string moved = files.MoveAside(error);
+  if (moved.empty()) {
+    attempt.why = "journal files of the missing " + path + " are in the way (" + error + ")";
     return false;
   }
-  // The journal files belong to the damaged file; left behind they could be replayed into
-  // the fresh one.
-  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-    if (!Exists(path + suffix)) continue;
-    fs::rename(path + suffix, target + suffix, error);
-    if (error) {
-      Log::Error("Cannot move " + path + suffix + " aside: " + error.message());
-      return false;
-    }
-  }
-  movedTo = target;
+  Log::Warning("Settings: journal files without their file " + path + " moved to " + moved + "-*");
   return true;
 }
 
-void SqliteSettingsStore::Impl::CopyRowsInto(sqlite3* source) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(source, "SELECT key, type, value FROM settings", -1, &statement,
-                         nullptr) != SQLITE_OK) {
-    sqlite3_finalize(statement);
-    return;
+// A file that is not a healthy store of ours goes aside with its journal files; false when
+// that fails (the session then starts from what can be read of it) or it cannot be read.
+bool SqliteSettingsStore::Impl::SetAsideIfNotOurs(Attempt& attempt) {
+  std::string why;
+  Inspection found = Inspect(why);
+  // Another game writing the file at this very moment can make one look torn: look twice.
+  if (found == Inspection::kDamaged) found = Inspect(why);
+  if (found == Inspection::kUnreadable) {
+    attempt.why = "cannot read " + path + " (" + why + ")";
+    return false;
   }
-  while (sqlite3_step(statement) == SQLITE_ROW) {
-    const unsigned char* key = sqlite3_column_text(statement, 0);
-    const int keyBytes = sqlite3_column_bytes(statement, 0);
-    if (!key) continue;
-    if (auto value = DecodeRow(statement, 1, 2)) {
-      memory.Put(
-          std::string_view(reinterpret_cast<const char*>(key), static_cast<size_t>(keyBytes)),
-          std::move(*value));
-    }
+  if (found == Inspection::kEmpty && files.HasJournal()) {
+    // SQLite would drop a journal beside an empty file as stale.
+    found = Inspection::kDamaged;
+    why = "an empty file with journal files beside it";
   }
-  sqlite3_finalize(statement);
+  if (found != Inspection::kDamaged) return true;
+  std::string error;
+  attempt.movedTo = files.MoveAside(error);
+  if (attempt.movedTo.empty()) {
+    attempt.why = path + " is damaged (" + why + ") and " + error;
+    attempt.readFile = true;
+    return false;
+  }
+  Log::Warning("Settings file " + path + " is damaged (" + why + "); moved it to " +
+               attempt.movedTo + " and started a fresh one");
+  return true;
 }
 
-void SqliteSettingsStore::Impl::FallBackToMemory(const std::string& reason, bool readFile) {
+Inspection SqliteSettingsStore::Impl::Inspect(std::string& why) const {
+  sqlite3* reader = nullptr;
+  const int rc = SqliteReader::OpenUntouched(path, options.vfs, &reader);
+  if (rc != SQLITE_OK) {
+    why = sqlite3_errstr(rc);
+    return IsDamageCode(rc) ? Inspection::kDamaged : Inspection::kUnreadable;
+  }
+  const Inspection found = CheckFile(reader, why);
+  sqlite3_close_v2(reader);
+  return found;
+}
+
+// Opens the inspected file read-write with the write-ahead log and FULL sync, creating our
+// table in an empty file. On failure nothing is left open, and the empty journal files the
+// attempt made are removed again.
+bool SqliteSettingsStore::Impl::OpenForWriting(Attempt& attempt) {
+  const SqliteFileSet::Presence before = files.Present();
+  bool created = false;
+  int rc = Connect();
+  if (rc == SQLITE_OK) rc = CreateTableIfMissing(created);
+  if (rc == SQLITE_OK) rc = PrepareStatements();
+  if (rc != SQLITE_OK) {
+    attempt.why = "cannot use " + path + " (" + LastError() + ")";
+    attempt.diskFull = LooksLikeFullDisk(rc);
+    Close();
+    files.RemoveLeftoversSince(before);
+    return false;
+  }
+  // A new file holds its table on its own from the start.
+  if (created) CheckpointNow();
+  return true;
+}
+
+int SqliteSettingsStore::Impl::Connect() {
+  Close();
+  int rc =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options.vfs);
+  if (rc != SQLITE_OK) return rc;
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, options.busyTimeoutMs);
+  if (sqlite3_db_readonly(db, "main") == 1) return SQLITE_READONLY;
+  // The journal mode first, so that even a new table is made in the write-ahead log.
+  sqlite3_stmt* mode = nullptr;
+  rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(mode) == SQLITE_ROW ? SQLITE_OK : sqlite3_errcode(db);
+  if (rc == SQLITE_OK && ColumnText(mode, 0) != "wal") rc = SQLITE_CANTOPEN;
+  sqlite3_finalize(mode);
+  if (rc == SQLITE_OK) rc = Exec("PRAGMA synchronous=FULL");
+  return rc;
+}
+
+int SqliteSettingsStore::Impl::CreateTableIfMissing(bool& created) {
+  sqlite3_stmt* count = nullptr;
+  int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema WHERE name = 'settings'", -1,
+                              &count, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(count) == SQLITE_ROW ? SQLITE_OK : sqlite3_errcode(db);
+  created = rc == SQLITE_OK && sqlite3_column_int(count, 0) == 0;
+  sqlite3_finalize(count);
+  if (!created) return rc;
+  const std::string create =
+      "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+      "PRAGMA user_version = " +
+      std::to_string(kSchemaVersion);
+  return Exec(create.c_str());
+}
+
+int SqliteSettingsStore::Impl::PrepareStatements() {
+  const struct {
+    const char* sql;
+    sqlite3_stmt** statement;
+  } statements[] = {
+      {"SELECT type, value FROM settings WHERE key = ?1", &select},
+      {"INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
+       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+       &upsert},
+      {"DELETE FROM settings WHERE key = ?1", &remove},
+      {"DELETE FROM settings", &removeAll},
+  };
+  for (const auto& s : statements) {
+    const int rc =
+        sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.statement, nullptr);
+    if (rc != SQLITE_OK) return rc;
+  }
+  return SQLITE_OK;
+}
+
+bool SqliteSettingsStore::Impl::LooksLikeFullDisk(int code) const {
+  if ((code & 0xFF) == SQLITE_FULL) return true;
+  const int error = db ? sqlite3_system_errno(db) : 0;
+  if (error == ENOSPC || error == EDQUOT) return true;
+  std::error_code failed;
+  const fs::path parent = fs::path(path).parent_path();
+  const fs::space_info space = fs::space(parent.empty() ? fs::path(".") : parent, failed);
+  return !failed && space.available < kLowSpaceBytes;
+}
+
+// --- Falling back to memory and trying the file again -----------------------------------
+
+void SqliteSettingsStore::Impl::StartInMemory(const std::string& reason, bool diskFull,
+                                              bool readFile) {
   // Start the memory session from whatever the file still holds, so the player keeps their
-  // progress on screen even when it can no longer be saved.
-  if (db) {
-    CopyRowsInto(db);
-  } else if (readFile && Exists(path)) {
+  // progress on screen even when it can no longer be saved; then what a batch had grouped.
+  const bool copied = db && CopyRows(db, memory);
+  Close();
+  if (!copied && readFile && files.FileExists()) {
     sqlite3* reader = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-      CopyRowsInto(reader);
+    if (SqliteReader::OpenUntouched(path, options.vfs, &reader) == SQLITE_OK) {
+      CopyRows(reader, memory);
     }
     sqlite3_close_v2(reader);
   }
-  Close();
+  pending.ApplyTo(memory);
+  pending.Reset();
   inMemory = true;
-  report.detail = reason + "; settings are kept in memory for this session";
-  Log::Error("Settings: " + reason +
-             ". Progress is kept in memory for this session and will not be saved.");
+  const std::string until =
+      diskFull ? "until space is freed on the disk" : "until the save file can be written again";
+  report.detail = reason + "; settings are kept in memory " + until;
+  Log::Error("Settings: " + reason + ". Progress is kept in memory and will not be saved " + until +
+             ".");
+  owner.RaiseNotice(diskFull ? NoticeKind::kNotSavingDiskFull : NoticeKind::kNotSaving, reason);
 }
 
-std::optional<MemorySettingsStore::Value> SqliteSettingsStore::Impl::Read(std::string_view key) {
-  if (inMemory) return std::nullopt;
+// Opens the file again, as at start, and saves the session's values into it in one
+// transaction. Quiet when it fails: the player has been told already.
+bool SqliteSettingsStore::Impl::TryAgain() {
+  Attempt attempt = OpenFile(true);
+  if (attempt.outcome == OpenOutcome::kInMemory) return false;
+  const int rc = WriteAll(memory);
+  if (rc != SQLITE_OK) {
+    Close();
+    return false;
+  }
+  inMemory = false;
+  memory.DeleteAll();
+  CheckpointNow();
+  Log::Info("Settings: saving to " + path + " again");
+  owner.RaiseNotice(NoticeKind::kSavingAgain, "saving to " + path + " again");
+  return true;
+}
+
+// Replaces the file's rows by `values` in one transaction; rolled back on failure.
+int SqliteSettingsStore::Impl::WriteAll(const MemorySettingsStore& values) {
+  int rc = Exec("BEGIN IMMEDIATE");
+  if (rc == SQLITE_OK) rc = StepRun(removeAll, {});
+  for (const auto& [key, value] : values.Values()) {
+    if (rc != SQLITE_OK) break;
+    rc = StepUpsert(key, value);
+  }
+  if (rc == SQLITE_OK) rc = Exec("COMMIT");
+  if (rc != SQLITE_OK) Exec("ROLLBACK");
+  return rc;
+}
+
+// --- Batches and checkpoints --------------------------------------------------------------
+
+void SqliteSettingsStore::Impl::CommitBatch() {
+  if (inMemory) {
+    TryAgain();
+    return;
+  }
+  if (pending.Empty()) return;
+  int rc = Exec("BEGIN IMMEDIATE");
+  if (rc == SQLITE_OK && pending.clearedAll) rc = StepRun(removeAll, {});
+  for (const auto& [key, value] : pending.changes) {
+    if (rc != SQLITE_OK) break;
+    rc = value ? StepUpsert(key, *value) : StepRun(remove, key);
+  }
+  if (rc == SQLITE_OK) rc = Exec("COMMIT");
+  if (rc != SQLITE_OK) {
+    const std::string error = LastError();
+    const bool full = LooksLikeFullDisk(rc);
+    Exec("ROLLBACK");
+    StartInMemory("saving " + std::to_string(pending.changes.size()) +
+                      " settings together failed (" + error + ")",
+                  full, true);
+    return;
+  }
+  pending.Reset();
+  CheckpointNow();
+}
+
+void SqliteSettingsStore::Impl::CheckpointNow() {
+  if (!db) return;
+  const int rc =
+      sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc == SQLITE_OK || warnedCheckpoint) return;
+  // Nothing is lost: the changes are safe in the journal until a checkpoint works.
+  warnedCheckpoint = true;
+  Log::Warning("Settings: cannot copy the journal into " + path + " (" + LastError() +
+               "); the latest changes are kept in " + path + "-wal");
+}
+
+void SqliteSettingsStore::Impl::Shutdown() {
+  // A batch still open commits now; a store in memory tries its file one last time.
+  if (batching && !inMemory) CommitBatch();
+  batching = false;
+  if (inMemory) {
+    TryAgain();
+  } else {
+    CheckpointNow();
+  }
+  Close();
+}
+
+// --- Reads and writes ---------------------------------------------------------------------
+
+std::optional<Value> SqliteSettingsStore::Impl::Read(std::string_view key, bool& found) {
+  found = false;
+  if (batching) {
+    if (const std::optional<Value>* change = pending.Find(key)) {
+      found = change->has_value();
+      return *change;
+    }
+  }
   StatementUse use(select);
   int rc = BindText(select, 1, key);
   if (rc == SQLITE_OK) rc = sqlite3_step(select);
-  if (rc == SQLITE_ROW) return DecodeRow(select, 0, 1);
+  if (rc == SQLITE_ROW) {
+    // A row of a type we cannot read still occupies the key.
+    found = true;
+    return DecodeRow(select, 0, 1);
+  }
   if (rc == SQLITE_DONE) return std::nullopt;
   const std::string error = LastError();
+  const bool full = LooksLikeFullDisk(rc);
   sqlite3_reset(select);
-  FallBackToMemory("reading \"" + std::string(key) + "\" failed (" + error + ")");
+  StartInMemory("reading \"" + std::string(key) + "\" failed (" + error + ")", full, true);
   return std::nullopt;
 }
 
-void SqliteSettingsStore::Impl::Write(std::string_view key,
-                                      const MemorySettingsStore::Value& value) {
+template <typename T>
+T SqliteSettingsStore::Impl::Get(std::string_view key, T defaultValue) {
   if (!inMemory) {
-    StatementUse use(upsert);
-    int rc = BindText(upsert, 1, key);
-    if (rc == SQLITE_OK) {
-      if (const int* i = std::get_if<int>(&value)) {
-        rc = BindText(upsert, 2, kTypeInt);
-        if (rc == SQLITE_OK) rc = sqlite3_bind_int64(upsert, 3, *i);
-      } else if (const float* f = std::get_if<float>(&value)) {
-        rc = BindText(upsert, 2, kTypeFloat);
-        if (rc == SQLITE_OK) rc = sqlite3_bind_double(upsert, 3, *f);
-      } else {
-        rc = BindText(upsert, 2, kTypeString);
-        if (rc == SQLITE_OK) rc = BindText(upsert, 3, std::get<std::string>(value));
-      }
-    }
-    if (rc == SQLITE_OK) rc = sqlite3_step(upsert);
-    if (rc == SQLITE_DONE) return;
-    const std::string error = LastError();
-    sqlite3_reset(upsert);
-    FallBackToMemory("saving \"" + std::string(key) + "\" failed (" + error + ")");
+    bool found = false;
+    const std::optional<Value> value = Read(key, found);
+    if (!inMemory) return Typed(value, defaultValue);
   }
-  memory.Put(key, value);
+  if constexpr (std::is_same_v<T, int>) return memory.GetInt(key, defaultValue);
+  if constexpr (std::is_same_v<T, float>) return memory.GetFloat(key, defaultValue);
+  if constexpr (std::is_same_v<T, std::string>) return memory.GetString(key, defaultValue);
 }
 
-void SqliteSettingsStore::Impl::Run(sqlite3_stmt*& statement, std::string_view key,
-                                    const char* action) {
+bool SqliteSettingsStore::Impl::Has(std::string_view key) {
+  if (!inMemory) {
+    bool found = false;
+    Read(key, found);
+    if (!inMemory) return found;
+  }
+  return memory.HasKey(key);
+}
+
+int SqliteSettingsStore::Impl::StepUpsert(std::string_view key, const Value& value) {
+  StatementUse use(upsert);
+  int rc = BindText(upsert, 1, key);
+  if (rc == SQLITE_OK) {
+    if (const int* i = std::get_if<int>(&value)) {
+      rc = BindText(upsert, 2, kTypeInt);
+      if (rc == SQLITE_OK) rc = sqlite3_bind_int64(upsert, 3, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+      rc = BindText(upsert, 2, kTypeFloat);
+      if (rc == SQLITE_OK) rc = sqlite3_bind_double(upsert, 3, *f);
+    } else {
+      rc = BindText(upsert, 2, kTypeString);
+      if (rc == SQLITE_OK) rc = BindText(upsert, 3, std::get<std::string>(value));
+    }
+  }
+  if (rc == SQLITE_OK) rc = sqlite3_step(upsert);
+  return rc == SQLITE_DONE ? SQLITE_OK : (rc == SQLITE_OK ? SQLITE_ERROR : rc);
+}
+
+int SqliteSettingsStore::Impl::StepRun(sqlite3_stmt*& statement, std::string_view key) {
   StatementUse use(statement);
   int rc = SQLITE_OK;
   if (sqlite3_bind_parameter_count(statement) > 0) rc = BindText(statement, 1, key);
   if (rc == SQLITE_OK) rc = sqlite3_step(statement);
-  if (rc == SQLITE_DONE) return;
-  const std::string error = LastError();
-  sqlite3_reset(statement);
-  FallBackToMemory(std::string(action) + " failed (" + error + ")");
+  return rc == SQLITE_DONE ? SQLITE_OK : (rc == SQLITE_OK ? SQLITE_ERROR : rc);
 }
+
+void SqliteSettingsStore::Impl::Write(std::string_view key, const Value& value) {
+  if (!inMemory && batching) {
+    pending.Set(key, value);
+    return;
+  }
+  if (!inMemory) {
+    const int rc = StepUpsert(key, value);
+    if (rc == SQLITE_OK) return;
+    StartInMemory("saving \"" + std::string(key) + "\" failed (" + LastError() + ")",
+                  LooksLikeFullDisk(rc), true);
+  }
+  memory.Put(key, value);
+}
+
+void SqliteSettingsStore::Impl::Delete(std::string_view key) {
+  if (!inMemory && batching) {
+    pending.Set(key, std::nullopt);
+    return;
+  }
+  if (!inMemory) {
+    const int rc = StepRun(remove, key);
+    if (rc == SQLITE_OK) return;
+    StartInMemory("deleting a setting failed (" + LastError() + ")", LooksLikeFullDisk(rc), true);
+  }
+  memory.DeleteKey(key);
+}
+
+void SqliteSettingsStore::Impl::DeleteEverything() {
+  if (!inMemory && batching) {
+    pending.ClearAll();
+    return;
+  }
+  if (!inMemory) {
+    const int rc = StepRun(removeAll, {});
+    if (rc == SQLITE_OK) return;
+    StartInMemory("deleting all settings failed (" + LastError() + ")", LooksLikeFullDisk(rc),
+                  true);
+  }
+  memory.DeleteAll();
+}
+
+// --- The store ----------------------------------------------------------------------------
 
 SqliteSettingsStore::SqliteSettingsStore(const std::string& path)
     : SqliteSettingsStore(path, Options{}) {}
 
 SqliteSettingsStore::SqliteSettingsStore(const std::string& path, Options options)
-    : impl_(std::make_unique<Impl>()) {
-  impl_->path = path;
-  impl_->options = options;
+    : impl_(std::make_unique<Impl>(*this, path, std::move(options))) {
   impl_->Open();
 }
 
-SqliteSettingsStore::~SqliteSettingsStore() = default;
+SqliteSettingsStore::~SqliteSettingsStore() {
+  impl_->Shutdown();
+}
 
 int SqliteSettingsStore::GetInt(std::string_view key, int defaultValue) const {
-  if (impl_->inMemory) return impl_->memory.GetInt(key, defaultValue);
-  const auto value = impl_->Read(key);
-  if (impl_->inMemory) return impl_->memory.GetInt(key, defaultValue);
-  const int* i = value ? std::get_if<int>(&*value) : nullptr;
-  return i ? *i : defaultValue;
+  return impl_->Get<int>(key, defaultValue);
 }
 
 float SqliteSettingsStore::GetFloat(std::string_view key, float defaultValue) const {
-  if (impl_->inMemory) return impl_->memory.GetFloat(key, defaultValue);
-  const auto value = impl_->Read(key);
-  if (impl_->inMemory) return impl_->memory.GetFloat(key, defaultValue);
-  const float* f = value ? std::get_if<float>(&*value) : nullptr;
-  return f ? *f : defaultValue;
+  return impl_->Get<float>(key, defaultValue);
 }
 
 std::string SqliteSettingsStore::GetString(std::string_view key,
                                            std::string_view defaultValue) const {
-  if (impl_->inMemory) return impl_->memory.GetString(key, defaultValue);
-  const auto value = impl_->Read(key);
-  if (impl_->inMemory) return impl_->memory.GetString(key, defaultValue);
-  const std::string* s = value ? std::get_if<std::string>(&*value) : nullptr;
-  return s ? *s : std::string(defaultValue);
+  return impl_->Get<std::string>(key, std::string(defaultValue));
 }
 
 void SqliteSettingsStore::SetInt(std::string_view key, int value) {
@@ -465,35 +729,61 @@ void SqliteSettingsStore::SetString(std::string_view key, std::string_view value
 }
 
 bool SqliteSettingsStore::HasKey(std::string_view key) const {
-  if (impl_->inMemory) return impl_->memory.HasKey(key);
-  // A row of a type we cannot read still occupies the key.
-  StatementUse use(impl_->select);
-  int rc = BindText(impl_->select, 1, key);
-  if (rc == SQLITE_OK) rc = sqlite3_step(impl_->select);
-  if (rc == SQLITE_ROW) return true;
-  if (rc == SQLITE_DONE) return false;
-  const std::string error = impl_->LastError();
-  sqlite3_reset(impl_->select);
-  impl_->FallBackToMemory("reading \"" + std::string(key) + "\" failed (" + error + ")");
-  return impl_->memory.HasKey(key);
+  return impl_->Has(key);
 }
 
 void SqliteSettingsStore::DeleteKey(std::string_view key) {
-  if (!impl_->inMemory) impl_->Run(impl_->remove, key, "deleting a setting");
-  if (impl_->inMemory) impl_->memory.DeleteKey(key);
+  impl_->Delete(key);
 }
 
 void SqliteSettingsStore::DeleteAll() {
-  if (!impl_->inMemory) impl_->Run(impl_->removeAll, {}, "deleting all settings");
-  if (impl_->inMemory) impl_->memory.DeleteAll();
+  impl_->DeleteEverything();
 }
 
 bool SqliteSettingsStore::IsPersistent() const {
   return !impl_->inMemory;
 }
 
+void SqliteSettingsStore::Checkpoint() {
+  // Inside a batch the batch's commit checkpoints.
+  if (BatchDepth() > 0) return;
+  if (impl_->inMemory) {
+    impl_->TryAgain();
+  } else {
+    impl_->CheckpointNow();
+  }
+}
+
+void SqliteSettingsStore::BeginBatch() {
+  impl_->batching = true;
+}
+
+void SqliteSettingsStore::EndBatch() {
+  impl_->batching = false;
+  impl_->CommitBatch();
+}
+
 const SettingsStore::OpenReport& SqliteSettingsStore::Report() const {
   return impl_->report;
+}
+
+SqliteSettingsStore::Durability SqliteSettingsStore::ReadDurability() const {
+  Durability durability;
+  sqlite3* db = impl_->db;
+  if (impl_->inMemory || !db) return durability;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW) {
+    durability.journalMode = std::string(ColumnText(statement, 0));
+  }
+  sqlite3_finalize(statement);
+  statement = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA synchronous", -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW) {
+    durability.synchronous = sqlite3_column_int(statement, 0);
+  }
+  sqlite3_finalize(statement);
+  return durability;
 }
 
 }  // namespace rampart

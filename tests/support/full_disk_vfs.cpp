@@ -1,0 +1,230 @@
+#include "support/full_disk_vfs.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+
+namespace rampart::testing {
+namespace {
+
+struct State {
+  std::int64_t allowed = FullDiskVfs::kUnlimited;
+  std::int64_t written = 0;
+  int lastErrno = 0;
+};
+
+State& Disk() {
+  static State state;
+  return state;
+}
+
+// Takes `bytes` from the room left; false (and the disk full) when they do not fit.
+bool Take(std::int64_t bytes) {
+  State& disk = Disk();
+  if (disk.allowed != FullDiskVfs::kUnlimited) {
+    if (bytes > disk.allowed) {
+      disk.allowed = 0;
+      disk.lastErrno = ENOSPC;
+      return false;
+    }
+    disk.allowed -= bytes;
+  }
+  disk.written += bytes;
+  return true;
+}
+
+bool Full() {
+  return Disk().allowed == 0;
+}
+
+// A file of ours: the system VFS's file follows the header; `shmRegions` counts the index
+// regions this connection has mapped (mapping more would grow the index file).
+struct File {
+  sqlite3_file header;
+  sqlite3_file* real;
+  int shmRegions;
+  int padding[3];
+};
+static_assert(sizeof(File) % alignof(std::max_align_t) == 0);
+
+sqlite3_vfs* g_base = nullptr;
+
+sqlite3_file* Real(sqlite3_file* file) {
+  return reinterpret_cast<File*>(file)->real;
+}
+const sqlite3_io_methods* Methods(sqlite3_file* file) {
+  return Real(file)->pMethods;
+}
+
+int Close(sqlite3_file* f) {
+  return Methods(f)->xClose(Real(f));
+}
+int Read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
+  return Methods(f)->xRead(Real(f), buffer, amount, offset);
+}
+int Write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
+  if (!Take(amount)) return SQLITE_FULL;
+  return Methods(f)->xWrite(Real(f), buffer, amount, offset);
+}
+int Truncate(sqlite3_file* f, sqlite3_int64 size) {
+  return Methods(f)->xTruncate(Real(f), size);
+}
+int Sync(sqlite3_file* f, int flags) {
+  return Methods(f)->xSync(Real(f), flags);
+}
+int FileSize(sqlite3_file* f, sqlite3_int64* size) {
+  return Methods(f)->xFileSize(Real(f), size);
+}
+int Lock(sqlite3_file* f, int level) {
+  return Methods(f)->xLock(Real(f), level);
+}
+int Unlock(sqlite3_file* f, int level) {
+  return Methods(f)->xUnlock(Real(f), level);
+}
+int CheckReservedLock(sqlite3_file* f, int* out) {
+  return Methods(f)->xCheckReservedLock(Real(f), out);
+}
+int FileControl(sqlite3_file* f, int op, void* arg) {
+  return Methods(f)->xFileControl(Real(f), op, arg);
+}
+int SectorSize(sqlite3_file* f) {
+  return Methods(f)->xSectorSize(Real(f));
+}
+int DeviceCharacteristics(sqlite3_file* f) {
+  return Methods(f)->xDeviceCharacteristics(Real(f));
+}
+int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+  auto* file = reinterpret_cast<File*>(f);
+  if (region >= file->shmRegions && Full()) {
+    Disk().lastErrno = ENOSPC;
+    *out = nullptr;
+    return SQLITE_IOERR_SHMSIZE;
+  }
+  const int rc = Methods(f)->xShmMap(Real(f), region, size, extend, out);
+  if (rc == SQLITE_OK && *out && region >= file->shmRegions) file->shmRegions = region + 1;
+  return rc;
+}
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+  return Methods(f)->xShmLock(Real(f), offset, n, flags);
+}
+void ShmBarrier(sqlite3_file* f) {
+  Methods(f)->xShmBarrier(Real(f));
+}
+int ShmUnmap(sqlite3_file* f, int deleteFlag) {
+  reinterpret_cast<File*>(f)->shmRegions = 0;
+  return Methods(f)->xShmUnmap(Real(f), deleteFlag);
+}
+
+// Version 2: no memory-mapped reads, so every write goes through Write above.
+const sqlite3_io_methods kMethods = {
+    2,
+    Close,
+    Read,
+    Write,
+    Truncate,
+    Sync,
+    FileSize,
+    Lock,
+    Unlock,
+    CheckReservedLock,
+    FileControl,
+    SectorSize,
+    DeviceCharacteristics,
+    ShmMap,
+    ShmLock,
+    ShmBarrier,
+    ShmUnmap,
+    nullptr,
+    nullptr,
+};
+
+int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+  auto* file = reinterpret_cast<File*>(f);
+  file->header.pMethods = nullptr;
+  file->real = reinterpret_cast<sqlite3_file*>(file + 1);
+  file->shmRegions = 0;
+  std::memset(file->real, 0, static_cast<size_t>(g_base->szOsFile));
+  const int rc = g_base->xOpen(g_base, name, file->real, flags, outFlags);
+  if (rc != SQLITE_OK) {
+    if (file->real->pMethods) file->real->pMethods->xClose(file->real);
+    return rc;
+  }
+  file->header.pMethods = &kMethods;
+  return SQLITE_OK;
+}
+
+int Delete(sqlite3_vfs*, const char* name, int syncDir) {
+  return g_base->xDelete(g_base, name, syncDir);
+}
+int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
+  return g_base->xAccess(g_base, name, flags, out);
+}
+int FullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
+  return g_base->xFullPathname(g_base, name, size, out);
+}
+int Randomness(sqlite3_vfs*, int size, char* out) {
+  return g_base->xRandomness(g_base, size, out);
+}
+int Sleep(sqlite3_vfs*, int microseconds) {
+  return g_base->xSleep(g_base, microseconds);
+}
+int CurrentTime(sqlite3_vfs*, double* now) {
+  return g_base->xCurrentTime(g_base, now);
+}
+// The cause of the last injected failure, as the system VFS would report its errno.
+int GetLastError(sqlite3_vfs*, int, char*) {
+  return Disk().lastErrno ? Disk().lastErrno : errno;
+}
+int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* now) {
+  return g_base->xCurrentTimeInt64(g_base, now);
+}
+
+sqlite3_vfs& Vfs() {
+  static sqlite3_vfs vfs = [] {
+    g_base = sqlite3_vfs_find(nullptr);
+    sqlite3_vfs v{};
+    v.iVersion = 2;
+    v.szOsFile = static_cast<int>(sizeof(File)) + g_base->szOsFile;
+    v.mxPathname = g_base->mxPathname;
+    v.zName = "rampart-test-full-disk";
+    v.xOpen = Open;
+    v.xDelete = Delete;
+    v.xAccess = Access;
+    v.xFullPathname = FullPathname;
+    v.xDlOpen = g_base->xDlOpen;
+    v.xDlError = g_base->xDlError;
+    v.xDlSym = g_base->xDlSym;
+    v.xDlClose = g_base->xDlClose;
+    v.xRandomness = Randomness;
+    v.xSleep = Sleep;
+    v.xCurrentTime = CurrentTime;
+    v.xGetLastError = GetLastError;
+    v.xCurrentTimeInt64 = CurrentTimeInt64;
+    return v;
+  }();
+  static const bool registered = sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
+  (void)registered;
+  return vfs;
+}
+
+}  // namespace
+
+const char* FullDiskVfs::Name() {
+  return Vfs().zName;
+}
+
+void FullDiskVfs::AllowBytes(std::int64_t bytes) {
+  Vfs();
+  State& disk = Disk();
+  disk.allowed = bytes;
+  disk.written = 0;
+  disk.lastErrno = 0;
+}
+
+std::int64_t FullDiskVfs::BytesWritten() {
+  return Disk().written;
+}
+
+}  // namespace rampart::testing
