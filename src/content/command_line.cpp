@@ -111,7 +111,8 @@ std::string CommandLine::HelpText() {
          "  --fullscreen       start in full screen (F11 or Alt+Enter toggles)\n"
          "  --dev              developer shortcuts and read-outs\n"
          "  --scene NAME       start in this scene (Flash, Menu, Playing, Tutorial, sandbox)\n"
-         "  --panel NAME       open the menu on a panel (map, settings, shop, gift, policy)\n"
+         "  --panel NAME       open the menu on a panel (map, settings, shop, gift, policy, "
+         "reset)\n"
          "  --version          print the version and exit\n"
          "  --help             print this text and exit\n";
 }

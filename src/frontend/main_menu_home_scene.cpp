@@ -165,6 +165,11 @@ void MainMenuHomeScene::OpenGiftConfirm(bool open) {
 
 bool MainMenuHomeScene::OpenPanel(std::string_view name) {
   if (name == "policy") return ShowPrivacyText();
+  if (name == "reset") {
+    // The question only: nothing is wiped unless it is answered.
+    ResetData();
+    return confirmDialog && confirmDialog->IsOpen();
+  }
   const NodeRef* panel = name == "map"        ? &MapUI
                          : name == "settings" ? &Settings
                          : name == "shop"     ? &ShopUI
@@ -172,7 +177,7 @@ bool MainMenuHomeScene::OpenPanel(std::string_view name) {
                                               : nullptr;
   if (panel == nullptr || !panel->Get()) {
     Log::Warning("MainMenuHomeScene: there is no panel \"" + std::string(name) +
-                 "\" (map, settings, shop, gift, policy); showing the home view");
+                 "\" (map, settings, shop, gift, policy, reset); showing the home view");
     return false;
   }
   SetShown(*panel, true);

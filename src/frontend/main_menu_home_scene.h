@@ -70,7 +70,8 @@ class MainMenuHomeScene : public Script {
   ScriptRef<Text> progressText;
 
   /// A panel to open at once on the first frame, for screenshots and tests ("map", "settings",
-  /// "shop", "gift", or "policy" for the privacy text); empty for the home view.
+  /// "shop", "gift", "policy" for the privacy text, or "reset" for the full reset's question);
+  /// empty for the home view.
   std::string openPanel;
 
   void Awake() override;

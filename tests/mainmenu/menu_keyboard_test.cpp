@@ -131,6 +131,18 @@ TEST_F(MenuKeyboardTest, ThePanelOptionOpensTheMenuOnThatPanel) {
   EXPECT_EQ(audio().CountOneShots("soundClick"), 0);
 }
 
+TEST_F(MenuKeyboardTest, TheResetPanelOnlyAsksTheQuestion) {
+  GlobalValue::SavedCoins(777);
+  options.openPanel = "reset";
+  OpenMenu();
+  Run(0.5);
+  EXPECT_TRUE(home().confirmDialog->IsOpen());
+  EXPECT_EQ(GlobalValue::SavedCoins(), 777);
+  Press(Key::Return);
+  EXPECT_FALSE(home().confirmDialog->IsOpen());
+  EXPECT_EQ(GlobalValue::SavedCoins(), 777) << "Enter answers Cancel";
+}
+
 TEST_F(MenuKeyboardTest, AnUnknownPanelNameLeavesTheHomeViewWithAWarning) {
   options.openPanel = "attic";
   OpenMenu();

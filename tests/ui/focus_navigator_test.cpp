@@ -172,6 +172,23 @@ TEST_F(FocusNavigatorTest, APanelOpenedOverTakesTheKeysAndGivesThemBackWithTheFo
   EXPECT_TRUE(buttons[1]->IsFocused());
 }
 
+TEST_F(FocusNavigatorTest, AScreenThatReadsTheKeysItselfHoldsTheKeyboardWithoutNavigating) {
+  SceneNode& map = ui.h.GetScene().CreateNode("Map", ui.canvasNode);
+  map.AddScript<RectTransform>()->Stretch();
+  int mapClicks = 0;
+  ui.MakeButton(&map, "Level", {540, 300}, {200, 100}, &mapClicks);
+  auto* holder = map.AddScript<FocusNavigator>();
+  holder->handlesKeys = false;
+  ui.h.Step(1);
+  EXPECT_TRUE(holder->HasKeyboard());
+  Press(Key::Right);
+  Press(Key::Return);
+  EXPECT_EQ(Focused(), "A") << "the screen below stays still";
+  EXPECT_EQ(clicks[0], 0);
+  EXPECT_EQ(mapClicks, 0);
+  EXPECT_EQ(holder->Focused(), nullptr);
+}
+
 TEST_F(FocusNavigatorTest, TheMarkerFramesTheFocusedControlAndHidesWithoutFocus) {
   SceneNode& marker = ui.h.GetScene().CreateNode("Marker", screen);
   marker.AddScript<RectTransform>();

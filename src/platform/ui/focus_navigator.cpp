@@ -260,6 +260,7 @@ void FocusNavigator::PlaceMarker() {
 }
 
 void FocusNavigator::Update() {
+  if (!handlesKeys) return;
   if (!HasKeyboard()) {
     if (hadKeyboard_) {
       hadKeyboard_ = false;

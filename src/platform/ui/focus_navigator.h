@@ -39,6 +39,9 @@ class FocusNavigator : public Script {
   UiEvent<> onBack;
   /// An arrow key with no control further that way (a paged map turns its page).
   UiEvent<FocusMove> onEdge;
+  /// False for a screen that reads the keys itself: the navigator then only holds its place
+  /// on the stack, so the screens below it stay still, and neither moves a focus nor presses.
+  bool handlesKeys = true;
 
   void OnEnable() override;
   void OnDisable() override;
