@@ -4,8 +4,10 @@
 
 #include <cstdio>
 
+#include "battle/global_value.h"
 #include "content/game_art.h"
 #include "content/game_scenes.h"
+#include "content/playing_scene.h"
 #include "frontend/fps_display.h"
 #include "frontend/splash_screen.h"
 #include "platform/base/log.h"
@@ -46,7 +48,7 @@ GameApp::~GameApp() {
   Services::Reset();
 }
 
-bool GameApp::SetUpServices() {
+bool GameApp::SetUpData() {
   Random::Seed(options_.seed.value_or(RandomGenerator::kDefaultSeed));
 #ifdef __ANDROID__
   // The device's Java side (the advertising helper) is reached through SDL's JNI environment.
@@ -62,13 +64,37 @@ bool GameApp::SetUpServices() {
     return false;
   }
   Services::SetData(std::make_unique<Resources>(root.path));
+  return true;
+}
 
+std::string GameApp::LevelRefusal() const {
+  const bool battle = options_.level > 0 || FirstScene() == kPlayingSceneName;
+  if (!battle) return {};
+  // A level the table does not define has no waves: its battle could never be won.
+  const int level = options_.level > 0 ? options_.level : GlobalValue::levelPlaying;
+  const LevelTableData* table = GameLevelTable();
+  if (table && table->Has(level)) return {};
+  const std::string range = table ? table->LevelRanges() : std::string();
+  const std::string why = !table          ? "the table is missing or cannot be read"
+                          : range.empty() ? "it has no playable levels"
+                                          : range;
+  return "level " + std::to_string(level) + " is not in the level table (" + why + ")";
+}
+
+std::string GameApp::WindowRefusal() const {
+  if (options_.headless) return {};
+  const std::optional<PixelSize> display = SdlWindow::DisplaySize();
+  return display ? WindowFitError(options_.windowWidth, options_.windowHeight, *display)
+                 : std::string();
+}
+
+void GameApp::SetUpStore() {
   std::string save = options_.savePath;
   if (save.empty() && options_.autoplay) {
     // A battle that plays itself must not change the player's own progress.
     Log::Info("Autoplay keeps its progress in memory (pass --save FILE to keep it)");
     Services::SetStore(SettingsStore::Open({}).store);
-    return true;
+    return;
   }
   if (save.empty()) {
     std::string dir = Paths::UserDataDir();
@@ -76,7 +102,6 @@ bool GameApp::SetUpServices() {
   }
   SettingsStore::Opening opening = SettingsStore::Open(save);
   Services::SetStore(std::move(opening.store));
-  return true;
 }
 
 bool GameApp::SetUpBackends() {
@@ -135,7 +160,16 @@ std::string GameApp::FirstScene() const {
 }
 
 int GameApp::Run() {
-  if (!SetUpServices() || !SetUpBackends()) return 1;
+  if (!SetUpData()) return 1;
+  // What the command line asks for and cannot be had is refused before the save is opened, so
+  // a refused start changes nothing.
+  for (const std::string& refusal : {LevelRefusal(), WindowRefusal()}) {
+    if (refusal.empty()) continue;
+    std::fprintf(stderr, "rampart: %s\n", refusal.c_str());
+    return 2;
+  }
+  SetUpStore();
+  if (!SetUpBackends()) return 1;
   PaintArt();
   GameStart start;
   start.level = options_.level;

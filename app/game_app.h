@@ -1,7 +1,8 @@
-// GameApp: turns the command line into a running game. It installs the services (saved
-// progress, data folder, language, random seed), picks the backends (an SDL window, an
-// off-screen software surface for screenshots, or nothing at all for headless runs), registers
-// the scenes and runs the loop.
+// GameApp: turns the command line into a running game. It installs the services (data folder,
+// language, random seed), refuses a start it cannot honour (a level outside the level table, a
+// window larger than the display) before it opens the saved progress, picks the backends (an SDL
+// window, an off-screen software surface for screenshots, or nothing at all for headless runs),
+// registers the scenes and runs the loop.
 #pragma once
 
 #include <memory>
@@ -31,7 +32,14 @@ class GameApp : public FrameHooks {
   bool QuitRequested() override { return quit_; }
 
  private:
-  bool SetUpServices();
+  /// Seed, language, developer mode and the data folder; false (reported) without data.
+  bool SetUpData();
+  /// Why the start cannot be had as asked (exit status 2), or empty: a battle level the level
+  /// table does not define; a window larger than the display.
+  std::string LevelRefusal() const;
+  std::string WindowRefusal() const;
+  /// The saved progress: the file asked for, the user's own, or memory for autoplay.
+  void SetUpStore();
   bool SetUpBackends();
   void PaintArt();
   std::string FirstScene() const;

@@ -61,6 +61,14 @@ int GameLevelSetup::GetGivenMana() const {
   return entry->givenMana;
 }
 
+int GameLevelSetup::LastLevel() const {
+  int last = 0;
+  for (const ScriptRef<LevelWave>& entry : levelWaves) {
+    if (const LevelWave* wave = entry.Get(); wave && wave->level > last) last = wave->level;
+  }
+  return last;
+}
+
 bool GameLevelSetup::isFinalLevel() const {
   return static_cast<int>(levelWaves.size()) == GlobalValue::levelPlaying;
 }

@@ -31,6 +31,8 @@ class GameLevelSetup : public Script {
   int GetGivenMana() const;
   /// True when the number of entries equals levelPlaying.
   bool isFinalLevel() const;
+  /// The highest level number of the entries (0 for none): progress never goes beyond it.
+  int LastLevel() const;
 
  private:
   const LevelWave* CurrentEntry() const;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/game_level_setup.h"
 #include "battle/global_value.h"
 #include "battle/interstitial_ads.h"
+#include "battle/level_enemy_manager.h"
 #include "battle/sound_manager.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
@@ -124,8 +126,31 @@ void GameManager::UnPause() {
   Broadcast([](IListener& l) { l.IUnPause(); });
 }
 
+bool GameManager::EnemiesWereReleased() {
+  // A scene without a spawner (a test bench) is ended by whoever calls; a battle's spawner
+  // knows whether anything came to fight.
+  const LevelEnemyManager* spawner = LevelEnemyManager::Instance;
+  if (!spawner || spawner->currentSpawn > 0) return true;
+  if (!warnedNothingReleased_) {
+    warnedNothingReleased_ = true;
+    Log::Warning("GameManager: the enemy fortress fell before a single enemy of level " +
+                 std::to_string(GlobalValue::levelPlaying) +
+                 " was released; that is no victory, and nothing is saved");
+  }
+  return false;
+}
+
+void GameManager::RaiseLevelReached() const {
+  int reached = GlobalValue::levelPlaying;
+  // Progress never passes the table's last level: a level beyond it could not be played.
+  if (const GameLevelSetup* table = GameLevelSetup::Instance)
+    reached = std::min(reached, table->LastLevel());
+  if (reached > GlobalValue::LevelPass()) GlobalValue::LevelPass(reached);
+}
+
 void GameManager::Victory() {
   if (state_ == GameState::Success) return;
+  if (!EnemiesWereReleased()) return;
   Time::SetTimeScale(1.0f);
   SoundManager::PauseMusic(true);
   if (SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->soundVictory, 0.6f);
@@ -134,9 +159,7 @@ void GameManager::Victory() {
   Broadcast([](IListener& l) { l.ISuccess(); });
   // The level reached waits for the stars: the victory panel saves both (SaveOutcome).
   if (!outcome_) outcome_.emplace(Services::Store());
-  if (GlobalValue::levelPlaying > GlobalValue::LevelPass()) {
-    GlobalValue::LevelPass(GlobalValue::levelPlaying);
-  }
+  RaiseLevelReached();
 }
 
 void GameManager::GameOver() {
@@ -181,7 +204,9 @@ void GameManager::DeveloperShortcuts() {
   }
   if (control && Input::GetKeyDown(Key::U)) {
     Services::Store().DeleteAll();
-    GlobalValue::LevelPass(9999);
+    // Every level open: all of the table's, or all there can be when there is none.
+    const GameLevelSetup* table = GameLevelSetup::Instance;
+    GlobalValue::LevelPass(table ? table->LastLevel() : 9999);
     scenes->LoadScene(0);
   }
 }

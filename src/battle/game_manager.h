@@ -53,7 +53,10 @@ class GameManager : public Script {
   /// Pause / Playing with IPause / IUnPause; the time scale is left alone.
   void Gamepause();
   void UnPause();
-  /// Ends the battle as won; a second call does nothing.
+  /// Ends the battle as won; a second call does nothing. A battle whose wave spawner has not
+  /// released a single enemy has nothing to win (a level without waves, a missing table): the
+  /// call is refused with a warning and changes nothing, nor writes anything. The level reached
+  /// is raised to the level played, never past the level table's last level.
   void Victory();
   /// Ends the battle as lost. Every call restores the time scale; after a victory nothing else
   /// happens (a won battle stays won), otherwise every call also pauses the music.
@@ -90,6 +93,8 @@ class GameManager : public Script {
   void DropRemovedListeners();
   void CloneLevel();
   void DeveloperShortcuts();
+  bool EnemiesWereReleased();
+  void RaiseLevelReached() const;
 
   GameState state_ = GameState::Menu;
   std::vector<Entry> listeners_;
@@ -100,6 +105,7 @@ class GameManager : public Script {
   NodeRef levelContent_;
   // The battle's writes, grouped until SaveOutcome.
   std::optional<SettingsStore::Batch> outcome_;
+  bool warnedNothingReleased_ = false;
 };
 
 }  // namespace rampart

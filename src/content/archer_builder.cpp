@@ -30,6 +30,18 @@ constexpr float kFallbackFortressX = -7.2f;
 constexpr Vec2 kDefaultStand{0.2f, 0.0f};
 // Sane bounds for authored numbers (a bad value keeps the default with a warning).
 constexpr float kMaxSetting = 1000.0f;
+// The archer's own settings. Each shot simulates the flight sample by sample and angle by
+// angle, so the steps have a floor as well as a ceiling: a step of a millionth would take
+// millions of samples per shot.
+struct SettingBound {
+  std::string_view key;
+  json_util::FloatRange range;
+};
+constexpr SettingBound kSettingBounds[] = {
+    {"shootRate", {0.0f, 60.0f}},      {"force", {0.1f, 1000.0f}},
+    {"stepCheck", {0.01f, 10.0f}},     {"stepAngle", {0.1f, 45.0f}},
+    {"gravityScale", {0.01f, 100.0f}}, {"soundShootVolume", {0.0f, 1.0f}},
+};
 
 struct ArcherContent {
   std::shared_ptr<const UnitRecord> record;
@@ -57,19 +69,11 @@ bool ReadPair(const Json& section, std::string_view key, Vec2& out, const std::s
   return true;
 }
 
-// A positive number (or, with allowZero, a non-negative one) of at most kMaxSetting.
-void ReadSetting(const Json& section, std::string_view key, float& field, const std::string& what,
-                 bool allowZero = false) {
-  if (!json_util::Find(section, key)) return;
-  const float value = json_util::GetFloat(section, key, field);
-  const bool ok = std::isfinite(value) && value <= kMaxSetting &&
-                  (value > 0.0f || (allowZero && value == 0.0f));
-  if (!ok) {
-    Log::Warning(what + ": \"" + std::string(key) + "\" is out of range; keeping " +
-                 std::to_string(field));
-    return;
+// A setting within its bounds (kSettingBounds); a missing one keeps the field's value.
+void ReadSetting(const Json& section, std::string_view key, float& field, const std::string& what) {
+  for (const SettingBound& bound : kSettingBounds) {
+    if (bound.key == key) field = json_util::GetFloat(section, key, field, bound.range, what);
   }
-  field = value;
 }
 
 // The record member "archer" onto the unit's Player_Archer.
@@ -80,12 +84,12 @@ void BuildArcherSection(SceneNode& root, const Json& section, const UnitRecord& 
     return;
   }
   const std::string what = "unit record " + unit.name + " archer";
-  ReadSetting(section, "shootRate", archer->shootRate, what, true);
+  ReadSetting(section, "shootRate", archer->shootRate, what);
   ReadSetting(section, "force", archer->force, what);
   ReadSetting(section, "stepCheck", archer->stepCheck, what);
   ReadSetting(section, "stepAngle", archer->stepAngle, what);
   ReadSetting(section, "gravityScale", archer->gravityScale, what);
-  ReadSetting(section, "soundShootVolume", archer->soundShootVolume, what, true);
+  ReadSetting(section, "soundShootVolume", archer->soundShootVolume, what);
   archer->onlyShootTargetInFront =
       json_util::GetBool(section, "onlyShootTargetInFront", archer->onlyShootTargetInFront);
   if (const Json* sounds = json_util::FindArray(section, "soundShoot")) {

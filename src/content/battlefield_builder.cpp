@@ -46,15 +46,10 @@ constexpr float kTileOverlap = 0.02f;
 // The ground strip's length: the field and a margin past each end.
 constexpr float kGroundStripWidth = kBattlefieldRight - kBattlefieldLeft + 2.0f * kGroundMargin;
 
+// A number of the records within its bounds; the default (warned) outside them.
 float ReadRange(const Json& object, const char* key, float defaultValue, float min, float max,
                 const std::string& where) {
-  const float value = json_util::GetFloat(object, key, defaultValue);
-  if (!std::isfinite(value) || value < min || value > max) {
-    Log::Warning(where + ": \"" + key + "\" is outside " + std::to_string(min) + " … " +
-                 std::to_string(max) + "; using " + std::to_string(defaultValue));
-    return defaultValue;
-  }
-  return value;
+  return json_util::GetFloat(object, key, defaultValue, {min, max}, where);
 }
 
 FortressLevelData ReadLevel(const Json& object, const std::string& where) {

@@ -15,16 +15,28 @@ bool ParseInt(const std::string& text, long long lo, long long hi, long long& ou
   return true;
 }
 
-bool ParseWindow(const std::string& text, int& w, int& h) {
-  size_t x = text.find('x');
-  if (x == std::string::npos) return false;
+// WIDTHxHEIGHT within the window's bounds; the reason when it is not.
+std::string ParseWindow(const std::string& text, int& w, int& h) {
+  const std::string what = "--window needs WIDTHxHEIGHT from " + std::to_string(kMinWindowWidth) +
+                           "x" + std::to_string(kMinWindowHeight) + " to " +
+                           std::to_string(kMaxWindowSide) + "x" + std::to_string(kMaxWindowSide) +
+                           ", not '" + text + "'";
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return what;
   long long width = 0;
   long long height = 0;
-  if (!ParseInt(text.substr(0, x), 320, 16384, width)) return false;
-  if (!ParseInt(text.substr(x + 1), 200, 16384, height)) return false;
+  // Read wide first, so that a size too large is told apart from one that is not a size.
+  if (!ParseInt(text.substr(0, x), 0, std::numeric_limits<int>::max(), width) ||
+      !ParseInt(text.substr(x + 1), 0, std::numeric_limits<int>::max(), height))
+    return what;
+  if (width < kMinWindowWidth || height < kMinWindowHeight) return what;
+  if (width > kMaxWindowSide || height > kMaxWindowSide) {
+    return "--window is at most " + std::to_string(kMaxWindowSide) + " on a side, not '" + text +
+           "'";
+  }
   w = static_cast<int>(width);
   h = static_cast<int>(height);
-  return true;
+  return {};
 }
 
 }  // namespace
@@ -72,8 +84,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       cl.language = value("a language name such as English or German");
     } else if (a == "--window") {
       std::string v = value("a size such as 1280x720");
-      if (cl.Ok() && !ParseWindow(v, cl.windowWidth, cl.windowHeight))
-        cl.error = "--window needs WIDTHxHEIGHT (at least 320x200), not '" + v + "'";
+      if (cl.Ok()) cl.error = ParseWindow(v, cl.windowWidth, cl.windowHeight);
     } else if (a == "--fullscreen") {
       cl.fullscreen = true;
     } else if (a == "--dev") {
@@ -94,6 +105,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   return cl;
 }
 
+std::string WindowFitError(int width, int height, PixelSize display) {
+  if (display.width <= 0 || display.height <= 0) return {};
+  if (width <= display.width && height <= display.height) return {};
+  return "--window " + std::to_string(width) + "x" + std::to_string(height) +
+         " is larger than the display (" + std::to_string(display.width) + "x" +
+         std::to_string(display.height) + ")";
+}
+
 std::string CommandLine::HelpText() {
   return "Usage: rampart [options]\n"
          "\n"
@@ -107,7 +126,8 @@ std::string CommandLine::HelpText() {
          "  --save FILE        keep progress in FILE instead of the user folder\n"
          "  --lang NAME        the system language the game sees (English, ChineseSimplified, "
          "...)\n"
-         "  --window WxH       window size in pixels (default 1280x720)\n"
+         "  --window WxH       window size in pixels (default 1280x720, at most 8192x8192 and\n"
+         "                     the display's size)\n"
          "  --fullscreen       start in full screen (F11 or Alt+Enter toggles)\n"
          "  --dev              developer shortcuts and read-outs\n"
          "  --scene NAME       start in this scene (Flash, Menu, Playing, Tutorial, sandbox)\n"

@@ -7,7 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/pixel.h"
+
 namespace rampart {
+
+/// The window sizes --window accepts (screen points); a larger one is refused, as is one larger
+/// than the display when there is one (WindowFitError).
+inline constexpr int kMinWindowWidth = 320;
+inline constexpr int kMinWindowHeight = 200;
+inline constexpr int kMaxWindowSide = 8192;
 
 struct CommandLine {
   bool headless = false;
@@ -35,5 +43,9 @@ struct CommandLine {
   static CommandLine Parse(const std::vector<std::string>& args);
   static std::string HelpText();
 };
+
+/// Why a window of `width` × `height` points does not fit on a display of `display` points;
+/// empty when it fits (or the display's size is unknown: 0).
+std::string WindowFitError(int width, int height, PixelSize display);
 
 }  // namespace rampart

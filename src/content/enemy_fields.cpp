@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -142,6 +144,40 @@ const std::array<Field, 39> kFields = {{
     {"delayChasePlayerWhenDetect", &Enemy::delayChasePlayerWhenDetect},
 }};
 
+// The range of every number field: beyond it a value is a typing mistake, not a design (a
+// walk speed of a million crosses the battlefield in a frame; a health of 2^31 never dies).
+// Points and offsets hold each axis to the range.
+struct FieldBound {
+  std::string_view name;
+  json_util::FloatRange range;
+};
+constexpr std::array<FieldBound, 17> kFieldBounds = {{
+    {"gravity", {0.0f, 1000.0f}},
+    {"walkSpeed", {0.0f, 100.0f}},
+    {"spawnDelay", {0.0f, 600.0f}},
+    {"multipleSpeed", {0.0f, 100.0f}},
+    {"health", {1.0f, 100'000'000.0f}},
+    {"randomHitPoint", kUnitPointRange},
+    {"randomBloodPuddlePoint", kUnitPointRange},
+    {"healthBarOffset", kUnitPointRange},
+    {"resistPoisonPercent", {0.0f, 100.0f}},
+    {"poisonSlowSpeed", {0.0f, 1.0f}},
+    {"damagePoisonPerSecond", {0.0f, 1'000'000.0f}},
+    {"timeShocking", {0.0f, 600.0f}},
+    {"soundHitVol", {0.0f, 1.0f}},
+    {"soundDieVol", {0.0f, 1.0f}},
+    {"soundDieBlowVol", {0.0f, 1.0f}},
+    {"soundSpawnVol", {0.0f, 1.0f}},
+    {"delayChasePlayerWhenDetect", {0.0f, 600.0f}},
+}};
+
+/// The range of a number field; the float range itself for a field the table misses.
+json_util::FloatRange BoundOf(std::string_view name) {
+  for (const FieldBound& bound : kFieldBounds)
+    if (bound.name == name) return bound.range;
+  return {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+}
+
 // Fields that name parts of the unit rather than values: the upgrade record by its name in the
 // upgrade data, the spawnDisableFX point by its child name.
 constexpr std::array<std::string_view, 2> kTreeFields = {"upgradedCharacterID", "spawnDisableFX"};
@@ -170,14 +206,17 @@ struct FieldReader {
   const Json& value;
   Enemy& enemy;
   const std::string& what;
+  json_util::FloatRange range;
 
   void operator()(float Enemy::*m) const {
-    const float v = json_util::AsFloat(value, enemy.*m, what);
-    if (std::isfinite(v)) enemy.*m = v;
+    enemy.*m = json_util::AsFloat(value, enemy.*m, range, what);
   }
-  void operator()(int Enemy::*m) const { enemy.*m = json_util::AsInt(value, enemy.*m, what); }
+  void operator()(int Enemy::*m) const {
+    const json_util::IntRange whole{static_cast<int>(range.min), static_cast<int>(range.max)};
+    enemy.*m = json_util::AsInt(value, enemy.*m, whole, what);
+  }
   void operator()(bool Enemy::*m) const { enemy.*m = json_util::AsBool(value, enemy.*m, what); }
-  void operator()(Vec2 Enemy::*m) const { ReadVec2(value, enemy.*m, what); }
+  void operator()(Vec2 Enemy::*m) const { ReadVec2(value, enemy.*m, what, range); }
   template <class E>
   requires std::is_enum_v<E>
   void operator()(E Enemy::*m) const { enemy.*m = ReadEnum(value, enemy.*m, what); }
@@ -238,16 +277,20 @@ struct FieldWriter {
 
 // --- Field copy, read and write ----------------------------------------------------------------
 
-bool ReadVec2(const Json& value, Vec2& out, const std::string& what) {
+bool ReadVec2(const Json& value, Vec2& out, const std::string& what, json_util::FloatRange range) {
   if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
-    const Vec2 v{json_util::AsFloat(value[0], out.x, what),
-                 json_util::AsFloat(value[1], out.y, what)};
-    if (math::IsFinite(v)) {
-      out = v;
+    const double x = value[0].get<double>();
+    const double y = value[1].get<double>();
+    if (std::isfinite(x) && std::isfinite(y) && x >= range.min && x <= range.max &&
+        y >= range.min && y <= range.max) {
+      out = {static_cast<float>(x), static_cast<float>(y)};
       return true;
     }
   }
-  Log::Warning(what + ": expected [x, y], got " + value.dump() + "; keeping the default");
+  char bounds[64];
+  std::snprintf(bounds, sizeof bounds, "%g … %g", range.min, range.max);
+  Log::Warning(what + ": expected [x, y] with each within " + bounds + ", got " + value.dump() +
+               "; keeping the default");
   return false;
 }
 
@@ -265,7 +308,7 @@ void ReadEnemyFields(const Json& object, Enemy& enemy, std::string_view what) {
     const Json* value = json_util::Find(object, field.name);
     if (!value || value->is_null()) continue;
     const std::string where = std::string(what) + " " + std::string(field.name);
-    std::visit(FieldReader{*value, enemy, where}, field.member);
+    std::visit(FieldReader{*value, enemy, where, BoundOf(field.name)}, field.member);
   }
   // Names no field has are most likely typing mistakes.
   for (const auto& [name, value] : object.items()) {

@@ -19,13 +19,19 @@ class Enemy;
 void CopyEnemyFields(const Enemy& from, Enemy& to);
 /// Sets the members of `object` that name authored Enemy fields; the others keep their values.
 /// Enumerations are read by name ("MELEE") or number; effect templates by name
-/// (EffectTemplates); sounds by game sound name. Faults are logged naming `what`.
+/// (EffectTemplates); sounds by game sound name. Every number has a range (see the bounds table
+/// in the source and data/units/README.md); one outside it keeps the field's value. Faults are
+/// logged naming `what`.
 void ReadEnemyFields(const json_util::Json& object, Enemy& enemy, std::string_view what);
 /// Every authored field of `enemy` as a JSON object (template and sound fields by name).
 json_util::Json WriteEnemyFields(const Enemy& enemy);
 
-/// Reads `value` as [x, y] of finite numbers into `out`; false (with a warning naming `what`,
-/// `out` unchanged) otherwise.
-bool ReadVec2(const json_util::Json& value, Vec2& out, const std::string& what);
+/// How far from a unit's feet its authored points and offsets may lie (world units, each axis).
+inline constexpr json_util::FloatRange kUnitPointRange{-100.0f, 100.0f};
+
+/// Reads `value` as [x, y] of numbers within `range` into `out`; false (with a warning naming
+/// `what`, `out` unchanged) otherwise.
+bool ReadVec2(const json_util::Json& value, Vec2& out, const std::string& what,
+              json_util::FloatRange range = kUnitPointRange);
 
 }  // namespace rampart

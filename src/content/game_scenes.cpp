@@ -1,6 +1,5 @@
 #include "content/game_scenes.h"
 
-#include <algorithm>
 #include <string>
 
 #include "battle/global_value.h"

@@ -1,6 +1,6 @@
 #include "content/level_table_loader.h"
 
-#include <cmath>
+#include <algorithm>
 #include <string>
 
 #include "battle/game_level_setup.h"
@@ -15,29 +15,22 @@ namespace {
 
 using json_util::Json;
 
-// An integer member within [min, max]; the default (warned) outside it.
-int ReadInt(const Json& object, const char* key, int defaultValue, int min, int max,
+// The bounds of the table's numbers; one outside them takes its default, with a warning.
+constexpr json_util::IntRange kLevelNumbers{1, kMaxLevelNumber};
+constexpr json_util::IntRange kWorlds{1, 100};
+constexpr json_util::IntRange kMana{0, 10'000'000};
+constexpr json_util::IntRange kFortressLevels{1, 100};
+constexpr json_util::IntRange kGroupSizes{0, kMaxEnemiesPerGroup};
+constexpr json_util::FloatRange kPauses{0.0f, kMaxWaitSeconds};
+
+int ReadInt(const Json& object, const char* key, int defaultValue, json_util::IntRange range,
             const std::string& where) {
-  const int value = json_util::GetInt(object, key, defaultValue);
-  if (value < min || value > max) {
-    Log::Warning(where + ": \"" + key + "\" " + std::to_string(value) + " is outside " +
-                 std::to_string(min) + " … " + std::to_string(max) + "; using " +
-                 std::to_string(defaultValue));
-    return defaultValue;
-  }
-  return value;
+  return json_util::GetInt(object, key, defaultValue, range, where);
 }
 
-// A pause in seconds: finite and within 0 … kMaxWaitSeconds, else the default (warned).
 float ReadSeconds(const Json& object, const char* key, float defaultValue,
                   const std::string& where) {
-  const float value = json_util::GetFloat(object, key, defaultValue);
-  if (!std::isfinite(value) || value < 0.0f || value > kMaxWaitSeconds) {
-    Log::Warning(where + ": \"" + key + "\" is not a pause of 0 … 3600 seconds; using " +
-                 std::to_string(defaultValue));
-    return defaultValue;
-  }
-  return value;
+  return json_util::GetFloat(object, key, defaultValue, kPauses, where);
 }
 
 EnemySpawnData ReadSpawn(const Json& object, const std::string& where) {
@@ -45,8 +38,7 @@ EnemySpawnData ReadSpawn(const Json& object, const std::string& where) {
   spawn.wait = ReadSeconds(object, "wait", spawn.wait, where);
   spawn.enemy = json_util::GetString(object, "enemy", "");
   if (spawn.enemy.empty()) Log::Warning(where + ": no \"enemy\" named");
-  spawn.numberEnemy =
-      ReadInt(object, "numberEnemy", spawn.numberEnemy, 0, kMaxEnemiesPerGroup, where);
+  spawn.numberEnemy = ReadInt(object, "numberEnemy", spawn.numberEnemy, kGroupSizes, where);
   spawn.rate = ReadSeconds(object, "rate", spawn.rate, where);
   return spawn;
 }
@@ -70,11 +62,11 @@ EnemyWaveData ReadWave(const Json& object, const std::string& where) {
 LevelData ReadLevel(const Json& object, int position, const std::string& what) {
   LevelData level;
   const std::string where = what + " entry " + std::to_string(position);
-  level.level = ReadInt(object, "level", position, 1, kMaxLevelNumber, where);
-  level.world = ReadInt(object, "world", level.world, 1, 100, where);
-  level.givenMana = ReadInt(object, "givenMana", level.givenMana, 0, 10'000'000, where);
+  level.level = ReadInt(object, "level", position, kLevelNumbers, where);
+  level.world = ReadInt(object, "world", level.world, kWorlds, where);
+  level.givenMana = ReadInt(object, "givenMana", level.givenMana, kMana, where);
   level.enemyFortrestLevel =
-      ReadInt(object, "enemyFortrestLevel", level.enemyFortrestLevel, 1, 100, where);
+      ReadInt(object, "enemyFortrestLevel", level.enemyFortrestLevel, kFortressLevels, where);
   const Json* waves = json_util::FindArray(object, "waves");
   if (!waves || !waves->is_array()) return level;
   for (size_t i = 0; i < waves->size(); ++i) {
@@ -97,6 +89,60 @@ int LevelTableData::MaxLevel() const {
   return max;
 }
 
+bool LevelTableData::Has(int level) const {
+  return std::any_of(levels.begin(), levels.end(),
+                     [level](const LevelData& l) { return l.level == level; });
+}
+
+std::string LevelTableData::LevelRanges() const {
+  std::vector<int> numbers;
+  numbers.reserve(levels.size());
+  for (const LevelData& l : levels)
+    numbers.push_back(l.level);
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  std::string text;
+  for (size_t i = 0; i < numbers.size();) {
+    size_t j = i;
+    while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
+      ++j;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(numbers[i]);
+    if (j > i) text += "-" + std::to_string(numbers[j]);
+    i = j + 1;
+  }
+  return text;
+}
+
+int LevelTableData::NextLevelToPlay(int passed) const {
+  int next = 0;
+  for (const LevelData& l : levels) {
+    if (l.level > passed && (next == 0 || l.level < next)) next = l.level;
+  }
+  return next != 0 ? next : MaxLevel();
+}
+
+bool HasEnemiesToRelease(const LevelData& level) {
+  for (const EnemyWaveData& wave : level.waves) {
+    for (const EnemySpawnData& group : wave.enemySpawns) {
+      if (group.numberEnemy > 0 && !group.enemy.empty()) return true;
+    }
+  }
+  return false;
+}
+
+int DropLevelsWithoutWaves(LevelTableData& table, std::string_view what) {
+  const std::string name(what);
+  const size_t before = table.levels.size();
+  std::erase_if(table.levels, [&](const LevelData& level) {
+    if (HasEnemiesToRelease(level)) return false;
+    Log::Warning(name + ": level " + std::to_string(level.level) +
+                 " has no waves of enemies; it is left out, as if the table had no such level");
+    return true;
+  });
+  return static_cast<int>(before - table.levels.size());
+}
+
 std::optional<LevelTableData> ParseLevelTable(std::string_view text, std::string_view what) {
   const std::string name(what);
   std::optional<Json> document = json_util::Parse(text, what);
@@ -112,6 +158,11 @@ std::optional<LevelTableData> ParseLevelTable(std::string_view text, std::string
   LevelTableData table;
   for (size_t i = 0; i < levels->size(); ++i) {
     const int position = static_cast<int>(i) + 1;
+    if (position > kMaxLevelNumber) {
+      Log::Warning(name + ": more than " + std::to_string(kMaxLevelNumber) +
+                   " entries; the rest are left out");
+      break;
+    }
     if (!(*levels)[i].is_object()) {
       Log::Warning(name + " entry " + std::to_string(position) + " is not an object; skipped");
       continue;

@@ -49,6 +49,13 @@ struct LevelTableData {
   std::vector<LevelData> levels;
   /// The highest level number of the table (0 when empty).
   int MaxLevel() const;
+  /// True when an entry describes `level`.
+  bool Has(int level) const;
+  /// The level numbers the table describes, as ranges: "1-36", "1-4, 6-36", "" when empty.
+  std::string LevelRanges() const;
+  /// The level to play after passing `passed`: the lowest one above it, else the highest one
+  /// (all passed: the last is played again); 0 when the table is empty.
+  int NextLevelToPlay(int passed) const;
 };
 
 /// Resource path of the game's level table.
@@ -67,6 +74,14 @@ std::optional<LevelTableData> ParseLevelTable(std::string_view text,
 /// Loads and reads the table at `path`; nothing (logged) when it is missing or unusable.
 std::optional<LevelTableData> LoadLevelTable(const Resources& resources,
                                              std::string_view path = kLevelTablePath);
+
+/// True when the level would release at least one enemy: some group of its waves names an enemy
+/// and a count above 0. A battle without enemies cannot be won.
+bool HasEnemiesToRelease(const LevelData& level);
+/// Leaves out, with a warning naming each, the entries without waves of enemies to release
+/// (HasEnemiesToRelease), so that the game treats them as levels the table does not define.
+/// Returns how many were left out.
+int DropLevelsWithoutWaves(LevelTableData& table, std::string_view what = "level table");
 
 /// Turns an enemy name into its template; null for an unknown name.
 using EnemyResolver = std::function<TemplateRef(std::string_view name)>;

@@ -14,6 +14,7 @@
 #include "frontend/main_menu_home_scene.h"
 #include "frontend/pelmo_localized_text.h"
 #include "frontend/reset_data.h"
+#include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/focus_navigator.h"
@@ -58,14 +59,20 @@ Text& AddParagraph(SceneNode& panel, std::string name, Vec2 position, Vec2 size,
 }
 
 /// The stand-in map while the world map is not built yet: the next level to play, one tap.
+/// Only a level the table defines is offered (a battle without level data could not be won);
+/// without any level there is nothing to play.
 void BuildNextLevelStandIn(SceneNode& holder, MainMenuHomeScene& home) {
   const BattleUiArt& art = GetBattleUiArt();
   SceneNode& panel = AddPanel(holder, "NextLevel", {600.0f, 320.0f});
   AddRibbon(panel, art.ribbonGold, "SELECT LEVEL", 460.0f);
-  const LevelTableData* table = GameLevelTable();
-  const int last = table ? std::max(1, static_cast<int>(table->levels.size())) : 1;
-  const int next = std::clamp(GlobalValue::LevelPass() + 1, 1, last);
   ScriptRef<MainMenuHomeScene> ref = &home;
+  AddCloseButton(panel, Call(ref, &MainMenuHomeScene::OpenMap, false));
+  const LevelTableData* table = GameLevelTable();
+  const int next = table ? table->NextLevelToPlay(GlobalValue::LevelPass()) : 0;
+  if (next == 0) {
+    Log::Error("Menu: the level table has no levels to play; no battle is offered");
+    return;
+  }
   Button& play = AddWideButton(panel, "Play", {0.0f, -20.0f}, {340.0f, 96.0f}, art.buttonGreen,
                                art.iconPlay, "PLAY", [ref, next] {
                                  GlobalValue::levelPlaying = next;
@@ -75,7 +82,6 @@ void BuildNextLevelStandIn(SceneNode& holder, MainMenuHomeScene& home) {
   SceneNode& title = Centered(panel, "Level", {0.0f, 80.0f}, {400.0f, 50.0f});
   AddText(title, PelmoLocalizedText::GetLocalizedValue("Level") + " " + std::to_string(next),
           {.size = 36, .color = kParchmentInk, .outlined = false});
-  AddCloseButton(panel, Call(ref, &MainMenuHomeScene::OpenMap, false));
   holder.GetScript<FocusNavigator>()->firstSelected = &play;
 }
 

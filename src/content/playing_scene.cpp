@@ -34,7 +34,11 @@ std::optional<LevelTableData>& CachedTable() {
 const LevelTableData* GameLevelTable() {
   std::optional<LevelTableData>& cached = CachedTable();
   // A failed read is tried again next time (the data folder may be fixed meanwhile).
-  if (!cached) cached = LoadLevelTable(Services::Data());
+  if (!cached) {
+    cached = LoadLevelTable(Services::Data());
+    // A level without enemies could never be won: the game does not offer it at all.
+    if (cached) DropLevelsWithoutWaves(*cached);
+  }
   return cached ? &*cached : nullptr;
 }
 

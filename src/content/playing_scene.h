@@ -31,8 +31,9 @@ SceneDefinition PlayingSceneDefinition();
 /// Builds every node of the battle scene.
 void BuildPlayingScene(Scene& scene);
 
-/// The game's level table, read once per run from the data folder (Services::Data()); null
-/// (logged) when it cannot be read. ResetLevelTableCache makes the next call read it again.
+/// The game's level table, read once per run from the data folder (Services::Data()), without
+/// the entries that have no enemies to release (DropLevelsWithoutWaves); null (logged) when it
+/// cannot be read. ResetLevelTableCache makes the next call read it again.
 const LevelTableData* GameLevelTable();
 void ResetLevelTableCache();
 

@@ -1,6 +1,5 @@
 #include "content/unit_module_sections.h"
 
-#include <cmath>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -9,6 +8,7 @@
 
 #include "content/battle_layers.h"
 #include "content/effect_templates.h"
+#include "content/enemy_fields.h"
 #include "content/enemy_roster.h"
 #include "content/sound_bank.h"
 #include "content/unit_templates.h"
@@ -35,7 +35,8 @@ using json_util::Json;
 constexpr int kProjectileSorting = 12;
 constexpr float kGrenadeRadius = 0.12f;
 
-// Bounds on authored numbers: beyond them a value is a typing mistake, not a design.
+// Bounds on authored numbers: beyond them a value is a typing mistake, not a design. A number
+// outside them keeps the module's default, with a warning.
 constexpr float kMaxSeconds = 600.0f;
 constexpr float kMaxDistance = 100.0f;
 constexpr float kMaxDamage = 1.0e6f;
@@ -52,39 +53,20 @@ std::map<std::string, TemplateRef, std::less<>>& Grenades() {
 
 float Number(const Json& section, const char* key, float fallback, float min, float max,
              const std::string& where) {
-  const float value = json_util::GetFloat(section, key, fallback);
-  if (!std::isfinite(value) || value < min || value > max) {
-    Log::Warning(where + ": \"" + key + "\" is outside " + std::to_string(min) + " … " +
-                 std::to_string(max) + "; it keeps " + std::to_string(fallback));
-    return fallback;
-  }
-  return value;
+  return json_util::GetFloat(section, key, fallback, {min, max}, where);
 }
 
 int Count(const Json& section, const char* key, int fallback, int min, int max,
           const std::string& where) {
-  const int value = json_util::GetInt(section, key, fallback);
-  if (value < min || value > max) {
-    Log::Warning(where + ": \"" + key + "\" is outside " + std::to_string(min) + " … " +
-                 std::to_string(max) + "; it keeps " + std::to_string(fallback));
-    return fallback;
-  }
-  return value;
+  return json_util::GetInt(section, key, fallback, {min, max}, where);
 }
 
 Vec2 Pair(const Json& section, const char* key, Vec2 fallback, const std::string& where) {
   const Json* value = json_util::Find(section, key);
   if (!value || value->is_null()) return fallback;
-  if (!value->is_array() || value->size() != 2) {
-    Log::Warning(where + ": \"" + key + "\" must be [x, y]");
-    return fallback;
-  }
-  const Vec2 v{json_util::AsFloat((*value)[0], fallback.x, where),
-               json_util::AsFloat((*value)[1], fallback.y, where)};
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::fabs(v.x) <= kMaxDistance &&
-                 std::fabs(v.y) <= kMaxDistance
-             ? v
-             : fallback;
+  Vec2 v = fallback;
+  ReadVec2(*value, v, where + " \"" + key + "\"", {-kMaxDistance, kMaxDistance});
+  return v;
 }
 
 /// The named child point of the unit; the first of the fallbacks that exists, else the root.

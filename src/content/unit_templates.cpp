@@ -21,6 +21,7 @@
 #include "units/controller_2d.h"
 #include "units/enemy.h"
 #include "units/give_coin_when_die.h"
+#include "units/smart_enemy_grounded.h"
 #include "units/spawn_item_helper.h"
 #include "units/upgraded_character_parameter.h"
 
@@ -32,26 +33,54 @@ using json_util::Json;
 // Units draw over the ground and fortresses, under projectiles, effects and bars.
 constexpr int kUnitSorting = 10;
 
+// The bounds of the record's own numbers (the unit's fields have theirs in enemy_fields.cpp):
+// beyond them a value is a typing mistake, and some would make a battle crawl or never end
+// (the detector casts numberLineCheck + 1 lines on every look; a clip of an hour never lets
+// the unit strike). The detector's numbers are brought to the nearer end, the others keep
+// their defaults.
+constexpr json_util::FloatRange kArtScale{0.01f, 20.0f};
+constexpr json_util::IntRange kCoinReward{0, 100'000};
+constexpr json_util::FloatRange kChance{0.0f, 1.0f};
+constexpr json_util::FloatRange kColliderSize{0.01f, 50.0f};
+constexpr json_util::FloatRange kDetectReach{0.0f, 100.0f};
+constexpr json_util::IntRange kLinesChecked{1, 20};
+constexpr json_util::FloatRange kClipLength{0.01f, 60.0f};
+constexpr json_util::FloatRange kEventTime{0.0f, 1.0f};
+
 // --- Record sections ---------------------------------------------------------------------------
+
+// The driving script's name. A member that is not a text walks as the grounded unit (warned):
+// a unit that cannot walk never reaches the fortress, and its battle never ends.
+std::string ReadBehaviour(const Json& record, const std::string& fallback,
+                          const std::string& what) {
+  const Json* member = json_util::Find(record, "behaviour");
+  if (!member || member->is_null()) return fallback;
+  if (member->is_string()) return member->get_ref<const std::string&>();
+  Log::Warning(what + ": \"behaviour\" is " + std::string(member->type_name()) +
+               ", not a name; the unit walks as " + std::string(UnitTemplates::kGroundedBehaviour));
+  return std::string(UnitTemplates::kGroundedBehaviour);
+}
 
 void ReadCoins(const Json& record, UnitRecord& unit, const std::string& what) {
   const Json* coins = json_util::FindObject(record, "coins");
   if (!coins || !coins->is_object()) return;
   unit.givesCoins = true;
-  unit.coinGiveMin = json_util::GetInt(*coins, "coinGiveMin", unit.coinGiveMin);
-  unit.coinGiveMax = json_util::GetInt(*coins, "coinGiveMax", unit.coinGiveMax);
+  const std::string where = what + " coins";
+  unit.coinGiveMin = json_util::GetInt(*coins, "coinGiveMin", unit.coinGiveMin, kCoinReward, where);
+  unit.coinGiveMax = json_util::GetInt(*coins, "coinGiveMax", unit.coinGiveMax, kCoinReward, where);
   if (unit.coinGiveMax <= unit.coinGiveMin)
     Log::Warning(what + ": coinGiveMax " + std::to_string(unit.coinGiveMax) +
                  " is not above coinGiveMin; the reward is always coinGiveMin");
 }
 
-void ReadItems(const Json& record, UnitRecord& unit) {
+void ReadItems(const Json& record, UnitRecord& unit, const std::string& what) {
   const Json* items = json_util::FindObject(record, "items");
   if (!items || !items->is_object()) return;
   unit.dropsItems = true;
   unit.spawnWhenHit = json_util::GetBool(*items, "spawnWhenHit", unit.spawnWhenHit);
   unit.spawnWhenDie = json_util::GetBool(*items, "spawnWhenDie", unit.spawnWhenDie);
-  unit.chanceSpawn = math::Clamp01(json_util::GetFloat(*items, "chanceSpawn", unit.chanceSpawn));
+  unit.chanceSpawn = json_util::GetFloat(*items, "chanceSpawn", unit.chanceSpawn, kChance,
+                                         what + " items", json_util::OutOfRange::kClamp);
   if (const Json* list = json_util::FindArray(*items, "Items"); list && list->is_array()) {
     for (const Json& name : *list)
       if (std::string n = json_util::AsString(name, "", "item name"); !n.empty())
@@ -61,20 +90,20 @@ void ReadItems(const Json& record, UnitRecord& unit) {
 
 void ReadBody(const Json& record, UnitRecord& unit, const std::string& what) {
   if (const Json* collider = json_util::FindObject(record, "collider")) {
-    if (const Json* size = json_util::Find(*collider, "size")) {
-      Vec2 s = unit.colliderSize;
-      if (ReadVec2(*size, s, what + " collider size") && s.x >= 0.01f && s.y >= 0.01f)
-        unit.colliderSize = s;
-    }
+    if (const Json* size = json_util::Find(*collider, "size"))
+      ReadVec2(*size, unit.colliderSize, what + " collider size", kColliderSize);
     if (const Json* offset = json_util::Find(*collider, "offset"))
       ReadVec2(*offset, unit.colliderOffset, what + " collider offset");
   }
   if (const Json* detector = json_util::FindObject(record, "detector")) {
-    unit.detectDistance =
-        std::max(0.0f, json_util::GetFloat(*detector, "detectDistance", unit.detectDistance));
-    unit.detectWidth = std::max(0.0f, json_util::GetFloat(*detector, "width", unit.detectWidth));
-    unit.numberLineCheck =
-        std::max(1, json_util::GetInt(*detector, "numberLineCheck", unit.numberLineCheck));
+    const std::string where = what + " detector";
+    constexpr auto kClamp = json_util::OutOfRange::kClamp;
+    unit.detectDistance = json_util::GetFloat(*detector, "detectDistance", unit.detectDistance,
+                                              kDetectReach, where, kClamp);
+    unit.detectWidth =
+        json_util::GetFloat(*detector, "width", unit.detectWidth, kDetectReach, where, kClamp);
+    unit.numberLineCheck = json_util::GetInt(*detector, "numberLineCheck", unit.numberLineCheck,
+                                             kLinesChecked, where, kClamp);
   }
   if (const Json* points = json_util::FindObject(record, "points")) {
     for (const auto& [name, value] : points->items()) {
@@ -84,7 +113,7 @@ void ReadBody(const Json& record, UnitRecord& unit, const std::string& what) {
   }
 }
 
-void ReadAnimation(const Json& record, UnitRecord& unit) {
+void ReadAnimation(const Json& record, UnitRecord& unit, const std::string& what) {
   UnitAnimationSpec& spec = unit.animation;
   spec.name = unit.name;
   spec.kind = unit.art;
@@ -94,9 +123,9 @@ void ReadAnimation(const Json& record, UnitRecord& unit) {
   const Json* anim = json_util::FindObject(record, "animation");
   if (!anim) return;
   spec.attackAnim = json_util::GetString(*anim, "attackAnim", spec.attackAnim);
+  const std::string where = what + " animation";
   auto length = [&](const char* key, float& field) {
-    const float v = json_util::GetFloat(*anim, key, field);
-    if (std::isfinite(v) && v > 0.0f) field = v;
+    field = json_util::GetFloat(*anim, key, field, kClipLength, where);
   };
   length("idleLength", spec.idleLength);
   length("walkLength", spec.walkLength);
@@ -111,7 +140,8 @@ void ReadAnimation(const Json& record, UnitRecord& unit) {
     spec.customAttackEvents = true;
     for (const Json& e : *events) {
       UnitAnimationEvent event;
-      event.at = math::Clamp01(json_util::GetFloat(e, "at", event.at));
+      event.at = json_util::GetFloat(e, "at", event.at, kEventTime, where + " attackEvents",
+                                     json_util::OutOfRange::kClamp);
       event.function = json_util::GetString(e, "function", "");
       if (!event.function.empty()) spec.attackEvents.push_back(std::move(event));
     }
@@ -127,7 +157,14 @@ struct Registry {
 };
 
 Registry& Units() {
-  static Registry registry;
+  // The grounded walker is always known: it is what a unit of an unknown behaviour walks as.
+  static Registry registry = [] {
+    Registry r;
+    r.behaviours[std::string(UnitTemplates::kGroundedBehaviour)] = [](SceneNode& root) -> Enemy* {
+      return root.AddScript<SmartEnemyGrounded>();
+    };
+    return r;
+  }();
   return registry;
 }
 
@@ -193,11 +230,15 @@ void BuildUnit(SceneNode& root, const UnitRecord& unit, const ControllerCache& c
   Enemy* enemy = nullptr;
   if (auto it = registry.behaviours.find(unit.behaviour); it != registry.behaviours.end()) {
     enemy = it->second(root);
-  } else if (unit.behaviour != "Enemy" &&
-             registry.unknownBehaviours.emplace(unit.behaviour).second) {
-    // Until the behaviour registers, its units are plain combat units that stand their ground.
-    Log::Info("Unit templates: behaviour \"" + unit.behaviour + "\" is not registered; \"" +
-              unit.name + "\" and its kind are plain units for now");
+  } else if (unit.behaviour != "Enemy") {
+    // A unit that stood its ground would never reach the fortress and its battle would never
+    // end: an unknown behaviour walks as the grounded unit.
+    if (registry.unknownBehaviours.emplace(unit.name + "/" + unit.behaviour).second) {
+      Log::Warning("Unit \"" + unit.name + "\": no behaviour named \"" + unit.behaviour +
+                   "\"; it walks as " + std::string(UnitTemplates::kGroundedBehaviour));
+    }
+    auto grounded = registry.behaviours.find(UnitTemplates::kGroundedBehaviour);
+    if (grounded != registry.behaviours.end()) enemy = grounded->second(root);
   }
   if (!enemy) enemy = root.AddScript<Enemy>();
   CopyEnemyFields(*unit.enemy, *enemy);
@@ -268,15 +309,14 @@ std::shared_ptr<const UnitRecord> UnitTemplates::ParseRecord(std::string_view js
     return nullptr;
   }
   unit->art = json_util::GetString(*doc, "art", unit->name);
-  unit->behaviour = json_util::GetString(*doc, "behaviour", unit->behaviour);
+  unit->behaviour = ReadBehaviour(*doc, unit->behaviour, where);
   const std::string side = json_util::GetString(*doc, "side", "enemy");
   if (side == "player") {
     unit->side = UnitSide::Player;
   } else if (side != "enemy") {
     Log::Warning(where + ": side \"" + side + "\" is neither \"enemy\" nor \"player\"; enemy");
   }
-  const float scale = json_util::GetFloat(*doc, "artScale", unit->artScale);
-  if (std::isfinite(scale) && scale > 0.0f) unit->artScale = scale;
+  unit->artScale = json_util::GetFloat(*doc, "artScale", unit->artScale, kArtScale, where);
 
   unit->enemy = std::make_shared<Enemy>();
   if (const Json* fields = json_util::Find(*doc, "enemy")) {
@@ -291,9 +331,9 @@ std::shared_ptr<const UnitRecord> UnitTemplates::ParseRecord(std::string_view js
   }
 
   ReadCoins(*doc, *unit, where);
-  ReadItems(*doc, *unit);
+  ReadItems(*doc, *unit, where);
   ReadBody(*doc, *unit, where);
-  ReadAnimation(*doc, *unit);
+  ReadAnimation(*doc, *unit, where);
   unit->json = std::move(*doc);
   return unit;
 }

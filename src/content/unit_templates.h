@@ -48,7 +48,8 @@ struct UnitRecord {
   std::string name;
   /// The art kind whose frames it wears (the name unless set).
   std::string art;
-  /// The script that drives the unit: "Enemy", or a name registered with RegisterBehaviour.
+  /// The script that drives the unit: "Enemy", or a name registered with RegisterBehaviour
+  /// (any other name walks as kGroundedBehaviour, with a warning).
   std::string behaviour = "Enemy";
   UnitSide side = UnitSide::Enemy;
   /// Drawing scale of the art.
@@ -99,6 +100,10 @@ struct UnitRecord {
 
 class UnitTemplates {
  public:
+  /// The behaviour of a unit whose record names none that is registered, or names it with
+  /// something that is not a text: the grounded walker, so that every unit arrives.
+  static constexpr std::string_view kGroundedBehaviour = "SmartEnemyGrounded";
+
   /// Adds the driving script to a unit's root and hands it back.
   using BehaviourFactory = std::function<Enemy*(SceneNode& root)>;
   /// Builds a part of a unit from the record's member of the same name.

@@ -46,6 +46,8 @@ void ArrowProjectile::OnEnable() {
   removing_ = false;
   FindBody();
   if (Rigidbody2D* body = rig_.Get()) body->SetKinematic(false);
+  if (SpriteRenderer* image = arrowImage.Get(); image && bloodShown_) image->sprite = flightImage_;
+  bloodShown_ = false;
 }
 
 void ArrowProjectile::Start() {
@@ -101,6 +103,8 @@ void ArrowProjectile::OnCollideTakeDamage(Collider2D& other, ICanTakeDamage& tar
     Node().SetParent(&still->Node(), true);
   }
   if (SpriteRenderer* image = arrowImage.Get(); image && hitImageBlood.IsValid()) {
+    if (!bloodShown_) flightImage_ = image->sprite;
+    bloodShown_ = true;
     image->sprite = hitImageBlood;
   }
 }

@@ -6,6 +6,8 @@
 // blood picture, switched off on the next frame) or into anything else (ground, wall: stays 3 s).
 // It does not use the base's trigger dispatch. An arrow that hits nothing for timeToLive
 // seconds is stopped and switched off. It joins the battle's listeners but ignores every event.
+// A switched-off arrow may be launched again (the archer reuses its spent arrows): each
+// activation starts a fresh flight with its own picture back.
 //
 // The template needs a Rigidbody2D on the root and a child named "head" at the tip; the arrow
 // points along its local +x axis.
@@ -51,7 +53,7 @@ class ArrowProjectile : public Projectile, public IListener, public ICanTakeDama
   /// path is traced from where the arrow stands now.
   void Init(Vec2 velocityForce, float gravityScale, int damage);
 
-  /// Each activation: full time to live, not hit, the body dynamic again.
+  /// Each activation: full time to live, not hit, the body dynamic again, the flight picture.
   void OnEnable() override;
   /// First frame: the path start (unless Init set it) and the battle's listener list.
   void Start() override;
@@ -89,6 +91,9 @@ class ArrowProjectile : public Projectile, public IListener, public ICanTakeDama
   bool removing_ = false;
   bool pathStarted_ = false;
   ScriptRef<Rigidbody2D> rig_;
+  /// The picture before the blood one was swapped in, while that one shows.
+  Sprite flightImage_;
+  bool bloodShown_ = false;
 };
 
 }  // namespace rampart

@@ -272,7 +272,7 @@ Routine Player_Archer::CheckTarget() {
     co_return;
   }
   AnimSetTrigger("shoot");
-  SceneNode& shot = GetScene().Clone(*arrow, {from.x, from.y, 0.0f}, Quat::Identity());
+  SceneNode& shot = ReleaseArrow(from);
   if (auto* projectile = shot.GetScript<ArrowProjectile>()) {
     projectile->Init(AngleToVector2(lastSearch_.angle) * force, gravityScale, arrowDamage);
   } else {
@@ -281,6 +281,28 @@ Routine Player_Archer::CheckTarget() {
   SoundManager::PlaySfx(soundShoot, soundShootVolume);
   ++shotsFired_;
   StartRoutine(ReloadingCo(), "ReloadingCo");
+}
+
+SceneNode& Player_Archer::ReleaseArrow(Vec2 from) {
+  if (arrowsOf_ != arrow.get()) {
+    arrows_.clear();
+    arrowsOf_ = arrow.get();
+  }
+  std::erase_if(arrows_, [](const NodeRef& a) { return !a.Get(); });
+  for (const NodeRef& ref : arrows_) {
+    SceneNode* spent = ref.Get();
+    // Off (its hit or its flight is over), or stuck in something that has gone.
+    if (spent->ActiveInScene()) continue;
+    spent->SetActive(false);
+    spent->SetParent(nullptr, true);
+    spent->SetPosition({from.x, from.y, 0.0f});
+    spent->SetRotation(Quat::Identity());
+    spent->SetActive(true);
+    return *spent;
+  }
+  SceneNode& made = GetScene().Clone(*arrow, {from.x, from.y, 0.0f}, Quat::Identity());
+  arrows_.emplace_back(&made);
+  return made;
 }
 
 Routine Player_Archer::ReloadingCo() {

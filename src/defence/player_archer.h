@@ -7,8 +7,11 @@
 // meets an enemy-layer collider on the way to it, raised to at least the fire height − 0.1.
 // Shoot() then starts the aiming routine: one frame later the launch angle is searched by
 // simulating the arrow's flight sample by sample (SearchLaunchAngle), one frame after that the
-// arrow is cloned at the fire point and launched, and the reload routine keeps the archer from
-// shooting again for max(0.1, shootRate) + 0.2 s.
+// arrow is released at the fire point and launched, and the reload routine keeps the archer
+// from shooting again for max(0.1, shootRate) + 0.2 s. An arrow that has done its work is
+// switched off and released again by a later shot; a new one is cloned only while all the
+// archer's arrows are still in use, so a long battle holds no more arrows than were ever in use
+// at once.
 //
 // The angle search starts on the straight line to the aim point and turns the aim up one
 // stepAngle at a time while the simulated path comes closer to the aim point; the angle used
@@ -175,6 +178,9 @@ class Player_Archer : public Enemy {
   bool ChooseTarget();
   void WarnOnce(bool& flag, const char* what);
 
+  /// A spent arrow of the archer's (switched off) made ready at `from`, or a new clone.
+  SceneNode& ReleaseArrow(Vec2 from);
+
   Routine AutoCheckAndShoot();
   Routine CheckTarget();
   Routine ReloadingCo();
@@ -194,6 +200,9 @@ class Player_Archer : public Enemy {
   AngleSearchResult lastSearch_;
   int shotsFired_ = 0;
   std::vector<Collider2D*> overlapBuffer_;
+  /// The arrows released so far (of the template `arrowsOf_`), in use or spent.
+  std::vector<NodeRef> arrows_;
+  const NodeTemplate* arrowsOf_ = nullptr;
 
   bool warnedNoHelper_ = false;
   bool warnedNoController_ = false;

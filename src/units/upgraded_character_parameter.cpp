@@ -14,28 +14,28 @@ namespace {
 using json_util::Json;
 
 constexpr const char* kRecordsPath = "upgrades/characters";
-// Stats and prices are kept well inside the integer range so that sums of steps cannot wrap.
-constexpr int kMaxStat = 1'000'000'000;
 
-// An integer member within [min, max]; the current value (warned) outside it.
-int ReadInt(const Json& object, const char* key, int current, int min, int max,
+// The bounds of the records' numbers; one outside them keeps the current value, with a
+// warning. Stats stay far inside the integer range, so that a hundred steps cannot wrap, and
+// a percentage stays a percentage.
+constexpr json_util::IntRange kUnlockLevels{1, 1000};
+constexpr json_util::IntRange kTargetsPerHit{1, 100};
+constexpr json_util::IntRange kStats{0, 10'000'000};
+constexpr json_util::IntRange kPercent{0, 100};
+constexpr json_util::IntRange kPrices{0, 1'000'000};
+constexpr json_util::IntRange kStatSteps{0, 1'000'000};
+constexpr json_util::FloatRange kEffectDamage{0.0f, 1'000'000.0f};
+constexpr json_util::FloatRange kEffectSeconds{0.0f, 600.0f};
+constexpr size_t kMaxSteps = 100;
+
+int ReadInt(const Json& object, const char* key, int current, json_util::IntRange range,
             const std::string& where) {
-  const int value = json_util::GetInt(object, key, current);
-  if (value < min || value > max) {
-    Log::Warning(where + ": \"" + key + "\" " + std::to_string(value) + " is out of range");
-    return current;
-  }
-  return value;
+  return json_util::GetInt(object, key, current, range, where);
 }
 
-// A float member that is finite and not negative; the current value (warned) otherwise.
-float ReadAmount(const Json& object, const char* key, float current, const std::string& where) {
-  const float value = json_util::GetFloat(object, key, current);
-  if (!(value >= 0.0f && value <= 1.0e9f)) {
-    Log::Warning(where + ": \"" + key + "\" is not a finite amount of 0 or more");
-    return current;
-  }
-  return value;
+float ReadAmount(const Json& object, const char* key, float current, json_util::FloatRange range,
+                 const std::string& where) {
+  return json_util::GetFloat(object, key, current, range, where);
 }
 
 bool ReadEffectType(std::string_view name, WEAPON_EFFECT& out) {
@@ -55,44 +55,51 @@ WeaponEffect ReadWeaponEffect(const Json& object, const std::string& where) {
   const std::string type = json_util::GetString(object, "effectType", "NORMAL");
   if (!ReadEffectType(type, effect.effectType))
     Log::Warning(where + ": unknown \"effectType\" \"" + type + "\"; using NORMAL");
-  effect.normalDamageMin = ReadAmount(object, "normalDamageMin", effect.normalDamageMin, where);
-  effect.normalDamageMax = ReadAmount(object, "normalDamageMax", effect.normalDamageMax, where);
-  effect.poisonTime = ReadAmount(object, "poisonTime", effect.poisonTime, where);
+  effect.normalDamageMin =
+      ReadAmount(object, "normalDamageMin", effect.normalDamageMin, kEffectDamage, where);
+  effect.normalDamageMax =
+      ReadAmount(object, "normalDamageMax", effect.normalDamageMax, kEffectDamage, where);
+  effect.poisonTime = ReadAmount(object, "poisonTime", effect.poisonTime, kEffectSeconds, where);
   effect.poisonDamagePerSec =
-      ReadAmount(object, "poisonDamagePerSec", effect.poisonDamagePerSec, where);
-  effect.freezeTime = ReadAmount(object, "freezeTime", effect.freezeTime, where);
+      ReadAmount(object, "poisonDamagePerSec", effect.poisonDamagePerSec, kEffectDamage, where);
+  effect.freezeTime = ReadAmount(object, "freezeTime", effect.freezeTime, kEffectSeconds, where);
   return effect;
 }
 
 UpgradeStep ReadStep(const Json& object, const std::string& where) {
   UpgradeStep step;
-  step.price = ReadInt(object, "price", step.price, 0, kMaxStat, where);
-  step.healthStep = ReadInt(object, "healthStep", step.healthStep, 0, kMaxStat, where);
+  step.price = ReadInt(object, "price", step.price, kPrices, where);
+  step.healthStep = ReadInt(object, "healthStep", step.healthStep, kStatSteps, where);
   step.meleeDamageStep =
-      ReadInt(object, "meleeDamageStep", step.meleeDamageStep, 0, kMaxStat, where);
+      ReadInt(object, "meleeDamageStep", step.meleeDamageStep, kStatSteps, where);
   step.rangeDamageStep =
-      ReadInt(object, "rangeDamageStep", step.rangeDamageStep, 0, kMaxStat, where);
-  step.criticalStep = ReadInt(object, "criticalStep", step.criticalStep, 0, kMaxStat, where);
+      ReadInt(object, "rangeDamageStep", step.rangeDamageStep, kStatSteps, where);
+  step.criticalStep = ReadInt(object, "criticalStep", step.criticalStep, kPercent, where);
   return step;
 }
 
 void ReadRecord(const Json& record, UpgradedCharacterParameter& target, const std::string& where) {
   target.ID = json_util::GetString(record, "ID", target.ID);
-  target.unlockAtLevel = ReadInt(record, "unlockAtLevel", target.unlockAtLevel, 1, 10'000, where);
+  target.unlockAtLevel =
+      ReadInt(record, "unlockAtLevel", target.unlockAtLevel, kUnlockLevels, where);
   target.maxTargetPerHit =
-      ReadInt(record, "maxTargetPerHit", target.maxTargetPerHit, 1, 1'000, where);
-  target.defaultHealth = ReadInt(record, "defaultHealth", target.defaultHealth, 0, kMaxStat, where);
-  target.meleeDamage = ReadInt(record, "meleeDamage", target.meleeDamage, 0, kMaxStat, where);
-  target.rangeDamage = ReadInt(record, "rangeDamage", target.rangeDamage, 0, kMaxStat, where);
+      ReadInt(record, "maxTargetPerHit", target.maxTargetPerHit, kTargetsPerHit, where);
+  target.defaultHealth = ReadInt(record, "defaultHealth", target.defaultHealth, kStats, where);
+  target.meleeDamage = ReadInt(record, "meleeDamage", target.meleeDamage, kStats, where);
+  target.rangeDamage = ReadInt(record, "rangeDamage", target.rangeDamage, kStats, where);
   target.criticalDamagePercent =
-      ReadInt(record, "criticalDamagePercent", target.criticalDamagePercent, 0, kMaxStat, where);
+      ReadInt(record, "criticalDamagePercent", target.criticalDamagePercent, kPercent, where);
   if (const Json* effect = json_util::FindObject(record, "weaponEffect");
       effect && effect->is_object())
     target.weaponEffect = std::make_shared<WeaponEffect>(ReadWeaponEffect(*effect, where));
   if (const Json* steps = json_util::FindArray(record, "UpgradeSteps");
       steps && steps->is_array()) {
     target.UpgradeSteps.clear();
-    for (size_t i = 0; i < steps->size(); ++i) {
+    if (steps->size() > kMaxSteps) {
+      Log::Warning(where + ": more than " + std::to_string(kMaxSteps) +
+                   " upgrade steps; the rest are left out");
+    }
+    for (size_t i = 0; i < steps->size() && i < kMaxSteps; ++i) {
       const std::string at = where + " step " + std::to_string(i + 1);
       if ((*steps)[i].is_object())
         target.UpgradeSteps.push_back(ReadStep((*steps)[i], at));
@@ -148,6 +155,21 @@ void UpgradedCharacterParameter::CurrentUpgrade(int value) {
   Services::Store().SetInt(Key(kCurrentUpgradeSuffix), value);
 }
 
+bool ParseCharacterUpgradeRecord(std::string_view text, std::string_view characterName,
+                                 UpgradedCharacterParameter& target, std::string_view what) {
+  const std::string name(what);
+  const std::optional<Json> doc = json_util::Parse(text, name);
+  if (!doc) return false;
+  const Json* characters = json_util::FindObject(*doc, "characters");
+  const Json* record = characters ? json_util::FindObject(*characters, characterName) : nullptr;
+  if (!record || !record->is_object()) {
+    Log::Warning(name + ": no record \"" + std::string(characterName) + "\"");
+    return false;
+  }
+  ReadRecord(*record, target, name + " \"" + std::string(characterName) + "\"");
+  return true;
+}
+
 bool ApplyCharacterUpgradeRecord(UpgradedCharacterParameter& target,
                                  std::string_view characterName) {
   const std::string what = std::string("character upgrades (") + kRecordsPath + ")";
@@ -156,16 +178,7 @@ bool ApplyCharacterUpgradeRecord(UpgradedCharacterParameter& target,
     Log::Warning(what + ": not found; \"" + std::string(characterName) + "\" keeps its defaults");
     return false;
   }
-  const std::optional<Json> doc = json_util::Parse(*text, what);
-  if (!doc) return false;
-  const Json* characters = json_util::FindObject(*doc, "characters");
-  const Json* record = characters ? json_util::FindObject(*characters, characterName) : nullptr;
-  if (!record || !record->is_object()) {
-    Log::Warning(what + ": no record \"" + std::string(characterName) + "\"");
-    return false;
-  }
-  ReadRecord(*record, target, what + " \"" + std::string(characterName) + "\"");
-  return true;
+  return ParseCharacterUpgradeRecord(*text, characterName, target, what);
 }
 
 }  // namespace rampart

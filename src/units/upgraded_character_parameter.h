@@ -85,5 +85,11 @@ class UpgradedCharacterParameter : public Script {
 /// when the file or the entry is missing or malformed.
 bool ApplyCharacterUpgradeRecord(UpgradedCharacterParameter& target,
                                  std::string_view characterName);
+/// The same from the records' JSON text; `what` names the text in warnings. Every number has a
+/// range (a hundred steps at most, percentages of 0 … 100, stats up to ten million); one
+/// outside it keeps the current value, with a warning.
+bool ParseCharacterUpgradeRecord(std::string_view text, std::string_view characterName,
+                                 UpgradedCharacterParameter& target,
+                                 std::string_view what = "character upgrades");
 
 }  // namespace rampart

@@ -84,7 +84,12 @@ INSTANTIATE_TEST_SUITE_P(Targets, AngleSearchTest,
                                            AimCase{"LeftLevel", {0, 0}, {-6, -0.1f}, 1.0f},
                                            AimCase{"LeftAbove", {2, 1}, {-3, 2.5f}, 1.0f},
                                            AimCase{"FineSteps", {0, 0}, {7, 0.5f}, 0.25f},
-                                           AimCase{"CoarseSteps", {0, 0}, {7, 0.5f}, 5.0f}),
+                                           AimCase{"CoarseSteps", {0, 0}, {7, 0.5f}, 5.0f},
+                                           // Nearer than one sample: every angle's closest
+                                           // approach is the first sample's, a tie.
+                                           AimCase{
+                                               "TieNearerThanASample", {0, 0}, {0.01f, 0}, 1.0f},
+                                           AimCase{"TieOnTheLeft", {0, 0}, {-0.01f, 0.005f}, 1.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AngleSearch, OutOfReachTargetGetsTheLongestThrowAndAStepMore) {

@@ -2,13 +2,15 @@
 // damage, which way it faces, and how it reacts and dies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
-
 #include <vector>
 
 #include "archer_fixture.h"
 #include "defence/arrow_projectile.h"
 #include "platform/core/time.h"
+#include "platform/physics/physics_2d.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/store/settings_store.h"
 
 namespace rampart::testing {
@@ -31,6 +33,53 @@ TEST_F(ArcherTest, TargetIsTheDamageableEnemyNearestInHorizontalDistance) {
   ASSERT_TRUE(StepUntil([&] { return archer->Target() != nullptr; }, 10));
   EXPECT_EQ(archer->Target(), &high->Node());
   EXPECT_NE(archer->Target(), &low->Node());
+}
+
+// Two damageable enemies at the same horizontal distance: the first the scan detects is the
+// target, and the aim point stays the one found for it.
+TEST_F(ArcherTest, OfTwoEnemiesAtTheSameHorizontalDistanceTheFirstDetectedIsTheTarget) {
+  HitRecorder* low = nullptr;
+  HitRecorder* high = nullptr;
+  LoadArcher([&](Scene& s) {
+    low = &AddTarget(s, "Low", {kArcherFeet.x + 5.0f, 0.6f}, {0.6f, 1.2f});
+    high = &AddTarget(s, "High", {kArcherFeet.x + 5.0f, 3.6f}, {0.6f, 1.2f});
+  });
+  ASSERT_TRUE(StepUntil([&] { return archer->Target() != nullptr; }, 10));
+  std::vector<Collider2D*> detected;
+  Physics2D::OverlapCircleAll(scene(), archer->Node().Position().XY(), Player_Archer::kScanRadius,
+                              LayerMask::FromLayer(kLayerEnemy), detected);
+  ASSERT_EQ(detected.size(), 2u);
+  const SceneNode* first = &detected[0]->Node();
+  EXPECT_EQ(archer->Target(), first);
+  // The aim point lies on the first one's near face.
+  const Bounds2D box = detected[0]->Bounds();
+  const Vec2 aim = archer->AutoShootPoint();
+  EXPECT_NEAR(aim.x, box.Min().x, 1e-3f);
+  EXPECT_GE(aim.y, box.Min().y - 1e-3f);
+  EXPECT_LE(aim.y, box.Max().y + 1e-3f);
+  EXPECT_TRUE(first == &low->Node() || first == &high->Node());
+}
+
+// An enemy nearer to the bow than one sample of the simulated flight: every angle comes as close
+// as the first sample, the search ends on the tie with a valid angle, and the archer shoots.
+TEST_F(ArcherTest, AnEnemyNearerThanOneSampleIsStillShot) {
+  HitRecorder* enemy = nullptr;
+  LoadArcher([&](Scene& s) {
+    // Its near face 0.02 in front of the bow, high enough that the ray from the archer's feet
+    // meets it at the bow's height.
+    const float face = kArcherFeet.x + kFireOffset.x + 0.02f;
+    const float middleY =
+        0.01f + kFireOffset.y * (face + 0.05f - kArcherFeet.x) / (face - kArcherFeet.x);
+    enemy = &AddTarget(s, "Close", {face + 0.05f, middleY}, {0.1f, 1.0f});
+  });
+  ASSERT_TRUE(StepUntil([&] { return archer->ShotsFired() > 0; }, 120));
+  ASSERT_LT(Vec2::Distance(archer->AutoShootPoint(), FirePoint()), 0.04f)
+      << "the aim point should lie within one sample of the bow";
+  const Player_Archer::AngleSearchResult& search = archer->LastSearch();
+  EXPECT_TRUE(search.valid);
+  EXPECT_EQ(search.angles, 2);
+  EXPECT_FLOAT_EQ(search.angle, search.straightAngle + archer->stepAngle);
+  ASSERT_TRUE(StepUntil([&] { return !enemy->hits.empty(); }, 60));
 }
 
 // Aim points: where the straight ray from the archer meets the enemy, never lower than the
@@ -144,6 +193,37 @@ TEST_F(ArcherTest, ReleasesAreAtLeastRatePlusTheTwoReloadWaitsApartAndHitWithUpg
   for (const TakenHit& hit : enemy->hits)
     EXPECT_EQ(hit.damage, static_cast<float>(storedDamage));
   EXPECT_GE(enemy->hits.size(), releases.size() - 1);
+}
+
+// A long fight holds no more arrows than are in use at once: a spent arrow is launched again,
+// with its flight picture back, and hits as a new one does.
+TEST_F(ArcherTest, SpentArrowsAreLaunchedAgainSoALongFightHoldsOnlyTheArrowsInUse) {
+  Sprite blood;
+  blood.texture = 4242;
+  blood.rect = {0, 0, 4, 2};
+  HitRecorder* enemy = nullptr;
+  LoadArcher([&](Scene& s) {
+    enemy = &AddTarget(s, "Dummy", {kArcherFeet.x + 6.0f, 0.6f}, {0.6f, 1.2f});
+  });
+  size_t most = 0;
+  int bloodyInFlight = 0;
+  for (int frame = 0; frame < 60 * 40; ++frame) {
+    loop.Step();
+    const std::vector<ArrowProjectile*> arrows = Arrows(scene());
+    most = std::max(most, arrows.size());
+    for (ArrowProjectile* arrow : arrows) {
+      arrow->hitImageBlood = blood;
+      const SpriteRenderer* image = arrow->arrowImage.Get();
+      bloodyInFlight +=
+          arrow->Node().ActiveInScene() && !arrow->IsHit() && image && image->sprite == blood;
+    }
+  }
+  EXPECT_GE(archer->ShotsFired(), 25);
+  EXPECT_LE(most, 3u) << "arrows in the scene after " << archer->ShotsFired() << " shots";
+  EXPECT_EQ(bloodyInFlight, 0);
+  EXPECT_GE(static_cast<int>(enemy->hits.size()), archer->ShotsFired() - 1);
+  for (const TakenHit& hit : enemy->hits)
+    EXPECT_EQ(hit.damage, 42.0f);
 }
 
 TEST_F(ArcherTest, NoShotWhileTheBattleIsNotBeingPlayed) {

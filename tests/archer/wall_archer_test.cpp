@@ -11,6 +11,7 @@
 #include "content/archer_builder.h"
 #include "content/battlefield_builder.h"
 #include "content/playing_scene.h"
+#include "content/unit_templates.h"
 #include "defence/arrow_projectile.h"
 #include "defence/player_archer.h"
 #include "defence/the_fortrest.h"
@@ -109,6 +110,35 @@ TEST_F(WallArcherTest, ReachesTheEnemyFortressFromTheWall) {
   StopTheWaves();  // the wave's units would stand in the way
   loop.RunFor(8.0);
   EXPECT_LT(enemyFortress->currentHealth, enemyFortress->maxHealth);
+}
+
+// Each shot simulates the flight sample by sample and angle by angle: the archer's steps have a
+// floor as well as a ceiling, and every setting out of its bounds keeps the archer's own value
+// with a warning naming the record.
+TEST_F(WallArcherTest, TheArchersSettingsAreHeldToTheirBounds) {
+  LoadBattle();
+  RegisterArcherUnit();
+  LogCapture log;
+  auto record = UnitTemplates::ParseRecord(R"({"name": "Bowman", "art": "PlayerArcher",
+      "side": "player", "behaviour": "Player_Archer", "points": {"fire": [0.4, 0.8]},
+      "archer": {"stepAngle": 1e-6, "stepCheck": 1e-7, "force": 1e9, "shootRate": 3600,
+                 "soundShootVolume": 7, "gravityScale": 0.5}})",
+                                           "unit record Bowman");
+  ASSERT_NE(record, nullptr);
+  SceneNode& node = scene().Clone(*UnitTemplates::MakeUnitTemplate(record), {0, 0, 0});
+  const Player_Archer* bowman = node.GetScript<Player_Archer>();
+  ASSERT_NE(bowman, nullptr);
+  const Player_Archer defaults;
+  EXPECT_EQ(bowman->stepAngle, defaults.stepAngle);
+  EXPECT_EQ(bowman->stepCheck, defaults.stepCheck);
+  EXPECT_EQ(bowman->force, defaults.force);
+  EXPECT_EQ(bowman->shootRate, defaults.shootRate);
+  EXPECT_EQ(bowman->soundShootVolume, defaults.soundShootVolume);
+  EXPECT_EQ(bowman->gravityScale, 0.5f);  // within its bounds
+  int warned = 0;
+  for (const LogEntry& e : log.Entries())
+    warned += e.message.find("unit record Bowman archer") != std::string::npos;
+  EXPECT_EQ(warned, 5);
 }
 
 }  // namespace

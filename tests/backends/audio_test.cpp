@@ -53,6 +53,47 @@ TEST(RecordingAudioTest, RecordsOneShotsWithNameAndClampedVolume) {
   EXPECT_TRUE(audio.IsSilent());
 }
 
+// A long headless run stays flat: the history keeps the last events only, while the counts and
+// the last event of each kind stay exact.
+TEST(RecordingAudioTest, TheHistoryKeepsTheLastEventsAndCountsEveryOne) {
+  RecordingAudioBackend audio(4);
+  EXPECT_EQ(audio.HistoryCapacity(), 4u);
+  AudioClip hit = Beep("hit"), die = Beep("die"), music = Beep("music");
+  audio.PlayMusic(music);
+  for (int i = 0; i < 10; ++i)
+    audio.PlayOneShot(i % 3 == 2 ? die : hit, 0.1f * static_cast<float>(i));
+  const std::vector<AudioEvent> kept = audio.Events();
+  ASSERT_EQ(kept.size(), 4u);
+  for (size_t i = 0; i < kept.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(kept[i].call, AudioCall::OneShot);
+    EXPECT_FLOAT_EQ(kept[i].volume, 0.1f * static_cast<float>(6 + i));  // the last four, in order
+  }
+  EXPECT_EQ(audio.EventCount(), 11u);
+  EXPECT_EQ(audio.CountOneShots("hit"), 7);
+  EXPECT_EQ(audio.CountOneShots("die"), 3);
+  ASSERT_NE(audio.Last(AudioCall::PlayMusic), nullptr);  // long out of the ring
+  EXPECT_EQ(audio.Last(AudioCall::PlayMusic)->clip, "music");
+  EXPECT_FLOAT_EQ(audio.Last(AudioCall::OneShot)->volume, 0.9f);
+
+  audio.ClearEvents();
+  EXPECT_TRUE(audio.Events().empty());
+  EXPECT_EQ(audio.EventCount(), 0u);
+  EXPECT_EQ(audio.CountOneShots("hit"), 0);
+  EXPECT_EQ(audio.Last(AudioCall::PlayMusic), nullptr);
+  audio.PlayOneShot(die, 1.0f);
+  ASSERT_EQ(audio.Events().size(), 1u);
+  EXPECT_EQ(audio.Events()[0].clip, "die");
+
+  // The default history is bounded too.
+  RecordingAudioBackend standard;
+  for (size_t i = 0; i < RecordingAudioBackend::kDefaultHistory + 100; ++i)
+    standard.PlayOneShot(hit, 0.5f);
+  EXPECT_EQ(standard.Events().size(), RecordingAudioBackend::kDefaultHistory);
+  EXPECT_EQ(standard.CountOneShots("hit"),
+            static_cast<int>(RecordingAudioBackend::kDefaultHistory) + 100);
+}
+
 TEST(RecordingAudioTest, MusicChannelReplacesMutesAndStops) {
   RecordingAudioBackend audio;
   AudioClip a = Beep("musicA"), b = Beep("musicB");

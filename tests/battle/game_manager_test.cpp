@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "battle/game_level_setup.h"
 #include "battle/game_manager.h"
 #include "battle/interstitial_ads.h"
+#include "battle/level_enemy_manager.h"
 #include "battle/sound_manager.h"
 #include "battle_fixture.h"
 #include "platform/headless/scripted_input_backend.h"
@@ -73,6 +75,26 @@ class InputHooks : public FrameHooks {
 
 using Heard = std::vector<std::string>;
 
+// A level table of levels 1 … `levels` (entries without waves: only their numbers count here).
+void AddTable(Scene& s, int levels) {
+  s.HoldLifecycle();
+  SceneNode& root = s.CreateNode("Levels");
+  auto* table = root.AddScript<GameLevelSetup>();
+  for (int level = 1; level <= levels; ++level) {
+    auto* entry = s.CreateNode("Level", &root).AddScript<LevelWave>();
+    entry->level = level;
+    table->levelWaves.emplace_back(entry);
+  }
+  s.ReleaseLifecycle();
+}
+
+// The table outlives its scene; the next case starts without it.
+void DropTable(Loop& loop) {
+  if (!GameLevelSetup::Instance) return;
+  GameLevelSetup::Instance->Node().Destroy();
+  loop.Step();
+}
+
 class GameManagerTest : public BattleTest {
  protected:
   GameManagerTest() { g_heard = &heard; }
@@ -81,8 +103,8 @@ class GameManagerTest : public BattleTest {
   // A battle scene: sound manager, controller with three level templates, the listeners
   // "early" (registers itself when active, like a unit), "a" and "b" (found by StartGame) and
   // "off" (inactive, never found).
-  void LoadBattle() {
-    Load([this](Scene& s) {
+  void LoadBattle(std::function<void(Scene&)> more = {}) {
+    Load([this, more](Scene& s) {
       SoundManager* sound = s.CreateNode("Sound").AddScript<SoundManager>();
       sound->soundVictory = AudioClip("victory", std::vector<float>(100, 0.1f));
       sound->musicsGame = AudioClip("music", std::vector<float>(100, 0.1f));
@@ -99,6 +121,7 @@ class GameManagerTest : public BattleTest {
       SceneNode& off = s.CreateNode("Off");
       off.AddScript<Recorder>("off");
       off.SetActive(false);
+      if (more) more(s);
     });
     loop.Step();
   }
@@ -226,6 +249,57 @@ TEST_F(GameManagerTest, VictoryRaisesTheLevelReachedOnlyUpwards) {
     manager->StartGame();
     manager->Victory();
     EXPECT_EQ(GlobalValue::LevelPass(), c.reachedAfter);
+  }
+}
+
+// A battle in which not one enemy was released has nothing to win (a level without waves, a
+// missing table): the fall of the enemy fortress is then no victory and writes nothing. A won
+// battle raises the level reached, but never past the table's last level.
+TEST_F(GameManagerTest, AVictoryNeedsAReleasedEnemyAndRaisesProgressOnlyWithinTheTable) {
+  struct Case {
+    const char* name;
+    int level;
+    int tableLevels;  // -1: no table
+    int released;
+    bool won;
+    int reachedAfter;  // -1: never written
+  };
+  const Case cases[] = {
+      {"nothing released: no victory, nothing saved", 2, -1, 0, false, -1},
+      {"nothing released within a table", 2, 30, 0, false, -1},
+      {"one released: won", 2, -1, 1, true, 2},
+      {"within the table", 12, 30, 4, true, 12},
+      {"beyond the table: its last level", 31, 30, 1, true, 30},
+      {"an empty table opens nothing", 1, 0, 1, true, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GlobalValue::levelPlaying = c.level;
+    store().DeleteAll();
+    LevelEnemyManager* spawner = nullptr;
+    LoadBattle([&](Scene& s) {
+      if (c.tableLevels >= 0) AddTable(s, c.tableLevels);
+      spawner = s.CreateNode("Spawner").AddScript<LevelEnemyManager>();
+    });
+    manager->StartGame();
+    spawner->currentSpawn = c.released;
+    heard.clear();
+    audio().ClearEvents();
+    log.Clear();
+    manager->Victory();
+    EXPECT_EQ(manager->State() == GameManager::GameState::Success, c.won);
+    EXPECT_EQ(store().GetInt("LevelReached", -1), c.reachedAfter);
+    if (!c.won) {
+      EXPECT_EQ(manager->State(), GameManager::GameState::Playing);
+      EXPECT_TRUE(heard.empty());
+      EXPECT_TRUE(audio().Events().empty());
+      EXPECT_TRUE(log.ContainsFragment("no victory"));
+      // Once an enemy has come, the next fall is a victory.
+      spawner->currentSpawn = 1;
+      manager->Victory();
+      EXPECT_EQ(manager->State(), GameManager::GameState::Success);
+    }
+    DropTable(loop);
   }
 }
 
@@ -490,6 +564,21 @@ TEST_F(GameManagerShortcutTest, ControlUWipesUnlocksEveryLevelAndLoadsTheFirstSc
   EXPECT_EQ(scene().Name(), "First");
   EXPECT_FALSE(store().HasKey("Coins"));
   EXPECT_EQ(store().GetInt("LevelReached", -1), 9999);
+}
+
+TEST_F(GameManagerShortcutTest, ControlUOpensEveryLevelOfTheTableAndNoMore) {
+  Services::SetDeveloperMode(true);
+  loop.Scenes().Register({"Battle", 2, {[this](Scene& s) {
+                            AddTable(s, 36);
+                            manager = s.CreateNode("GameManager").AddScript<GameManager>();
+                          }}});
+  loop.Scenes().LoadSceneNow("Battle");
+  loop.Step();
+  hooks.input.KeyDown(Key::LeftControl).Tap(Key::U);
+  EXPECT_TRUE(PressAndStep());
+  EXPECT_EQ(scene().Name(), "First");
+  EXPECT_EQ(store().GetInt("LevelReached", -1), 36);
+  DropTable(loop);
 }
 
 }  // namespace

@@ -112,6 +112,20 @@ TEST(LevelTableParseTest, OutOfRangeLevelMembersTakeTheDefault) {
   EXPECT_GE(log.Entries().size(), 4u);
 }
 
+// An entry without "level" counts by its position: past the highest level number the entries are
+// left out, so a damaged table cannot ask for a template per position of a huge list.
+TEST(LevelTableParseTest, EntriesPastTheHighestLevelNumberAreLeftOut) {
+  std::string text = R"({"levels": [)";
+  for (int i = 0; i < kMaxLevelNumber + 50; ++i)
+    text += i ? ",{}" : "{}";
+  LogCapture log;
+  const auto table = ParseLevelTable(text + "]}");
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->levels.size(), static_cast<size_t>(kMaxLevelNumber));
+  EXPECT_EQ(table->MaxLevel(), kMaxLevelNumber);
+  EXPECT_TRUE(log.ContainsFragment("the rest are left out"));
+}
+
 TEST(LevelTableParseTest, EntriesThatAreNotObjectsAreSkipped) {
   LogCapture log;
   const auto table =
@@ -140,6 +154,41 @@ TEST(LevelTableParseTest, AMissingResourceGivesNoTable) {
   LogCapture log;
   EXPECT_FALSE(LoadLevelTable(Resources("/nonexistent/folder")));
   EXPECT_TRUE(log.ContainsFragment("not found"));
+}
+
+// A level whose waves release nobody could never be won: the game leaves such entries out, as
+// if the table had no such level, and says which. What is left tells the levels it offers.
+TEST(LevelTableParseTest, LevelsWithoutWavesOfEnemiesAreLeftOutLikeMissingOnes) {
+  const auto parsed = ParseLevelTable(R"({"levels": [
+      {"level": 1, "waves": [{"enemySpawns": [{"enemy": "Goblin", "numberEnemy": 2}]}]},
+      {"level": 2},
+      {"level": 3, "waves": []},
+      {"level": 4, "waves": [{"enemySpawns": []}, {"wait": 5}]},
+      {"level": 5, "waves": [{"enemySpawns": [{"enemy": "Goblin", "numberEnemy": 0}]}]},
+      {"level": 6, "waves": [{"enemySpawns": [{"numberEnemy": 3}]}]},
+      {"level": 7, "waves": [{"enemySpawns": [{"enemy": "Orc", "numberEnemy": 0},
+                                              {"enemy": "Wolf", "numberEnemy": 1}]}]},
+      {"level": 8, "waves": [{"enemySpawns": [{"enemy": "Orc"}]}]},
+      {"level": 10, "waves": [{"enemySpawns": [{"enemy": "Orc"}]}]}]})");
+  ASSERT_TRUE(parsed);
+  LevelTableData table = *parsed;
+  LogCapture log;
+  EXPECT_EQ(DropLevelsWithoutWaves(table), 5);
+  for (int level : {2, 3, 4, 5, 6}) {
+    EXPECT_FALSE(table.Has(level)) << level;
+    EXPECT_TRUE(log.ContainsFragment("level " + std::to_string(level) + " has no waves")) << level;
+  }
+  for (int level : {1, 7, 8, 10})
+    EXPECT_TRUE(table.Has(level)) << level;
+  EXPECT_EQ(table.LevelRanges(), "1, 7-8, 10");
+  EXPECT_EQ(table.MaxLevel(), 10);
+
+  // The menu's next level: the lowest one above the level passed, or the last one again.
+  const std::pair<int, int> next[] = {{0, 1}, {1, 7}, {3, 7}, {8, 10}, {10, 10}, {9999, 10}};
+  for (const auto& [passed, expected] : next)
+    EXPECT_EQ(table.NextLevelToPlay(passed), expected) << passed;
+  EXPECT_EQ(LevelTableData{}.NextLevelToPlay(0), 0);
+  EXPECT_EQ(LevelTableData{}.LevelRanges(), "");
 }
 
 using BuildLevelTableTest = BattleTest;

@@ -3,6 +3,7 @@
 // template per kind.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "units/check_target_helper.h"
 #include "units/controller_2d.h"
 #include "units/give_coin_when_die.h"
+#include "units/smart_enemy_grounded.h"
 #include "units/upgraded_character_parameter.h"
 
 namespace rampart {
@@ -144,6 +146,79 @@ TEST(UnitRecordTest, FaultyValuesKeepTheirDefaultsAndAreReported) {
   EXPECT_EQ(UnitTemplates::ParseRecord("{ broken", "broken"), nullptr);
 }
 
+// Every number a record may give has a bound: a detector of a hundred thousand lines made a
+// battle eight times slower, and 2^31 - 1 hung it. Out of bounds, the detector's numbers are
+// brought to the nearer end and every other number keeps its default; each is reported by the
+// record's name.
+TEST(UnitRecordTest, EveryNumberOfARecordIsHeldToItsBound) {
+  ScopedTestServices services;
+  struct Case {
+    const char* members;
+    std::function<float(const UnitRecord&)> read;
+    float expected;
+  };
+  const Case cases[] = {
+      {R"("detector": {"numberLineCheck": 100000})",
+       [](const UnitRecord& r) { return static_cast<float>(r.numberLineCheck); }, 20.0f},
+      {R"("detector": {"numberLineCheck": 2147483647})",
+       [](const UnitRecord& r) { return static_cast<float>(r.numberLineCheck); }, 20.0f},
+      {R"("detector": {"detectDistance": 1e9})",
+       [](const UnitRecord& r) { return r.detectDistance; }, 100.0f},
+      {R"("detector": {"width": 1e30})", [](const UnitRecord& r) { return r.detectWidth; }, 100.0f},
+      {R"("coins": {"coinGiveMin": 1, "coinGiveMax": 2147483647})",
+       [](const UnitRecord& r) { return static_cast<float>(r.coinGiveMax); }, 10.0f},
+      {R"("artScale": 1e9)", [](const UnitRecord& r) { return r.artScale; }, 1.0f},
+      {R"("collider": {"size": [1e6, 1]})", [](const UnitRecord& r) { return r.colliderSize.x; },
+       0.6f},
+      {R"("points": {"head": [0, 1e9]})",
+       [](const UnitRecord& r) { return static_cast<float>(r.points.count("head")); }, 0.0f},
+      {R"("animation": {"attackLength": 1e9})",
+       [](const UnitRecord& r) { return r.animation.attackLength; }, 0.6f},
+      {R"("enemy": {"health": 2147483647})",
+       [](const UnitRecord& r) { return static_cast<float>(r.enemy->health); }, 100.0f},
+      {R"("enemy": {"walkSpeed": 1e6})", [](const UnitRecord& r) { return r.enemy->walkSpeed; },
+       3.0f},
+      {R"("enemy": {"healthBarOffset": [0, 1e9]})",
+       [](const UnitRecord& r) { return r.enemy->healthBarOffset.y; }, 1.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.members);
+    LogCapture log;
+    auto record = UnitTemplates::ParseRecord(std::string(R"({"name": "Huge", )") + c.members + "}",
+                                             "unit record Huge");
+    ASSERT_NE(record, nullptr);
+    EXPECT_FLOAT_EQ(c.read(*record), c.expected);
+    ASSERT_EQ(Warnings(log), 1);
+    EXPECT_TRUE(log.ContainsFragment("unit record Huge")) << log.Entries().front().message;
+  }
+}
+
+// The unit's own fields: each number the record writes is held to its range, so none can be
+// added without one.
+TEST(UnitRecordTest, EveryNumberFieldOfTheUnitHasARange) {
+  ScopedTestServices services;
+  const Json defaults = WriteEnemyFields(Enemy{});
+  int numbers = 0;
+  for (const auto& [name, value] : defaults.items()) {
+    Json huge;
+    if (value.is_number()) {
+      huge = 1e9;
+    } else if (value.is_array() && value.size() == 2 && value[0].is_number()) {
+      huge = Json::array({0.0, 1e9});
+    } else {
+      continue;
+    }
+    SCOPED_TRACE(name);
+    ++numbers;
+    Enemy read;
+    LogCapture log;
+    ReadEnemyFields(Json{{name, huge}}, read, "unit record Huge");
+    EXPECT_EQ(WriteEnemyFields(read)[name], value);
+    EXPECT_TRUE(log.ContainsFragment("unit record Huge " + name));
+  }
+  EXPECT_GE(numbers, 15);
+}
+
 // --- Shipped records and their node trees -------------------------------------------------
 
 class UnitTemplateTest : public EnemyTest {
@@ -238,6 +313,28 @@ TEST_F(UnitTemplateTest, RegisteredBehavioursAndSectionsTakePart) {
   EXPECT_EQ(sectionCalls, 1);
   EXPECT_EQ(sectionValue, 12.5f);
   UnitTemplates::RegisterSection("testModule", nullptr);
+}
+
+// A unit that cannot walk never reaches the fortress and its battle never ends: a behaviour
+// that is unknown, or not a text, walks as the grounded unit, with a warning naming the unit.
+TEST_F(UnitTemplateTest, AnUnknownBehaviourWalksAsTheGroundedUnit) {
+  for (const char* behaviour : {R"("Flying")", "7", R"(["SmartEnemyGrounded"])", R"("")"}) {
+    SCOPED_TRACE(behaviour);
+    log.Clear();
+    auto record = UnitTemplates::ParseRecord(
+        std::string(R"({"name": "Stray", "art": "Goblin", "behaviour": )") + behaviour + "}",
+        "unit record Stray");
+    ASSERT_NE(record, nullptr);
+    SceneNode& unit = Clone(UnitTemplates::MakeUnitTemplate(record), {4, 0, 0});
+    EXPECT_NE(unit.GetScript<SmartEnemyGrounded>(), nullptr);
+    EXPECT_TRUE(log.ContainsFragment("Stray")) << behaviour;
+    EXPECT_TRUE(log.ContainsFragment("walks as SmartEnemyGrounded"));
+    manager->StartGame();
+    loop.Step(30);
+    EXPECT_LT(unit.Position().x, 3.9f) << "the unit walks towards the player's side";
+    unit.Destroy();
+    loop.Step();
+  }
 }
 
 TEST_F(UnitTemplateTest, EveryListedKindGetsItsRealUnitOnceFromTheRoster) {

@@ -33,14 +33,57 @@ TEST(CommandLine, AutoplayWithoutLevelPlaysLevelOne) {
 
 TEST(CommandLine, BadArgumentsGiveAClearError) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frames"},      {"--frames", "-3"},  {"--frames", "12x"},
-      {"--level", "0"},  {"--window", "big"}, {"--window", "10x10"},
-      {"--seed", "abc"}, {"--bogus"},         {"--panel"},
+      {"--frames"},
+      {"--frames", "-3"},
+      {"--frames", "12x"},
+      {"--level", "0"},
+      {"--window", "big"},
+      {"--window", "10x10"},
+      {"--seed", "abc"},
+      {"--bogus"},
+      {"--window", "8193x720"},
+      {"--window", "1280x100000"},
+      {"--window", "99999999999x1"},
+      {"--frames", "99999999999"},
+      {"--seed", "-1"},
+      {"--seed", "18446744073709551616"},
+      {"--panel"},
   };
   for (const auto& args : cases) {
     CommandLine cl = CommandLine::Parse(args);
     EXPECT_FALSE(cl.Ok()) << args[0];
     EXPECT_NE(cl.error.find(args[0]), std::string::npos) << cl.error;
+  }
+}
+
+// A window is at most 8192 points on a side, and (when there is a display) no larger than it.
+TEST(CommandLine, WindowSizesAreBounded) {
+  const CommandLine largest = CommandLine::Parse({"--window", "8192x8192"});
+  ASSERT_TRUE(largest.Ok()) << largest.error;
+  EXPECT_EQ(largest.windowWidth, kMaxWindowSide);
+  EXPECT_NE(CommandLine::Parse({"--window", "8193x8192"}).error.find("at most 8192"),
+            std::string::npos);
+  EXPECT_TRUE(CommandLine::Parse({"--window", "320x200"}).Ok());
+
+  struct Case {
+    int width, height;
+    PixelSize display;
+    bool fits;
+  };
+  const Case cases[] = {
+      {1920, 1080, {1920, 1080}, true},  {1921, 1080, {1920, 1080}, false},
+      {1280, 1081, {1920, 1080}, false}, {8192, 8192, {0, 0}, true},  // no display known
+      {640, 480, {800, 600}, true},
+  };
+  for (const Case& c : cases) {
+    const std::string error = WindowFitError(c.width, c.height, c.display);
+    EXPECT_EQ(error.empty(), c.fits) << c.width << "x" << c.height;
+    if (!c.fits) {
+      EXPECT_NE(error.find("larger than the display (" + std::to_string(c.display.width) + "x" +
+                           std::to_string(c.display.height) + ")"),
+                std::string::npos)
+          << error;
+    }
   }
 }
 

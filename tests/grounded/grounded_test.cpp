@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "battle/global_value.h"
@@ -91,19 +92,58 @@ TEST_F(GroundedTest, FrozenUnitFallsButDoesNotWalkWhileShockedUnitHangsStill) {
   EXPECT_EQ(shocked.velocity, Vec3{});
 }
 
-TEST_F(GroundedTest, AUnitStopsAtAWallInItsWay) {
-  // A wall of ground from x = −0.25 to 0.25; the unit walks left into it.
+// A wall of ground from x = −0.25 to 0.25 in the way of a unit walking either way: the walk is
+// stopped before each move, so nothing is left to push into the wall and the walk animation
+// stands still too.
+struct WallCase {
+  const char* name;
+  float feetX;
+  bool walksRight;
+};
+void PrintTo(const WallCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WallStopTest : public GroundedTest, public ::testing::WithParamInterface<WallCase> {};
+
+TEST_P(WallStopTest, AUnitStopsAtAWallInItsWay) {
+  const WallCase& c = GetParam();
   MakeWall({0.0f, 1.0f}, {0.5f, 2.0f}, kLayerGround);
-  SmartEnemyGrounded& unit = MakeUnit({.feet = {2, 0}});
+  SmartEnemyGrounded& unit =
+      MakeUnit({.feet = {c.feetX, 0},
+                .facingRight = c.walksRight,
+                .start = c.walksRight ? STARTBEHAVIOR::WALK_RIGHT : STARTBEHAVIOR::WALK_LEFT});
   loop.Step(120);
-  const float left = unit.Node().Position().x - kUnitBox.x * 0.5f;
-  EXPECT_NEAR(left, 0.25f, 0.02f);
-  EXPECT_TRUE(unit.controller->collisions.left);
-  // The walk is stopped before each move, so nothing is left to push into the wall.
+  const float side = unit.Node().Position().x + (c.walksRight ? 0.5f : -0.5f) * kUnitBox.x;
+  EXPECT_NEAR(side, c.walksRight ? -0.25f : 0.25f, 0.02f);
+  EXPECT_TRUE(c.walksRight ? unit.controller->collisions.right : unit.controller->collisions.left);
   EXPECT_EQ(unit.velocity.x, 0.0f);
+  EXPECT_EQ(Anim(unit).GetFloat("speed"), 0.0f);
   const float x = unit.Node().Position().x;
   loop.Step(30);
   EXPECT_EQ(unit.Node().Position().x, x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WallStopTest,
+                         ::testing::Values(WallCase{"walkingLeft", 2.0f, false},
+                                           WallCase{"walkingRight", -2.0f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Something touching a unit's back is no wall in its way: a unit walking right that is touched
+// on its left side walks on.
+TEST_F(GroundedTest, ARightWalkerTouchedOnItsLeftSideKeepsWalking) {
+  SmartEnemyGrounded& unit =
+      MakeUnit({.feet = {0, 0}, .facingRight = true, .start = STARTBEHAVIOR::WALK_RIGHT});
+  // Before every movement step the controller reports a touch on the left.
+  struct Touch : Script {
+    explicit Touch(Controller2D* c) : controller(c) {}
+    void Update() override { controller->collisions.left = true; }
+    Controller2D* controller;
+  };
+  scene().CreateNode("Touch").AddScript<Touch>(unit.controller.Get());
+  loop.Step(60);
+  EXPECT_GT(unit.Node().Position().x, 1.5f);
+  EXPECT_GT(unit.velocity.x, 2.9f);
 }
 
 TEST_F(GroundedTest, NothingMovesWhileTheBattleIsNotPlaying) {

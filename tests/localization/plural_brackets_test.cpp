@@ -53,6 +53,10 @@ TEST(PluralBracketScanTest, MatchesFromAnOpeningBracketToTheNearestClosingOneOnT
 TEST(PluralBracketScanTest, ReadsWholeNumbersOrZero) {
   const std::pair<LocalizedArg, int> cases[] = {
       {"12", 12},
+      {"9", 9},
+      {"19", 19},
+      {"91", 91},
+      {"-9", -9},
       {" 12\t", 12},
       {"+3", 3},
       {"-7", -7},
@@ -92,6 +96,11 @@ TEST(PluralBracketParseTest, RulesMatchInOrderWithRangesAndLastDigits) {
       {"[0;*1=a;b]", "11", "a", nullptr},
       {"[0;*1=a;b]", "21", "a", nullptr},
       {"[0;*1=a;b]", "12", "b", nullptr},
+      {"[0;*1=a;b]", "91", "a", nullptr},  // numbers with a 9 read whole
+      {"[0;9=nine;other]", "9", "nine", nullptr},
+      {"[0;*9=a;b]", "19", "a", nullptr},
+      {"[0;10-19=teen;other]", "19", "teen", nullptr},
+      {"[0;*2-4=few;many]", "19", "many", nullptr},
       {"[0;2-4=few;many]", "2", "few", nullptr},
       {"[0;2-4=few;many]", "4", "few", nullptr},
       {"[0;2-4=few;many]", "5", "many", nullptr},
@@ -163,6 +172,7 @@ TEST_F(LocalizationTest, LookupsFillPlaceholdersThenResolveEveryBracket) {
   EXPECT_EQ(PelmoLocalizedText::GetLocalizedValue("Arrows", "3"), "3 arrows");
   EXPECT_EQ(PelmoLocalizedText::GetLocalizedValue("Arrows", "1"), "1 arrow");
   EXPECT_EQ(PelmoLocalizedText::GetLocalizedValue("Arrows", "7"), "7 arrows");
+  EXPECT_EQ(PelmoLocalizedText::GetLocalizedValue("Arrows", "9"), "9 arrows");
   EXPECT_EQ(PelmoLocalizedText::GetLocalizedValue("Mixed", "1", "5"), "1 coin and 5 stars");
   EXPECT_EQ(PelmoLocalizedText::GetLocalizedValue("Twice", "1"), "a-a");
   EXPECT_EQ(PelmoLocalizedText::GetLocalizedValue("Lines", "1"), "[0;1=a\n;b] stays");

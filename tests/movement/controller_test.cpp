@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
 
 #include "movement_fixture.h"
 #include "platform/base/log.h"
@@ -17,6 +20,33 @@ constexpr float kEps = 1e-4f;
 
 float Tan(float degrees) {
   return std::tan(degrees * kDeg2Rad);
+}
+
+// The angle the controller measures on a face: that of the face's normal, as a ray cast at it
+// reports it, to the up axis; -1 when the ray misses.
+float MeasuredAngle(const std::vector<Vec2>& outline, Vec2 rayFrom, Vec2 rayDirection) {
+  PhysicsScene ps([&](Scene& s) { AddPolygon(s, "face", outline, kGroundLayer); });
+  const RaycastHit2D hit = Physics2D::Raycast(ps.GetScene(), rayFrom, rayDirection);
+  return hit ? Vec2::Angle(hit.normal, Vec2::Up()) : -1.0f;
+}
+
+// An outline built from `start` whose measured angle is exactly `limit`: `outline(v)` is moved
+// ulp by ulp away from `start` in both directions until the face measures the limit (float
+// geometry rarely lands on it by itself). Empty when none is found.
+std::vector<Vec2> MeasuringExactly(float limit, float start,
+                                   const std::function<std::vector<Vec2>(float)>& outline,
+                                   Vec2 rayFrom, Vec2 rayDirection) {
+  float up = start;
+  float down = start;
+  for (int i = 0; i < 2000; ++i) {
+    for (const float v : {up, down}) {
+      std::vector<Vec2> points = outline(v);
+      if (MeasuredAngle(points, rayFrom, rayDirection) == limit) return points;
+    }
+    up = std::nextafter(up, std::numeric_limits<float>::max());
+    down = std::nextafter(down, -std::numeric_limits<float>::max());
+  }
+  return {};
 }
 
 std::vector<QueryRecord> RecordMove(UnitRig& rig, Vec3 v, Vec2 input = {}) {
@@ -137,20 +167,35 @@ TEST(Controller2D, WalkingUnitStopsAtAWall) {
   EXPECT_NEAR(rig.Box().Min().y, 0.0f, 1e-3f);
 }
 
-// Slopes up to 80° are climbed; steeper ones are walls.
+// Slopes up to 80° are climbed, one that measures exactly 80° too; steeper ones are walls.
 TEST(Controller2D, ClimbsSlopesUpToEightyDegreesAndStopsAtSteeperOnes) {
   struct Case {
     float degrees;
     bool climbs;
+    bool exactlyTheLimit = false;
   };
-  for (Case c : {Case{30, true}, Case{60, true}, Case{79, true}, Case{85, false}}) {
+  constexpr float kLimit = 80.0f;
+  // A ramp as AddRamp makes it (foot at (2, 0), 3 across, a top of 5), its top at `rise`.
+  auto ramp = [](float rise) {
+    return std::vector<Vec2>{{2, -1}, {10, -1}, {10, rise}, {5, rise}, {2, 0}};
+  };
+  const std::vector<Vec2> exact =
+      MeasuringExactly(kLimit, 3 * Tan(kLimit), ramp, {0, 0.2f}, {1, 0});
+  ASSERT_FALSE(exact.empty()) << "no ramp measures exactly " << kLimit << " degrees";
+  for (Case c : {Case{30, true}, Case{60, true}, Case{79, true}, Case{kLimit, true, true},
+                 Case{85, false}}) {
     SCOPED_TRACE(c.degrees);
     UnitRig rig(
         [&](Scene& s) {
           Floor(s);
-          AddRamp(s, "ramp", {2, 0}, c.degrees, 3, 5, kGroundLayer);
+          if (c.exactlyTheLimit) {
+            AddPolygon(s, "ramp", exact, kGroundLayer);
+          } else {
+            AddRamp(s, "ramp", {2, 0}, c.degrees, 3, 5, kGroundLayer);
+          }
         },
         {0, 0.5f});
+    ASSERT_EQ(rig.controller->MaxClimbAngle(), kLimit);
     rig.AddWalker(3);
     int climbingFrames = 0;
     rig.walker->afterMove = [&] { climbingFrames += rig.controller->collisions.climbingSlope; };
@@ -162,6 +207,9 @@ TEST(Controller2D, ClimbsSlopesUpToEightyDegreesAndStopsAtSteeperOnes) {
       EXPECT_TRUE(col.climbingSlope);
       EXPECT_TRUE(col.below);
       EXPECT_NEAR(col.slopeAngle, c.degrees, 0.01f);
+      if (c.exactlyTheLimit) {
+        EXPECT_EQ(col.slopeAngle, kLimit);
+      }
       // The leading bottom corner rides on the slope.
       EXPECT_NEAR(b.Min().y, (b.Max().x - 2.0f) * Tan(c.degrees), 0.02f);
       EXPECT_GT(b.Min().y, 0.2f);
@@ -174,29 +222,44 @@ TEST(Controller2D, ClimbsSlopesUpToEightyDegreesAndStopsAtSteeperOnes) {
   }
 }
 
+// Slopes up to 80° are descended, one that measures exactly 80° too.
 TEST(Controller2D, DescendsSlopesUpToEightyDegreesButNotSteeper) {
-  for (float degrees : {30.0f, 79.0f, 85.0f}) {
+  constexpr float kLimit = 80.0f;
+  // A face falling to the right through (0, 0), its lower end at height `lowY`.
+  auto face = [](float degrees) {
+    return [degrees](float lowY) {
+      const Vec2 along{std::cos(degrees * kDeg2Rad), -std::sin(degrees * kDeg2Rad)};
+      const Vec2 a = along * -2.0f;
+      const Vec2 b{along.x * 2.0f, lowY};
+      return std::vector<Vec2>{a, b, {a.x, b.y}};
+    };
+  };
+  const std::vector<Vec2> exact =
+      MeasuringExactly(kLimit, -2.0f * std::sin(kLimit * kDeg2Rad), face(kLimit), {0, 3}, {0, -1});
+  ASSERT_FALSE(exact.empty()) << "no face measures exactly " << kLimit << " degrees";
+  for (float degrees : {30.0f, 79.0f, kLimit, 85.0f}) {
     SCOPED_TRACE(degrees);
-    // A face falling to the right through s; the unit's trailing corner 0.02 above it.
-    const Vec2 s{0, 0};
-    const Vec2 along{std::cos(degrees * kDeg2Rad), -std::sin(degrees * kDeg2Rad)};
+    // The unit's trailing corner 0.02 above the face.
+    const float lowY = -2.0f * std::sin(degrees * kDeg2Rad);
     UnitRig rig(
         [&](Scene& sc) {
-          const Vec2 a = s - along * 2.0f;
-          const Vec2 b = s + along * 2.0f;
-          AddPolygon(sc, "slope", {a, b, {a.x, b.y}}, kGroundLayer);
+          AddPolygon(sc, "slope", degrees == kLimit ? exact : face(degrees)(lowY), kGroundLayer);
         },
         {0.5f - kSkin, 0.5f + 0.02f - kSkin});
+    ASSERT_EQ(rig.controller->MaxDescendAngle(), kLimit);
     rig.controller->CalculateRaySpacing();
     rig.controller->UpdateRaycastOrigins();
     Vec3 v{0.1f, -0.01f, 0};
     rig.controller->collisions.Reset();
     rig.controller->DescendSlope(v);
     const auto& col = rig.controller->collisions;
-    if (degrees <= 80.0f) {
+    if (degrees <= kLimit) {
       EXPECT_TRUE(col.descendingSlope);
       EXPECT_TRUE(col.below);
       EXPECT_NEAR(col.slopeAngle, degrees, 0.01f);
+      if (degrees == kLimit) {
+        EXPECT_EQ(col.slopeAngle, kLimit);
+      }
       EXPECT_NEAR(v.x, std::cos(degrees * kDeg2Rad) * 0.1f, kEps);
       EXPECT_NEAR(v.y, -0.01f - std::sin(degrees * kDeg2Rad) * 0.1f, kEps);
     } else {

@@ -93,6 +93,54 @@ TEST(JsonUtilTest, FloatsAndDoublesMustBeFiniteAndInRange) {
   }
 }
 
+// Range-checked reads: a number outside the caller's bounds takes the default (or the nearer
+// end, when asked), and the warning names the record, the member, the number and the range.
+TEST(JsonUtilTest, RangeCheckedReadsHoldNumbersToTheirBounds) {
+  using json_util::OutOfRange;
+  struct Case {
+    const char* document;
+    OutOfRange outside;
+    int expectedInt;
+    float expectedFloat;
+    const char* warning;  // null: nothing logged
+  };
+  const Case cases[] = {
+      {R"({"v": 5})", OutOfRange::kDefault, 5, 5.0f, nullptr},
+      {R"({"v": 1})", OutOfRange::kDefault, 1, 1.0f, nullptr},  // both ends belong to it
+      {R"({"v": 20})", OutOfRange::kDefault, 20, 20.0f, nullptr},
+      {R"({"v": 21})", OutOfRange::kDefault, 7, 7.0f, "unit X \"v\" is 21, outside 1 … 20"},
+      {R"({"v": 100000})", OutOfRange::kClamp, 20, 20.0f, "is 100000, outside 1 … 20; using 20"},
+      {R"({"v": -3})", OutOfRange::kClamp, 1, 1.0f, "using 1"},
+      {R"({"v": 2147483647})", OutOfRange::kDefault, 7, 7.0f, "outside 1 … 20"},
+      {R"({"v": 1e20})", OutOfRange::kClamp, 20, 20.0f, "is 1e+20"},  // beyond 32 bits
+      {R"({"v": 18446744073709551615})", OutOfRange::kDefault, 7, 7.0f, "outside"},
+      {R"({"v": 2.5})", OutOfRange::kDefault, 7, 2.5f, "2.5"},  // no whole number; a fine float
+      {R"({"v": "9"})", OutOfRange::kClamp, 7, 7.0f, "should be"},
+      {R"({"v": null})", OutOfRange::kClamp, 7, 7.0f, nullptr},
+      {R"({})", OutOfRange::kClamp, 7, 7.0f, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.document);
+    const Json doc = Doc(c.document);
+    LogCapture log;
+    EXPECT_EQ(json_util::GetInt(doc, "v", 7, {1, 20}, "unit X", c.outside), c.expectedInt);
+    EXPECT_EQ(json_util::GetFloat(doc, "v", 7.0f, {1.0f, 20.0f}, "unit X", c.outside),
+              c.expectedFloat);
+    if (c.warning) {
+      EXPECT_TRUE(log.ContainsFragment(c.warning)) << log.Entries().front().message;
+      EXPECT_TRUE(log.ContainsFragment("unit X \"v\""));
+    } else {
+      EXPECT_TRUE(log.Entries().empty());
+    }
+  }
+  // Floats are held to finite numbers in their range too.
+  LogCapture log;
+  EXPECT_EQ(json_util::GetFloat(Doc(R"({"v": 1e39})"), "v", 7.0f, {0.0f, 1.0f}, "u"), 7.0f);
+  EXPECT_EQ(json_util::AsFloat(Json(0.5), 7.0f, {0.0f, 1.0f}, "u"), 0.5f);
+  EXPECT_EQ(json_util::AsInt(Json(-1), 7, {0, 10}, "u", OutOfRange::kClamp), 0);
+  EXPECT_EQ(log.Entries().size(), 2u);
+}
+
 TEST(JsonUtilTest, StringsAndBoolsAcceptOnlyTheirOwnType) {
   const Json doc = Doc(R"({"s": "Archer", "e": "", "n": 5, "b": true, "z": 0, "u": null})");
   LogCapture log;

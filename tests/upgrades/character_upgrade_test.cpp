@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -400,6 +401,60 @@ TEST(CharacterUpgradeRecords, EveryAuthoredRecordLoadsWithStepsAndDistinctIds) {
   auto* missing = scene.CreateNode("x").AddScript<UpgradedCharacterParameter>();
   EXPECT_FALSE(ApplyCharacterUpgradeRecord(*missing, "Nobody"));
   EXPECT_EQ(missing->ID, "unique ID");
+}
+
+// Every number of an upgrade record has a bound; one outside it keeps the current value and is
+// reported by the character's name. A percentage stays a percentage, and no stat or step can
+// grow to where a few purchases wrap the integer.
+TEST(CharacterUpgradeRecords, EveryNumberIsHeldToItsBound) {
+  struct Case {
+    const char* members;
+    std::function<int(const UpgradedCharacterParameter&)> read;
+    int expected;
+  };
+  auto steps = [](const UpgradedCharacterParameter& r) {
+    return static_cast<int>(r.UpgradeSteps.size());
+  };
+  auto first = [](const UpgradedCharacterParameter& r) {
+    return r.UpgradeSteps.empty() ? -1 : r.UpgradeSteps[0].healthStep;
+  };
+  std::string manySteps = R"("UpgradeSteps": [)";
+  for (int i = 0; i < 150; ++i)
+    manySteps += std::string(i ? "," : "") + R"({"price": 10})";
+  manySteps += "]";
+  const Case cases[] = {
+      {R"("criticalDamagePercent": 1000)",
+       [](const UpgradedCharacterParameter& r) { return r.criticalDamagePercent; }, 10},
+      {R"("defaultHealth": 2000000000)",
+       [](const UpgradedCharacterParameter& r) { return r.defaultHealth; }, 100},
+      {R"("unlockAtLevel": 5000)",
+       [](const UpgradedCharacterParameter& r) { return r.unlockAtLevel; }, 1},
+      {R"("maxTargetPerHit": 500)",
+       [](const UpgradedCharacterParameter& r) { return r.maxTargetPerHit; }, 1},
+      {R"("UpgradeSteps": [{"price": 10, "healthStep": 500000000}])", first, 0},
+      {R"("UpgradeSteps": [{"price": 100000000}])",
+       [](const UpgradedCharacterParameter& r) { return r.UpgradeSteps[0].price; }, 0},
+      {R"("UpgradeSteps": [{"criticalStep": 101}])",
+       [](const UpgradedCharacterParameter& r) { return r.UpgradeSteps[0].criticalStep; }, 0},
+      {manySteps.c_str(), steps, 100},
+      {R"("weaponEffect": {"effectType": "POISON", "poisonTime": 1e8})",
+       [](const UpgradedCharacterParameter& r) {
+         return static_cast<int>(r.weaponEffect->poisonTime);
+       },
+       static_cast<int>(WeaponEffect{}.poisonTime)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.members).substr(0, 60));
+    UpgradedCharacterParameter record;
+    LogCapture log;
+    const std::string text =
+        std::string(R"({"characters": {"Giant": {"ID": "Giant", )") + c.members + "}}}";
+    ASSERT_TRUE(ParseCharacterUpgradeRecord(text, "Giant", record));
+    EXPECT_EQ(c.read(record), c.expected);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].level, LogLevel::Warning);
+    EXPECT_TRUE(log.ContainsFragment("\"Giant\"")) << log.Entries()[0].message;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,17 @@
-// Sound output for tests and headless runs: plays nothing and records every call, in order, with
+// Sound output for tests and headless runs: plays nothing and records the calls, in order, with
 // the clip's name and the volume asked for. Music state behaves as on a real device; time for
 // non-looping music is advanced by hand with Advance().
+//
+// The history is bounded, so that a long headless run stays flat: it keeps the last
+// HistoryCapacity() events in a ring (the slots are reused, so a full ring records without
+// allocating), and counts every event since the last clear, the one-shots per clip and the last
+// event of each kind exactly, however many the ring has let go.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +32,12 @@ struct AudioEvent {
 
 class RecordingAudioBackend : public AudioBackend {
  public:
+  /// Events the history keeps by default: minutes of a busy battle.
+  static constexpr size_t kDefaultHistory = 2048;
+
+  /// `historyCapacity` events are kept (at least one).
+  explicit RecordingAudioBackend(size_t historyCapacity = kDefaultHistory);
+
   void PlayOneShot(const AudioClip& clip, float volume) override;
   void PlayMusic(const AudioClip& clip, bool loop = true) override;
   void StopMusic() override;
@@ -37,15 +52,31 @@ class RecordingAudioBackend : public AudioBackend {
   /// Lets time pass for the music: a non-looping clip stops once its length has gone by.
   void Advance(float seconds);
 
-  const std::vector<AudioEvent>& Events() const { return events_; }
-  void ClearEvents() { events_.clear(); }
-  /// One-shots of the clip so far.
+  /// The events kept, oldest first (the last HistoryCapacity() of them at most).
+  std::vector<AudioEvent> Events() const;
+  /// Forgets the events and every count.
+  void ClearEvents();
+  size_t HistoryCapacity() const { return capacity_; }
+  /// Events recorded since the last clear, kept or not.
+  uint64_t EventCount() const { return recorded_; }
+  /// One-shots of the clip since the last clear.
   int CountOneShots(std::string_view clipName) const;
-  /// The last event of that kind, or nullptr.
+  /// The last event of that kind since the last clear, or nullptr.
   const AudioEvent* Last(AudioCall call) const;
 
  private:
-  std::vector<AudioEvent> events_;
+  void Record(AudioCall call, std::string_view clip, uint64_t clipId, float volume, bool flag);
+
+  static constexpr size_t kCalls = 5;
+
+  size_t capacity_;
+  std::vector<AudioEvent> ring_;
+  size_t next_ = 0;  // the slot the next event takes once the ring is full
+  uint64_t recorded_ = 0;
+  std::array<AudioEvent, kCalls> last_{};
+  std::array<bool, kCalls> hasLast_{};
+  std::map<std::string, int, std::less<>> oneShots_;
+
   AudioClip music_;
   float musicVolume_ = 1.0f;
   bool muted_ = false;

@@ -1,6 +1,7 @@
 #include "platform/resources/json_util.h"
 
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <limits>
 
@@ -196,6 +197,71 @@ bool GetBool(const Json& object, std::string_view key, bool defaultValue) {
 std::string GetString(const Json& object, std::string_view key, std::string_view defaultValue) {
   const Json* member = Find(object, key);
   return member ? AsString(*member, defaultValue, MemberName(key)) : std::string(defaultValue);
+}
+
+// --- Range-checked reads ------------------------------------------------------------------
+
+namespace {
+
+// A number as a person would write it in the data (3, 0.25, 1e+06), for warnings.
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// `value` when it is in `range`; otherwise the default or the nearer end, with a warning.
+template <class T>
+T HoldToRange(double value, T defaultValue, Range<T> range, std::string_view what,
+              OutOfRange outside) {
+  const double lo = static_cast<double>(range.min);
+  const double hi = static_cast<double>(range.max);
+  if (value >= lo && value <= hi) return static_cast<T>(value);
+  const T taken =
+      outside == OutOfRange::kClamp ? (value < lo ? range.min : range.max) : defaultValue;
+  Log::Warning(std::string(what) + " is " + Number(value) + ", outside " + Number(lo) + " … " +
+               Number(hi) + "; using " + Number(static_cast<double>(taken)));
+  return taken;
+}
+
+std::string MemberOf(std::string_view where, std::string_view key) {
+  return std::string(where) + " \"" + std::string(key) + "\"";
+}
+
+}  // namespace
+
+int AsInt(const Json& value, int defaultValue, IntRange range, std::string_view what,
+          OutOfRange outside) {
+  // Any whole number, however large, is compared with the range (as a double: beyond 2^53,
+  // where doubles skip integers, every number is far outside any 32-bit range anyway).
+  if (value.is_number()) {
+    const double d = value.get<double>();
+    if (std::isfinite(d) && d == std::trunc(d))
+      return HoldToRange(d, defaultValue, range, what, outside);
+  }
+  return Reject(value, defaultValue, what, "a whole number");
+}
+
+float AsFloat(const Json& value, float defaultValue, FloatRange range, std::string_view what,
+              OutOfRange outside) {
+  if (value.is_number()) {
+    const double d = value.get<double>();
+    if (std::isfinite(d)) return HoldToRange(d, defaultValue, range, what, outside);
+  }
+  return Reject(value, defaultValue, what, "a finite number");
+}
+
+int GetInt(const Json& object, std::string_view key, int defaultValue, IntRange range,
+           std::string_view where, OutOfRange outside) {
+  const Json* member = Find(object, key);
+  return member ? AsInt(*member, defaultValue, range, MemberOf(where, key), outside) : defaultValue;
+}
+
+float GetFloat(const Json& object, std::string_view key, float defaultValue, FloatRange range,
+               std::string_view where, OutOfRange outside) {
+  const Json* member = Find(object, key);
+  return member ? AsFloat(*member, defaultValue, range, MemberOf(where, key), outside)
+                : defaultValue;
 }
 
 }  // namespace rampart::json_util

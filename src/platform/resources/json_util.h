@@ -2,7 +2,9 @@
 // size and nesting of a document; the typed readers give the caller's default for a missing
 // member, a member of the wrong type, or a number outside the type's range (nlohmann's own
 // get<int>() turns 1e20 into garbage and throws on wrong types). Wrong types and out-of-range
-// numbers are logged as warnings; missing members and null are not.
+// numbers are logged as warnings; missing members and null are not. The range-checked readers
+// also hold a number to the bounds the caller gives, so authored data cannot ask for absurd
+// amounts (a million rays a frame, a wait of years).
 #pragma once
 
 #include <cstddef>
@@ -43,6 +45,37 @@ float GetFloat(const Json& object, std::string_view key, float defaultValue);
 double GetDouble(const Json& object, std::string_view key, double defaultValue);
 bool GetBool(const Json& object, std::string_view key, bool defaultValue);
 std::string GetString(const Json& object, std::string_view key, std::string_view defaultValue);
+
+/// The accepted values of a number read from data, both ends included.
+template <class T>
+struct Range {
+  T min;
+  T max;
+  constexpr bool Contains(T value) const { return value >= min && value <= max; }
+  constexpr T Clamp(T value) const { return value < min ? min : (value > max ? max : value); }
+};
+using IntRange = Range<int>;
+using FloatRange = Range<float>;
+
+/// What a range-checked read does with a number outside its range (it is always warned).
+enum class OutOfRange {
+  kDefault,  ///< takes the default
+  kClamp,    ///< takes the nearer end of the range
+};
+
+/// Range-checked members of `object`: `defaultValue` when the member is missing or null (no
+/// warning); with a warning naming `where` and the member when it has the wrong type; and, for
+/// a number outside `range`, the default or the nearer end (as `outside` says), warned with the
+/// number and the range. Floats must also be finite.
+int GetInt(const Json& object, std::string_view key, int defaultValue, IntRange range,
+           std::string_view where, OutOfRange outside = OutOfRange::kDefault);
+float GetFloat(const Json& object, std::string_view key, float defaultValue, FloatRange range,
+               std::string_view where, OutOfRange outside = OutOfRange::kDefault);
+/// The same for a value itself; `what` names it in warnings.
+int AsInt(const Json& value, int defaultValue, IntRange range, std::string_view what,
+          OutOfRange outside = OutOfRange::kDefault);
+float AsFloat(const Json& value, float defaultValue, FloatRange range, std::string_view what,
+              OutOfRange outside = OutOfRange::kDefault);
 
 /// The same conversions for a value itself (array elements); `what` names it in warnings.
 /// An integer accepts whole numbers written as floats (3.0) but no fractions.

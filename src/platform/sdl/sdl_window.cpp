@@ -72,6 +72,18 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   return self;
 }
 
+std::optional<PixelSize> SdlWindow::DisplaySize() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::nullopt;
+  std::optional<PixelSize> size;
+  SDL_Rect bounds;
+  if (!IsScreenlessDriver(SDL_GetCurrentVideoDriver()) && SDL_GetNumVideoDisplays() > 0 &&
+      SDL_GetDisplayBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+    size = PixelSize{bounds.w, bounds.h};
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return size;
+}
+
 SdlWindow::~SdlWindow() {
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);

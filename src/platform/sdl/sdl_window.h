@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/base/math.h"
@@ -31,6 +32,9 @@ class SdlWindow {
   /// could not start video, or fell back to a driver without a screen that nobody asked for),
   /// the message says so and points to --headless.
   static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string& error);
+  /// The size of the first display in screen points; nothing when no display can be reached
+  /// (or only a driver without a screen, as on CI).
+  static std::optional<PixelSize> DisplaySize();
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

@@ -1,0 +1,186 @@
+// The built game refuses a start it cannot honour before it opens the save: a level the level
+// table does not define (its battle could never be won), a window out of bounds, numbers that
+// are not numbers, and data folders without a usable level table. Each row runs the game and
+// checks its exit status, its message and that the save is left byte for byte as it was.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/store/sqlite_settings_store.h"
+
+namespace rampart {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+/// Every file of the save (the database and any journal beside it) with its bytes.
+std::map<std::string, std::string> SaveFiles(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("progress.db", 0) == 0) files[name] = ReadFile(entry.path());
+  }
+  return files;
+}
+
+struct Exit {
+  int status = -1;  ///< the exit status; -1 when the game did not exit by itself
+  std::string errors;
+};
+
+/// Runs the game with `args`, without a display or sound, its user folder inside `dir`; a run
+/// that has not ended after a minute is killed.
+Exit RunGame(const std::vector<std::string>& args, const fs::path& dir) {
+  const fs::path errors = dir / "stderr.txt";
+  const std::string home = (dir / "home").string();
+  const pid_t child = fork();
+  if (child == 0) {
+    const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int out = open("/dev/null", O_WRONLY);
+    if (err < 0 || out < 0) _exit(126);
+    dup2(err, STDERR_FILENO);
+    dup2(out, STDOUT_FILENO);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    unsetenv("RAMPART_DATA");
+    std::vector<char*> argv = {const_cast<char*>(RAMPART_GAME_EXECUTABLE)};
+    for (const std::string& a : args)
+      argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    alarm(60);
+    execv(RAMPART_GAME_EXECUTABLE, argv.data());
+    _exit(127);
+  }
+  Exit result;
+  int status = 0;
+  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
+    result.status = WEXITSTATUS(status);
+  result.errors = ReadFile(errors);
+  return result;
+}
+
+class GameStartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* data = std::getenv("RAMPART_DATA");
+    shipped_ = fs::absolute(data && *data ? data : "data");
+    dir_ = fs::temp_directory_path() /
+           ("rampart-game-start-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "home");
+    // Progress of a player who has passed three levels.
+    SqliteSettingsStore store((dir_ / "progress.db").string());
+    store.SetInt("LevelReached", 3);
+    store.SetInt("Coins", 450);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  /// A data folder like the shipped one whose level table is `levels` (none when empty).
+  fs::path DataWithLevels(const std::string& name, const std::string& levels) {
+    const fs::path data = dir_ / name;
+    fs::create_directories(data);
+    for (const auto& entry : fs::directory_iterator(shipped_)) {
+      if (entry.path().filename() != "levels")
+        fs::create_directory_symlink(entry.path(), data / entry.path().filename());
+    }
+    if (!levels.empty()) WriteFile(data / "levels" / "levels.json", levels);
+    return data;
+  }
+
+  fs::path shipped_;
+  fs::path dir_;
+};
+
+TEST_F(GameStartTest, RefusedStartsExitWithStatusTwoAndLeaveTheSaveAsItWas) {
+  const std::string shipped = shipped_.string();
+  const std::string empty = DataWithLevels("empty", R"({"levels": []})").string();
+  const std::string none = DataWithLevels("none", "").string();
+  const std::string truncated =
+      DataWithLevels("truncated", ReadFile(shipped_ / "levels" / "levels.json").substr(0, 300))
+          .string();
+  const std::string hollow = DataWithLevels("hollow", R"({"levels": [
+          {"level": 1, "waves": [{"enemySpawns": [{"enemy": "Goblin", "numberEnemy": 2}]}]},
+          {"level": 2, "waves": [{"enemySpawns": [{"enemy": "Goblin", "numberEnemy": 2}]}]},
+          {"level": 3, "waves": []},
+          {"level": 4, "waves": [{"enemySpawns": [{"enemy": "Wolf", "numberEnemy": 0}]}]}]})")
+                                 .string();
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--level", "37"}, 2, "rampart: level 37 is not in the level table (1-36)"},
+      {{"--level", "9999"}, 2, "rampart: level 9999 is not in the level table (1-36)"},
+      {{"--autoplay", "--level", "40"}, 2, "level 40 is not in the level table (1-36)"},
+      {{"--level", "0"}, 2, "--level needs a level number"},
+      {{"--level", "10000"}, 2, "--level needs a level number"},
+      {{"--level", "2", "--data", empty}, 2, "level 2 is not in the level table (it has no"},
+      {{"--scene", "Playing", "--data", empty}, 2, "level 1 is not in the level table"},
+      {{"--autoplay", "--data", none}, 2, "level 1 is not in the level table (the table is"},
+      {{"--level", "1", "--data", truncated}, 2, "level 1 is not in the level table"},
+      {{"--level", "3", "--data", hollow}, 2, "level 3 is not in the level table (1-2)"},
+      {{"--level", "4", "--data", hollow}, 2, "level 4 is not in the level table (1-2)"},
+      {{"--data", (dir_ / "nowhere").string()}, 1, "nowhere"},
+      {{"--window", "8193x720"}, 2, "--window is at most 8192 on a side"},
+      {{"--window", "1280x100000"}, 2, "--window is at most 8192 on a side"},
+      {{"--window", "0x0"}, 2, "--window needs WIDTHxHEIGHT"},
+      {{"--window", "1280x720x3"}, 2, "--window needs WIDTHxHEIGHT"},
+      {{"--frames", "-1"}, 2, "--frames needs a whole number"},
+      {{"--frames", "4294967296"}, 2, "--frames needs a whole number"},
+      {{"--seed", "-5"}, 2, "--seed needs a whole number"},
+      {{"--seed", "18446744073709551616"}, 2, "--seed needs a whole number"},
+      {{"--bogus"}, 2, "unknown option '--bogus'"},
+  };
+  const auto before = SaveFiles(dir_);
+  ASSERT_EQ(before.size(), 1u);
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--headless", "--save", (dir_ / "progress.db").string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    std::string line;
+    for (const std::string& a : c.args)
+      line += a + " ";
+    SCOPED_TRACE(line);
+    const Exit exit = RunGame(args, dir_);
+    EXPECT_EQ(exit.status, c.status) << exit.errors;
+    EXPECT_NE(exit.errors.find(c.message), std::string::npos) << exit.errors;
+    EXPECT_EQ(SaveFiles(dir_), before) << "the save was changed";
+  }
+  // The progress is the player's still.
+  SqliteSettingsStore store((dir_ / "progress.db").string());
+  EXPECT_EQ(store.GetInt("LevelReached", -1), 3);
+  EXPECT_EQ(store.GetInt("Coins", -1), 450);
+}
+
+// The other side of the table: a level it defines starts and runs.
+TEST_F(GameStartTest, ALevelOfTheTableStarts) {
+  const Exit exit = RunGame({"--headless", "--save", (dir_ / "progress.db").string(), "--level",
+                             "36", "--frames", "2", "--data", shipped_.string()},
+                            dir_);
+  EXPECT_EQ(exit.status, 0) << exit.errors;
+}
+
+}  // namespace
+}  // namespace rampart
