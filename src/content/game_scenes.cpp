@@ -8,6 +8,7 @@
 #include "content/main_menu_builder.h"
 #include "content/playing_scene.h"
 #include "content/sandbox_scene.h"
+#include "content/shop_scene.h"
 #include "content/unit_showcase_scene.h"
 #include "frontend/localization_manager.h"
 #include "frontend/save_notice.h"
@@ -83,6 +84,8 @@ void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
   scenes.Register(WithSharedServices({"sandbox", 10, {BuildSandboxScene}}));
   // The combat units on show (rampart --scene units).
   scenes.Register(WithSharedServices(UnitShowcaseSceneDefinition()));
+  // The shop as the main menu will hold it, with the player's coins (rampart --scene shop).
+  scenes.Register(WithSharedServices(ShopSceneDefinition()));
 }
 
 bool GameFinished() {

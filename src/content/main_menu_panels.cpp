@@ -7,11 +7,13 @@
 #include "battle/global_value.h"
 #include "battle/sound_manager.h"
 #include "content/playing_scene.h"
+#include "content/shop_builder.h"
 #include "content/ui_art/menu_ui_art.h"
 #include "content/ui_art/ui_kit.h"
 #include "frontend/confirm_dialog.h"
 #include "frontend/gift_video_ad.h"
 #include "frontend/main_menu_home_scene.h"
+#include "frontend/not_enough_coins.h"
 #include "frontend/pelmo_localized_text.h"
 #include "frontend/reset_data.h"
 #include "platform/base/log.h"
@@ -48,14 +50,6 @@ Button& AddCloseButton(SceneNode& panel, std::function<void()> onClick) {
 /// Escape on the panel does what its close button does.
 void CloseOnEscape(SceneNode& panelRoot, std::function<void()> close) {
   AddFocus(panelRoot).onBack.AddListener(std::move(close));
-}
-
-/// A paragraph of parchment text (wrapped), from a translation key.
-Text& AddParagraph(SceneNode& panel, std::string name, Vec2 position, Vec2 size,
-                   std::string_view key, int fontSize) {
-  SceneNode& node = Centered(panel, std::move(name), position, size);
-  return AddLocalizedText(
-      node, key, {.size = fontSize, .color = kParchmentInk, .outlined = false, .wrap = true});
 }
 
 /// The stand-in map while the world map is not built yet: the next level to play, one tap.
@@ -111,16 +105,21 @@ SceneNode& BuildMapPanel(SceneNode& canvas, MainMenuHomeScene& home) {
 }
 
 SceneNode& BuildShopPanel(SceneNode& canvas, MainMenuHomeScene& home) {
-  const BattleUiArt& art = GetBattleUiArt();
-  SceneNode& panel = AddPanel(canvas, "ShopUI", {640.0f, 400.0f});
-  SceneNode& root = *panel.Parent();
-  AddRibbon(panel, art.ribbonGold, "SHOP", 420.0f);
-  AddParagraph(panel, "Message", {0.0f, 20.0f}, {520.0f, 120.0f}, "UPGRADES", 34);
-  Button& close = AddTextButton(panel, "Back", {0.0f, -120.0f}, {260.0f, 72.0f}, art.buttonBlue,
-                                "CLOSE", Call(&home, &MainMenuHomeScene::OpenShop, false));
-  AddCloseButton(panel, Call(&home, &MainMenuHomeScene::OpenShop, false));
-  CloseOnEscape(root, Call(&home, &MainMenuHomeScene::OpenShop, false));
-  root.GetScript<FocusNavigator>()->firstSelected = &close;
+  ScriptRef<MainMenuHomeScene> ref = &home;
+  ShopUi shop = BuildShop(canvas, Call(ref, &MainMenuHomeScene::OpenShop, false));
+  SceneNode& root = *shop.root;
+  home.coinTxt.push_back(shop.coins);
+  CloseOnEscape(root, Call(ref, &MainMenuHomeScene::OpenShop, false));
+  root.GetScript<FocusNavigator>()->firstSelected = shop.tabs[0];
+  // The not-enough-coins popup takes the keys while it is open; Escape closes it alone.
+  if (NotEnoughCoins* popup = shop.notEnoughCoins) {
+    if (SceneNode* panel = popup->Panel.Get()) {
+      ScriptRef<NotEnoughCoins> popupRef = popup;
+      AddFocus(*panel).onBack.AddListener([popupRef] {
+        if (NotEnoughCoins* p = popupRef.Get()) p->Close();
+      });
+    }
+  }
   return root;
 }
 

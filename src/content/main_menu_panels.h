@@ -26,7 +26,8 @@ std::function<void()> Call(ScriptRef<MainMenuHomeScene> home, HomeSwitch operati
 /// The world map's holder: full screen, filled by the world map builder (or a stand-in that
 /// plays the next level while there is none).
 SceneNode& BuildMapPanel(SceneNode& canvas, MainMenuHomeScene& home);
-/// The shop panel.
+/// The shop (the shop builder's, with the keyboard: Escape closes the shop, or its
+/// not-enough-coins popup when that is open).
 SceneNode& BuildShopPanel(SceneNode& canvas, MainMenuHomeScene& home);
 /// The settings: sound and music switches, privacy policy, the two resets (their ResetData
 /// still needs its confirm dialog).

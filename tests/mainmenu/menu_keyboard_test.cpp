@@ -3,6 +3,7 @@
 // (the topmost one only) and hands the focus back to the button that opened it.
 #include <gtest/gtest.h>
 
+#include "defence/shop_character_upgrade.h"
 #include "frontend/confirm_dialog.h"
 #include "main_menu_fixture.h"
 #include "platform/ui/focus_navigator.h"
@@ -105,6 +106,42 @@ TEST_F(MenuKeyboardTest, TheMapOpensThroughTheBlackScreenAndEscapeTakesItAway) {
   EXPECT_FALSE(Shown("MapUI"));
   harness.Step(1);
   EXPECT_EQ(FocusedName(), "Play");
+}
+
+TEST_F(MenuKeyboardTest, TheShopOpensOnItsFirstTabAndEscapeClosesIt) {
+  OpenMenu();
+  harness.Step(1);
+  Press(Key::Down);
+  ASSERT_EQ(FocusedName(), "Shop");
+  Press(Key::Return);
+  EXPECT_TRUE(Shown("ShopUI"));
+  Run(0.3);
+  EXPECT_EQ(FocusedName(), "UpgradeTab");
+  Press(Key::Down);
+  EXPECT_NE(FocusedName(), "UpgradeTab") << "the arrows reach the shop's cards";
+  Press(Key::Escape);
+  EXPECT_FALSE(Shown("ShopUI"));
+  harness.Step(1);
+  EXPECT_EQ(FocusedName(), "Shop");
+}
+
+TEST_F(MenuKeyboardTest, CoinsSpentInTheShopShowOnTheMenuAtOnce) {
+  GlobalValue::SavedCoins(1000);
+  OpenMenu();
+  home().OpenShop(true);
+  Run(0.3);
+  // The first card's buy button: the player's archer, 150 coins for its first step.
+  ShopCharacterUpgrade* card = scene().FindScript<ShopCharacterUpgrade>();
+  ASSERT_NE(card, nullptr);
+  SceneNode* buy = card->Node().FindDescendant("BuyButton");
+  ASSERT_NE(buy, nullptr);
+  harness.input.Click(buy->GetScript<RectTransform>()->ScreenRect().Center());
+  harness.Step(2);
+  const int left = GlobalValue::SavedCoins();
+  EXPECT_LT(left, 1000) << "the tap bought the step";
+  for (const ScriptRef<Text>& label : home().coinTxt)
+    EXPECT_EQ(label->text, std::to_string(left));
+  EXPECT_GE(home().coinTxt.size(), 2u) << "the menu's counter and the shop's";
 }
 
 TEST_F(MenuKeyboardTest, ThePointerRestingOnAButtonTakesTheFocus) {

@@ -1,0 +1,116 @@
+#include "content/shop_item_upgrade_builder.h"
+
+#include <string>
+#include <utility>
+
+#include "content/ui_art/shop_ui_art.h"
+#include "content/ui_art/ui_kit.h"
+#include "defence/shop_item_upgrade.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace rampart {
+namespace {
+
+// The character cards' colours and measures, so the wall's card reads as one of them.
+constexpr Color kLabelColor{0.97f, 0.95f, 0.88f, 1.0f};
+constexpr Color kTitleColor{1.0f, 0.85f, 0.35f, 1.0f};
+constexpr float kDotSize = 20.0f;
+constexpr float kDotSpacing = kDotSize * 1.35f;
+constexpr float kDotsTop = 210.0f;
+constexpr float kButtonTop = 242.0f;
+constexpr int kWallPrice = 1000;
+
+// A child placed by its top-left corner, canvas units from the parent's top-left (y down).
+SceneNode& Place(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size) {
+  SceneNode& node = parent.GetScene().CreateNode(std::move(name), &parent);
+  auto* rt = node.AddScript<RectTransform>();
+  rt->anchorMin = rt->anchorMax = {0.0f, 1.0f};
+  rt->pivot = {0.0f, 1.0f};
+  rt->sizeDelta = size;
+  rt->anchoredPosition = {topLeft.x, -topLeft.y};
+  return node;
+}
+
+Text* AddLabel(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size, int fontSize,
+               TextAlign align) {
+  auto* label = Place(parent, std::move(name), topLeft, size).AddScript<Text>();
+  label->fontSize = fontSize;
+  label->alignment = align;
+  label->color = kLabelColor;
+  label->shadow = true;
+  label->raycastTarget = false;
+  return label;
+}
+
+Image* AddImage(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size,
+                const Sprite& sprite) {
+  auto* image = Place(parent, std::move(name), topLeft, size).AddScript<Image>();
+  image->sprite = sprite;
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  return image;
+}
+
+void AddDots(SceneNode& card, ShopItemUpgrade& shop, const ShopUiArt& art) {
+  SceneNode& row = Place(card, "Dots", {24.0f, kDotsTop}, {kShopCardSize.x - 48.0f, kDotSize});
+  for (int i = 0; i < shop.maxUpgrade; ++i) {
+    shop.upgradeDots.push_back(AddImage(row, "Dot " + std::to_string(i + 1),
+                                        {kDotSpacing * static_cast<float>(i), 0.0f},
+                                        {kDotSize, kDotSize}, art.dotOff));
+  }
+}
+
+void AddBuyButton(SceneNode& card, ShopItemUpgrade& shop, const ShopUiArt& art) {
+  const Vec2 size = kShopBuyButtonSize;
+  Image* face = AddImage(card, "BuyButton", {(kShopCardSize.x - size.x) * 0.5f, kButtonTop}, size,
+                         art.buyFace);
+  face->raycastTarget = true;
+  auto* button = face->Node().AddScript<Button>();
+  ui_kit::StyleButton(*button);
+  ScriptRef<ShopItemUpgrade> target = &shop;
+  button->onClick.AddListener([target] {
+    if (ShopItemUpgrade* s = target.Get()) s->Upgrade();
+  });
+  shop.upgradeButton = button;
+  shop.coinTxt = AddLabel(face->Node(), "Price", {48.0f, 0.0f}, {size.x - 64.0f, 40.0f}, 22,
+                          TextAlign::Center);
+}
+
+}  // namespace
+
+ShopItemUpgrade* BuildShopItemUpgradePanel(SceneNode& parent, Vec2 position) {
+  const ShopUiArt& art = GetShopUiArt();
+  Image* background = AddImage(parent, "Upgrade StrongWall", position, kShopCardSize, art.wallCard);
+  background->preserveAspect = false;
+  background->raycastTarget = true;
+  SceneNode& card = background->Node();
+
+  auto* shop = card.AddScript<ShopItemUpgrade>();
+  shop->itemName = "STRONG WALL";
+  shop->infor = "Each level makes your fortress 20% stronger.";
+  // The game settings' price, for a shop that stands without them.
+  shop->coinPrice = kWallPrice;
+  shop->dotImageOn = art.dotOn;
+  shop->dotImageOff = art.dotOff;
+
+  Text* title =
+      AddLabel(card, "Name", {0.0f, 10.0f}, {kShopCardSize.x, 34.0f}, 26, TextAlign::Center);
+  title->fontStyle = FontStyle::Bold;
+  title->color = kTitleColor;
+  shop->nameTxt = title;
+  AddImage(card, "Picture", {22.0f, 56.0f}, {104.0f, 104.0f}, art.wallIcon);
+  Text* about =
+      AddLabel(card, "Information", {138.0f, 58.0f}, {180.0f, 120.0f}, 18, TextAlign::Left);
+  about->wrap = true;
+  shop->inforTxt = about;
+
+  AddDots(card, *shop, art);
+  AddBuyButton(card, *shop, art);
+  return shop;
+}
+
+}  // namespace rampart
