@@ -1,11 +1,13 @@
 // Start-up cost of the generated world art: painting and packing the whole catalogue, and the
-// heaviest single kinds on their own.
+// heaviest single kinds on their own; and what a later world's own pictures cost when its
+// first battle paints them.
 #include <benchmark/benchmark.h>
 
 #include "content/art/art_catalog.h"
 #include "content/art/background_art.h"
 #include "content/art/fortress_art.h"
 #include "content/art/unit_art.h"
+#include "content/art/world_look.h"
 
 namespace {
 
@@ -38,5 +40,17 @@ void BM_PaintBackground(benchmark::State& state) {
     benchmark::DoNotOptimize(rampart::art::PaintBackground());
 }
 BENCHMARK(BM_PaintBackground)->Unit(benchmark::kMillisecond);
+
+// A later world's backdrop, plants and tree, painted when a battle first needs them.
+void BM_PaintWorldArt(benchmark::State& state) {
+  const rampart::art::WorldLook& look =
+      rampart::art::WorldLookFor(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(rampart::art::PaintWorldBackground(look));
+    benchmark::DoNotOptimize(rampart::art::PaintWorldFoliage(look));
+    benchmark::DoNotOptimize(rampart::art::PaintWorldTree(look, "Bench", "Tree"));
+  }
+}
+BENCHMARK(BM_PaintWorldArt)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

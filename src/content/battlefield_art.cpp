@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "content/world_art.h"
 #include "platform/base/log.h"
 #include "platform/render/pixel_canvas.h"
 #include "platform/render/texture_registry.h"
@@ -231,8 +232,8 @@ Sprite WalkerPicture(std::string_view kind) {
   return Remember(key, c, {0.5f, 0.0f}, kGroundPpu);
 }
 
-Sprite GroundPicture() {
-  if (const Sprite* art = SpriteRegistry::Global().Find("Background/Ground")) return *art;
+Sprite GroundPicture(int world) {
+  if (const Sprite art = WorldPicture(world, "Ground"); art.IsValid()) return art;
   const std::string key = "battlefield/ground";
   if (const Sprite* cached = CachedPicture(key)) return *cached;
   PixelCanvas c(2400, 180);
@@ -275,14 +276,10 @@ Sprite EarthBelow(const Sprite& strip) {
   return Remember(key, c, {0.5f, 1.0f}, 4.0f);
 }
 
-Backdrop CatalogBackdrop() {
-  const SpriteRegistry& art = SpriteRegistry::Global();
-  const Sprite* sky = art.Find("Background/Sky");
-  const Sprite* far = art.Find("Background/Far");
-  const Sprite* mid = art.Find("Background/Mid");
-  const Sprite* near = art.Find("Background/Near");
-  if (!sky || !far || !mid || !near) return {};
-  return {*sky, *far, *mid, *near};
+Backdrop CatalogBackdrop(int world) {
+  Backdrop b{WorldPicture(world, "Sky"), WorldPicture(world, "Far"), WorldPicture(world, "Mid"),
+             WorldPicture(world, "Near")};
+  return b.IsValid() ? b : Backdrop{};
 }
 
 Sprite HillsPicture() {

@@ -36,13 +36,15 @@ Sprite FortressPicture(std::string_view name);
 /// ("<kind>/walk/0") when registered, else a plain painted figure; pivot under the feet, facing
 /// right.
 Sprite WalkerPicture(std::string_view kind);
-/// The ground strip, its top edge at the pivot: the catalogue's "Background/Ground" or a
-/// stand-in. It repeats side by side without a seam.
-Sprite GroundPicture();
+/// The ground strip of a world, its top edge at the pivot: the world's "Ground" picture
+/// (world_art.h; "Background/Ground" for world 1) or a stand-in. It repeats side by side
+/// without a seam.
+Sprite GroundPicture(int world = 1);
 /// A plain sprite in the colour of the strip's bottom edge, to fill the earth below it.
 Sprite EarthBelow(const Sprite& strip);
-/// The catalogue's backdrop layers ("Background/Sky", "Far", "Mid", "Near"), each standing on
-/// its pivot and repeating sideways; all empty unless every one is registered.
+/// A world's backdrop layers ("Sky", "Far", "Mid", "Near" of world_art.h; "Background/Sky" …
+/// for world 1), each standing on its pivot and repeating sideways; all empty unless every one
+/// is registered.
 struct Backdrop {
   Sprite sky;
   Sprite far;
@@ -50,7 +52,7 @@ struct Backdrop {
   Sprite near;
   bool IsValid() const { return sky.IsValid() && far.IsValid() && mid.IsValid() && near.IsValid(); }
 };
-Backdrop CatalogBackdrop();
+Backdrop CatalogBackdrop(int world = 1);
 /// The stand-in hills behind the battlefield, standing on the pivot.
 Sprite HillsPicture();
 

@@ -7,10 +7,13 @@
 #include "battle/camera_controller.h"
 #include "battle/fixed_camera.h"
 #include "battle/floating_text_manager.h"
+#include "battle/global_value.h"
 #include "battle/level_enemy_manager.h"
 #include "battle/spawn_system_helper.h"
+#include "content/art/world_look.h"
 #include "content/battle_layers.h"
 #include "content/battlefield_art.h"
+#include "content/world_scenery.h"
 #include "defence/the_fortrest.h"
 #include "frontend/back_ground_controller_x.h"
 #include "platform/base/log.h"
@@ -103,7 +106,7 @@ std::vector<FortrestLevel> MakeRecords(const FortressData& data) {
   return records;
 }
 
-void AddGroundSlab(Scene& scene) {
+void AddGroundSlab(Scene& scene, int world) {
   SceneNode* ground = scene.FindNode("Ground");
   if (!ground) {
     Log::Error("Battlefield: the scene has no \"Ground\" node; enemies have nothing to stand on");
@@ -116,7 +119,7 @@ void AddGroundSlab(Scene& scene) {
                                    Vec2{centre, -kGroundDepth * 0.5f});
   // The strip repeats side by side along the whole field and a margin past its ends, each tile
   // a hair over the next so no gap shows between them; plain earth fills the view below it.
-  const Sprite strip = GroundPicture();
+  const Sprite strip = GroundPicture(world);
   const float width = strip.WorldSize().x;
   if (!(width > 0.0f)) return;
   const int tiles = static_cast<int>(std::ceil(kGroundStripWidth / width));
@@ -139,7 +142,7 @@ void AddGroundSlab(Scene& scene) {
   fill->sortingLayer = kGroundSorting - 1;
 }
 
-void AddCamera(Scene& scene) {
+void AddCamera(Scene& scene, int world) {
   SceneNode* node = scene.FindNode("Main Camera");
   if (!node) {
     node = &scene.CreateNode("Main Camera");
@@ -148,7 +151,7 @@ void AddCamera(Scene& scene) {
   node->SetPosition({kCameraPosition.x, kCameraPosition.y, -10.0f});
   auto* camera = node->AddScript<Camera>();
   camera->orthographicSize = kCameraSize;
-  camera->backgroundColor = kSkyColour;
+  camera->backgroundColor = art::WorldLookFor(world).skyFill;
   // Fitted before the controller's first frame, which keeps the view inside the field by the
   // fitted width.
   node->AddScript<FixedCamera>()->orthographicSize = kCameraSize;
@@ -167,13 +170,13 @@ SpriteRenderer& AddLayer(Scene& scene, SceneNode& parent, const char* name, cons
   return *picture;
 }
 
-void AddBackground(Scene& scene) {
+void AddBackground(Scene& scene, int world) {
   // The backdrop moves with the camera and only scrolls its pictures, each layer by less than
   // the ground moves, so the far hills drift slowly behind the battlefield.
   SceneNode* camera = scene.FindNode("Main Camera");
   SceneNode& back = scene.CreateNode("Background", camera);
   back.SetPosition({kCameraPosition.x, kGroundY, 0.0f});
-  const Backdrop art = CatalogBackdrop();
+  const Backdrop art = CatalogBackdrop(world);
   if (!art.IsValid()) {
     AddLayer(scene, back, "Hills", HillsPicture(), kBackgroundSorting, {1.0f, 1.0f});
     return;
@@ -243,9 +246,16 @@ FortressData FortressDataFor(HEALTH_CHARACTER side) {
 }
 
 void AddBattlefieldScenery(Scene& scene) {
-  AddGroundSlab(scene);
-  AddCamera(scene);
-  AddBackground(scene);
+  AddBattlefieldScenery(scene, WorldOfLevel(GlobalValue::levelPlaying));
+}
+
+void AddBattlefieldScenery(Scene& scene, int world) {
+  // The later worlds' pictures are painted here the first time a battle needs them.
+  EnsureWorldArt(world);
+  AddGroundSlab(scene, world);
+  AddCamera(scene, world);
+  AddBackground(scene, world);
+  AddWorldWeather(scene, world);
 }
 
 TheFortrest& AddFortress(Scene& scene, HEALTH_CHARACTER side, float x, const FortressData& data) {

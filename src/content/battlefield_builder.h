@@ -92,8 +92,12 @@ inline constexpr int kFloatingTextPoolSize = 16;
 
 // The steps, in the order BuildPlayingScene calls them.
 /// The ground's collider and picture, the camera on the "Main Camera" node (held to the field
-/// by a CameraController, its width by a FixedCamera), the background, which moves with it.
+/// by a CameraController, its width by a FixedCamera), the background, which moves with it,
+/// and the weather's wind: all in the look of the world of the level played
+/// (GlobalValue::levelPlaying in the level table).
 void AddBattlefieldScenery(Scene& scene);
+/// The same for the given world.
+void AddBattlefieldScenery(Scene& scene, int world);
 /// Both fortresses, each with its side's records, a picture renderer and a collider on its
 /// side's layer.
 void AddFortresses(Scene& scene);

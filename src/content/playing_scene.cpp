@@ -16,6 +16,7 @@
 #include "content/enemy_roster.h"
 #include "content/sound_bank.h"
 #include "content/summon_buttons_builder.h"
+#include "content/world_scenery.h"
 #include "defence/game_mode.h"
 #include "platform/core/scene.h"
 #include "platform/engine/services.h"
@@ -133,8 +134,9 @@ std::vector<TemplateRef> MakeLevelTemplates(const LevelTableData& table) {
 void BuildLevelContent(SceneNode& root, const LevelData& level) {
   root.SetTag("Level");
   Scene& scene = root.GetScene();
-  // The world's scenery; its pictures come with the visual builders.
-  scene.CreateNode("Scenery World " + std::to_string(level.world), &root);
+  // The world's scenery: its trees and rows of swaying plants.
+  SceneNode& scenery = scene.CreateNode("Scenery World " + std::to_string(level.world), &root);
+  AddBattleFoliage(scenery, level.world);
 }
 
 }  // namespace rampart

@@ -8,8 +8,9 @@
 //     "_FoliageShake"                   (underWater 0/1, skew, bending, shake speed)
 //     "_FoliageZoneApplicationAndTime"  (zone from, zone to as fractions of the height, time/20)
 //     "_FoliageRotation"                (pivot x, pivot y in world units, rotation in radians)
-//     "_FoliageTransformRotation"       (the node's Euler angles in radians; informational)
-//   A sprite without those properties set draws unbent.
+//     "_FoliageTransformRotation"       (the node's Euler angles in radians; z turns the bend)
+//   drawn as a subdivided quad whose vertices BendFoliageVertex moves (foliage_bend.h). A
+//   sprite without "_FoliageShake" set draws unbent.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,11 @@ class Material {
   float GetFloat(int id) const { return GetVector(id).x; }
   bool HasProperty(int id) const { return Find(id) != nullptr; }
   int PropertyCount() const { return static_cast<int>(properties_.size()); }
+  /// The id of the index-th property in the order they were first set; 0 when out of range.
+  int PropertyIdAt(int index) const {
+    return index >= 0 && index < PropertyCount() ? properties_[static_cast<size_t>(index)].first
+                                                 : 0;
+  }
 
  private:
   const Vec4* Find(int id) const;

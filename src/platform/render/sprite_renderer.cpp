@@ -6,6 +6,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/core/scene_node.h"
+#include "platform/render/foliage_bend.h"
 #include "platform/render/render_backend.h"
 #include "platform/render/render_system.h"
 #include "platform/render/textured_rect.h"
@@ -23,7 +24,7 @@ uint64_t NextSerial() {
   return ++serial;
 }
 
-// Foliage is drawn as a strip of rows so the bend is smooth.
+// Foliage is drawn as a strip of rows so the bend is smooth (see foliage_bend.h).
 constexpr int kFoliageRows = 8;
 constexpr int kFoliageVertices = 2 * (kFoliageRows + 1);
 constexpr int kFoliageIndices = 6 * kFoliageRows;
@@ -32,6 +33,7 @@ struct FoliageIds {
   int shake = Shader::PropertyToID("_FoliageShake");
   int zone = Shader::PropertyToID("_FoliageZoneApplicationAndTime");
   int rotation = Shader::PropertyToID("_FoliageRotation");
+  int transformRotation = Shader::PropertyToID("_FoliageTransformRotation");
 };
 
 const FoliageIds& Foliage() {
@@ -93,10 +95,13 @@ bool SpriteRenderer::Draw(RenderBackend& backend, const Transform2D& worldToScre
   Transform2D nodeMap = NodeMap();
   Transform2D m = worldToScreen * nodeMap;
   bool foliage = material.shader == SpriteShader::Foliage && material.HasProperty(Foliage().shake);
-  // A bent plant can lean out of its rectangle; cull with some room to spare.
+  // A bent plant can lean out of its rectangle by up to kFoliageMaxBend of its height, and
+  // turn a little about its pivot; cull with that much room to spare.
   Rect cullRect = local;
   if (foliage) {
-    cullRect = {local.x - local.height * 0.5f, local.y, local.width + local.height, local.height};
+    float reach = local.height * (kFoliageMaxBend + 0.1f);
+    cullRect = {local.x - reach, local.y - reach * 0.2f, local.width + 2.0f * reach,
+                local.height + reach * 0.2f};
   }
   if (!Overlaps(ScreenBounds(m, cullRect), view)) return false;
 
@@ -125,23 +130,11 @@ void SpriteRenderer::DrawFoliage(RenderBackend& backend, const Transform2D& node
   TextureView view = TextureRegistry::Global().Get(sprite.texture);
   if (view.revision == 0) return;
   const FoliageIds& ids = Foliage();
-  Vec4 shake = material.GetVector(ids.shake);
-  Vec4 zone = material.GetVector(ids.zone);
-  Vec4 rot = material.GetVector(ids.rotation);
-  bool hasZone = material.HasProperty(ids.zone) && zone.y > zone.x;
-  float worldHeight = nodeMap.ApplyVector({0.0f, local.height}).Length();
-  float time = zone.z * 20.0f;
-  float skew = shake.y;
-  float bending = shake.z;
-  float speed = shake.w;
-  bool underWater = shake.x > 0.5f;
-  // Rotation about the waver's pivot; a positive amount leans the plant the way the wind
-  // pushes (+x), which is clockwise.
-  float angle = -rot.z;
-  float cs = std::cos(angle);
-  float sn = std::sin(angle);
-  Vec2 pivot{rot.x, rot.y};
-  bool hasRotation = material.HasProperty(ids.rotation);
+  // A property never set reads as zeros, which leaves its part of the bend out.
+  FoliageVectors vectors{material.GetVector(ids.shake), material.GetVector(ids.zone),
+                         material.GetVector(ids.rotation),
+                         material.GetVector(ids.transformRotation)};
+  float plantHeight = nodeMap.ApplyVector({0.0f, local.height}).Length();
 
   float tw = static_cast<float>(view.width);
   float th = static_cast<float>(view.height);
@@ -149,24 +142,17 @@ void SpriteRenderer::DrawFoliage(RenderBackend& backend, const Transform2D& node
   std::array<Vertex, kFoliageVertices> vertices;
   for (int row = 0; row <= kFoliageRows; ++row) {
     float fy = static_cast<float>(row) / kFoliageRows;  // up the picture
-    float h = hasZone ? math::Clamp01((fy - zone.x) / (zone.y - zone.x)) : fy;
-    float weight = h * h;
-    float wobbleAmplitude = underWater ? 0.03f : 0.01f * std::min(std::fabs(skew), 1.0f);
     for (int col = 0; col < 2; ++col) {
       float fx = static_cast<float>(col);
-      Vec2 world = nodeMap.Apply({local.x + local.width * fx, local.y + local.height * fy});
-      float wobble = std::sin(time * speed + world.x * 0.7f) * wobbleAmplitude;
-      world.x += (skew * bending * 0.05f + wobble) * weight * worldHeight;
-      if (hasRotation) {
-        Vec2 d = world - pivot;
-        world = pivot + Vec2{d.x * cs - d.y * sn, d.x * sn + d.y * cs};
-      }
+      FoliageVertex place{nodeMap.Apply({local.x + local.width * fx, local.y + local.height * fy}),
+                          fy};
+      Vec2 world = BendFoliageVertex(vectors, place, plantHeight);
+      Vec2 screen = worldToScreen.Apply(world);
+      if (!math::IsFinite(screen)) return;  // a node far outside any sane range
       float u = flipX ? 1.0f - fx : fx;
       float v = flipY ? 1.0f - fy : fy;
       vertices[static_cast<size_t>(row * 2 + col)] = {
-          worldToScreen.Apply(world),
-          {(s.x + s.width * u) / tw, (s.y + s.height * (1.0f - v)) / th},
-          tint};
+          screen, {(s.x + s.width * u) / tw, (s.y + s.height * (1.0f - v)) / th}, tint};
     }
   }
   std::array<int, kFoliageIndices> indices;
