@@ -1,13 +1,19 @@
-// A headless battle frame: 50, 500 and 2000 walking roster units (goblins, the real template
-// with animator, status look and health bar) spread over 200 m of ground, walking with nothing
-// in sight, so each casts its full fan of detector lines and its movement rays every frame.
-// Next to it, the floor: the same rays and lines, recorded from those frames, cast with
-// b2World::RayCast and a closest-hit callback that filters by layer. The printout ends with
-// the frame / floor ratios. "allocs" is heap allocations per frame (steady: 0). A fight at the
-// wall is measured too: 50 units striking the player's fortress; and a fight of both sides:
-// knights of the player's (walking right) and goblins (walking left) in pairs along the field,
-// meeting and striking each other every frame (health raised so that nobody dies), with its
-// own floor.
+// A headless battle frame on the battle's own field (the battlefield builder's ground slab,
+// camera and scenery, both fortresses): 50, 500, 2000 and 5000 walking roster units (goblins,
+// the real template with animator, status look and health bar) made at random places in random
+// order, as a battle's waves leave them, and walked past their warm-up. They walk with nothing
+// in sight, so each casts its full fan of detector lines and its movement rays every frame; a
+// unit that walks up to the player's fortress steps back to the far end of the field, as the
+// next wave comes in. Next to it, the floor: the casts of a few of those frames, recorded by the
+// physics world, cast again with plain Box2D calls in the same world (b2World::RayCast with a
+// closest-hit callback that filters by layer; overlaps with b2World::QueryAABB), and the frame
+// with the world's queries answered through Box2D's tree instead of its side-view index. The
+// printout ends with the frame / floor ratios. "allocs" is heap allocations per frame
+// (steady: 0). A
+// fight at the wall is measured too: 50 units striking the player's fortress; and a fight of
+// both sides: knights of the player's (walking right) and goblins (walking left) in pairs about
+// the field, meeting and striking each other every frame (health raised so that nobody dies),
+// with its own floor.
 //
 // Also: whole levels played by the autoplay pilot, as simulated seconds per wall-clock second.
 //
@@ -16,6 +22,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +39,7 @@
 #include "battle/spawn_system_helper.h"
 #include "content/autoplay.h"
 #include "content/battle_layers.h"
+#include "content/battlefield_art.h"
 #include "content/battlefield_builder.h"
 #include "content/enemy_roster.h"
 #include "content/game_art.h"
@@ -60,12 +68,17 @@ namespace {
 /// fight also the spotting wait, the walk to the wall and the first strikes.
 constexpr int kWarmUpFrames = 120;
 constexpr int kFightWarmUpFrames = 600;
-/// Frames whose casts are recorded for the floor.
-constexpr int kRecordedFrames = 30;
-/// Half the length of the field the units are spread over, and of the ground under them
-/// (wide enough that nobody walks off it however long the measurement runs).
-constexpr float kSpread = 100.0f;
-constexpr float kGroundHalf = 2000.0f;
+/// Frames whose casts are recorded for the floor: 30, fewer for the largest battles (whose
+/// casts take a second a frame in plain Box2D), at least 3.
+int RecordedFrames(int units) {
+  return std::clamp(15000 / std::max(units, 1), 3, 30);
+}
+/// Where the units of a bench battle are made: from a few metres in front of the player's
+/// fortress (out of a goblin's sight of it) to near the right end of the ground slab.
+constexpr float kFieldLeft = kPlayerFortressX + 0.5f * kFortressBodySize.x + 3.0f;
+constexpr float kFieldRight = kBattlefieldCentreX + 0.5f * kGroundWidth - 2.0f;
+/// Fortresses that outlast any measurement (unit strikes cost them about 10 a second each).
+constexpr float kFortressHealth = 1.0e7f;
 
 void UseShippedData() {
   static bool done = [] {
@@ -133,38 +146,66 @@ class Battle {
   }
 
  private:
-  void Build(Scene& s, int count, Field field) {
-    AddUnitArena(s, 2.0f * kGroundHalf);
-    if (field == Field::TwoSides) return BuildTwoSides(s, count);
-    const bool fighting = field == Field::AtTheWall;
-
-    // Evenly spaced and made from one end to the other, as a spawner's column comes out. (Made
-    // in random order, Box2D's tree of 2000 boxes on one line is ten times worse to cast in.)
-    const TemplateRef goblin = EnemyRoster::Find("Goblin");
-    if (fighting) {
-      // A wall that outlasts any measurement (the unit strikes cost it about 10 a second each).
-      FortressData wall = FortressDataFor(HEALTH_CHARACTER::PLAYER);
-      wall.levels.resize(1);
-      wall.levels[0].maxHealth = 1.0e7f;
-      AddFortress(s, HEALTH_CHARACTER::PLAYER, kPlayerFortressX, wall);
+  /// Sends a walker that reached the left end of the field back to its right end, as if it
+  /// were the next wave's (so the walk goes on however long the measurement runs).
+  class Conveyor : public Script {
+   public:
+    explicit Conveyor(const std::vector<ScriptRef<SmartEnemyGrounded>>& units) : units_(units) {}
+    void Update() override {
+      for (const ScriptRef<SmartEnemyGrounded>& unit : units_) {
+        SmartEnemyGrounded* u = unit.Get();
+        if (!u || u->Node().Position().x >= kFieldLeft) continue;
+        const Vec3 p = u->Node().Position();
+        u->Node().SetPosition({p.x + (kFieldRight - kFieldLeft), p.y, p.z});
+      }
     }
+
+   private:
+    const std::vector<ScriptRef<SmartEnemyGrounded>>& units_;
+  };
+
+  void Build(Scene& s, int count, Field field) {
+    AddField(s);
+    if (field == Field::TwoSides) return BuildTwoSides(s, count);
+    const TemplateRef goblin = EnemyRoster::Find("Goblin");
+    // Random places, made in random order: Box2D's tree is built as in a battle, not from a
+    // sorted column (which makes it several times better to cast in than a battle's).
+    const bool fighting = field == Field::AtTheWall;
+    const float left = fighting ? kPlayerFortressX + 3.0f : kFieldLeft;
+    const float right = fighting ? kPlayerFortressX + 5.0f : kFieldRight;
     for (int i = 0; i < count; ++i) {
-      const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-      const float x = fighting ? kPlayerFortressX + 3.0f + 2.0f * t : -kSpread + 2.0f * kSpread * t;
-      SceneNode& node = s.Clone(*goblin, {x, kGroundY + 0.05f, 0.0f}, Quat{});
+      SceneNode& node =
+          s.Clone(*goblin, {Random::Range(left, right), kGroundY + 0.05f, 0.0f}, Quat{});
       units_.emplace_back(node.GetScript<SmartEnemyGrounded>());
+    }
+    if (!fighting) s.CreateNode("Conveyor").AddScript<Conveyor>(units_);
+  }
+
+  /// The battle's ground slab, camera and scenery and both fortresses, from the battlefield
+  /// builder (the arena's own long ground is switched off), the fortresses made to last.
+  static void AddField(Scene& s) {
+    AddUnitArena(s, kGroundWidth);
+    SceneNode& ground = *s.FindNode("Ground");
+    ground.GetScript<BoxCollider2D>()->SetEnabled(false);
+    ground.SetPosition({0.0f, kGroundY, 0.0f});
+    AddBattlefieldScenery(s);
+    for (HEALTH_CHARACTER side : {HEALTH_CHARACTER::PLAYER, HEALTH_CHARACTER::ENEMY}) {
+      FortressData records = FortressDataFor(side);
+      for (FortressLevelData& level : records.levels)
+        level.maxHealth = kFortressHealth;
+      const bool enemy = side == HEALTH_CHARACTER::ENEMY;
+      AddFortress(s, side, enemy ? kEnemyFortressX : kPlayerFortressX, records);
     }
   }
 
-  /// Pairs spread evenly over the field, each a knight 3 m to the left of a goblin, made from
-  /// one end to the other.
+  /// Pairs at random places about the field, each a knight 3 m to the left of a goblin, made
+  /// in random order.
   void BuildTwoSides(Scene& s, int count) {
     const TemplateRef knight = EnemyRoster::Find("Knight");
     const TemplateRef goblin = EnemyRoster::Find("Goblin");
     const int pairs = count / 2;
     for (int i = 0; i < pairs; ++i) {
-      const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(pairs);
-      const float x = -kSpread + 2.0f * kSpread * t;
+      const float x = Random::Range(kFieldLeft + 1.5f, kFieldRight - 1.5f);
       for (const auto& [tmpl, at] : {std::pair{knight, x - 1.5f}, std::pair{goblin, x + 1.5f}}) {
         SceneNode& node = s.Clone(*tmpl, {at, kGroundY + 0.05f, 0.0f}, Quat{});
         units_.emplace_back(node.GetScript<SmartEnemyGrounded>());
@@ -173,9 +214,9 @@ class Battle {
   }
 
   ScopedTestServices services_;
+  std::vector<ScriptRef<SmartEnemyGrounded>> units_;  // before the loop: the conveyor reads it
   Loop loop_;
   PhysicsWorld2D* world_ = nullptr;
-  std::vector<ScriptRef<SmartEnemyGrounded>> units_;
 };
 
 using bench::CastRaw;
@@ -189,20 +230,34 @@ void BM_BattleFrame(benchmark::State& state) {
   const double frames = static_cast<double>(state.iterations());
   state.counters["allocs"] = static_cast<double>(allocations.load() - before) / frames;
   state.counters["walking"] = battle.Walking();
-  state.counters["casts"] =
-      static_cast<double>(battle.RecordFrames(kRecordedFrames).size()) / kRecordedFrames;
+  const int recorded = RecordedFrames(static_cast<int>(state.range(0)));
+  state.counters["casts"] = static_cast<double>(battle.RecordFrames(recorded).size()) / recorded;
+}
+
+/// The same frame with the queries answered through Box2D's tree instead of the side-view
+/// index (the same answers).
+void BM_BattleFrameTree(benchmark::State& state) {
+  Battle battle(static_cast<int>(state.range(0)));
+  battle.World().UseSideViewIndex(false);
+  const long before = allocations.load();
+  for (auto _ : state)
+    battle.Frame();
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["allocs"] = static_cast<double>(allocations.load() - before) / frames;
 }
 
 void BM_BattleFrameRawBox2D(benchmark::State& state) {
   Battle battle(static_cast<int>(state.range(0)));
   // The casts of a few frames, cast again as they were made (the world as it stands after
   // them: the units have moved on by a few centimetres).
-  const std::vector<QueryRecord> casts = battle.RecordFrames(kRecordedFrames);
+  const int frames = RecordedFrames(static_cast<int>(state.range(0)));
+  const std::vector<QueryRecord> casts = battle.RecordFrames(frames);
   b2World& world = battle.World().Box2D();
   for (auto _ : state)
     benchmark::DoNotOptimize(CastRaw(world, casts));
   // One iteration casts all the recorded frames; the reporter divides by their number.
-  state.counters["casts"] = static_cast<double>(casts.size()) / kRecordedFrames;
+  state.counters["casts"] = static_cast<double>(casts.size()) / frames;
+  state.counters["frames"] = frames;
 }
 
 /// Units at the wall striking the fortress: hits, numbers, sounds and shakes every frame.
@@ -225,24 +280,37 @@ void BM_BattleFrameTwoSides(benchmark::State& state) {
   const double frames = static_cast<double>(state.iterations());
   state.counters["allocs"] = static_cast<double>(allocations.load() - before) / frames;
   state.counters["attacking"] = battle.Attacking();
-  state.counters["casts"] =
-      static_cast<double>(battle.RecordFrames(kRecordedFrames).size()) / kRecordedFrames;
+  const int recorded = RecordedFrames(static_cast<int>(state.range(0)));
+  state.counters["casts"] = static_cast<double>(battle.RecordFrames(recorded).size()) / recorded;
 }
 
 void BM_BattleFrameTwoSidesRawBox2D(benchmark::State& state) {
   Battle battle(static_cast<int>(state.range(0)), Field::TwoSides);
-  const std::vector<QueryRecord> casts = battle.RecordFrames(kRecordedFrames);
+  const int frames = RecordedFrames(static_cast<int>(state.range(0)));
+  const std::vector<QueryRecord> casts = battle.RecordFrames(frames);
   b2World& world = battle.World().Box2D();
   for (auto _ : state)
     benchmark::DoNotOptimize(CastRaw(world, casts));
-  state.counters["casts"] = static_cast<double>(casts.size()) / kRecordedFrames;
+  state.counters["casts"] = static_cast<double>(casts.size()) / frames;
+  state.counters["frames"] = frames;
 }
 
 BENCHMARK(BM_BattleFrameFighting)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameTwoSides)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameTwoSidesRawBox2D)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BattleFrameRawBox2D)->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrameTree)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrameRawBox2D)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
 
 /// One whole level played by the pilot; the counter is simulated battle seconds per second
 /// of wall-clock time.
@@ -294,15 +362,23 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nframe / raw Box2D casts of the same frame (target <= 1.3):\n");
+    std::printf(
+        "\nframe / plain Box2D casts of the same frame (target for 500 walking units <= 0.5):\n");
     for (const char* kind : {"BM_BattleFrame", "BM_BattleFrameTwoSides"}) {
-      for (const char* units : {"50", "500", "2000"}) {
+      for (const char* units : {"50", "500", "2000", "5000"}) {
         const std::string frame = std::string(kind) + "/" + units;
         const std::string raw = std::string(kind) + "RawBox2D/" + units;
         if (!times_.contains(frame) || !times_.contains(raw)) continue;
-        const double floor = times_[raw] / kRecordedFrames;
-        std::printf("  %-22s %5s units: frame %8.3f ms, floor %8.3f ms, ratio %.2f\n", kind, units,
+        const double floor = times_[raw] / frames_[raw];
+        std::printf("  %-22s %5s units: frame %8.3f ms, floor %8.3f ms, ratio %.2f", kind, units,
                     times_[frame], floor, times_[frame] / floor);
+        // The frame with the queries through Box2D's tree, where measured.
+        const std::string tree = std::string(kind) + "Tree/" + units;
+        if (times_.contains(tree)) {
+          std::printf("; through the tree %8.3f ms, ratio %.2f", times_[tree],
+                      times_[tree] / floor);
+        }
+        std::printf("\n");
       }
     }
   }
@@ -311,8 +387,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Keep(const std::string& name, const Run& run) {
     // Milliseconds whatever unit the run was reported in.
     times_[name] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+    const auto frames = run.counters.find("frames");
+    frames_[name] = frames == run.counters.end() ? 1.0 : static_cast<double>(frames->second);
   }
   std::map<std::string, double> times_;
+  std::map<std::string, double> frames_;
 };
 
 }  // namespace

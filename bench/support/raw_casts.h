@@ -1,8 +1,9 @@
 // The raw Box2D floor that the movement and battle benchmarks compare the engine against: the
 // same rays the engine recorded, cast straight through b2World::RayCast with the least a
 // closest-hit cast needs on top of Box2D (keep the nearest fixture whose node's layer is in the
-// mask); circle overlaps (and circle casts of no length, the melee strikes) through
-// b2World::QueryAABB and b2TestOverlap against the fixtures of the mask's layers.
+// mask), all-hits rays with a callback that keeps going and counts the mask's fixtures; circle
+// overlaps (and circle casts of no length, the melee strikes) through b2World::QueryAABB and
+// b2TestOverlap against the fixtures of the mask's layers.
 #pragma once
 
 #include <box2d/box2d.h>
@@ -31,6 +32,20 @@ class RawClosest : public b2RayCastCallback {
   b2Fixture* hit = nullptr;
   b2Vec2 point;
   b2Vec2 normal;
+
+ private:
+  LayerMask mask_;
+};
+
+class RawAll : public b2RayCastCallback {
+ public:
+  explicit RawAll(LayerMask mask) : mask_(mask) {}
+  float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float) override {
+    auto* collider = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+    if (mask_.Contains(collider->Node().Layer())) ++found;
+    return 1.0f;
+  }
+  int found = 0;
 
  private:
   LayerMask mask_;
@@ -79,10 +94,17 @@ inline int CastRaw(b2World& world, const std::vector<QueryRecord>& rays) {
       hits += OverlapRaw(world, r);
       continue;
     }
-    RawClosest callback(r.mask);
     const b2Vec2 p1{r.origin.x, r.origin.y};
     const b2Vec2 p2{r.origin.x + r.direction.x * r.distance,
                     r.origin.y + r.direction.y * r.distance};
+    if (!(b2DistanceSquared(p1, p2) > 0.0f)) continue;  // Box2D casts no empty segment
+    if (r.kind == QueryRecord::Kind::RayAll) {
+      RawAll callback(r.mask);
+      world.RayCast(&callback, p1, p2);
+      hits += callback.found > 0;
+      continue;
+    }
+    RawClosest callback(r.mask);
     world.RayCast(&callback, p1, p2);
     hits += callback.hit != nullptr;
   }

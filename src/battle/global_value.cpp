@@ -1,6 +1,9 @@
 #include "battle/global_value.h"
 
+#include <climits>
 #include <string>
+
+#include "battle/battle_statistics.h"
 
 #include "platform/engine/services.h"
 #include "platform/store/settings_store.h"
@@ -25,6 +28,11 @@ int GlobalValue::SavedCoins() {
   return ReadInt(kCoinsKey, 200);
 }
 void GlobalValue::SavedCoins(int coins) {
+  // A rise is coins earned, for the battle's statistics (no-op outside a battle).
+  if (BattleStatistics::Instance) {
+    const long long rise = static_cast<long long>(coins) - SavedCoins();
+    if (rise > 0) BattleStatistics::CoinsEarned(rise > INT_MAX ? INT_MAX : static_cast<int>(rise));
+  }
   WriteInt(kCoinsKey, coins);
 }
 

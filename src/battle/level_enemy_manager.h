@@ -46,6 +46,15 @@ class LevelEnemyManager : public Script, public IListener {
   /// True when some released enemy is active in the scene; false for none.
   bool isEnemyAlive() const;
 
+  /// The next wave that will bring enemies: the first wave with at least one enemy none of
+  /// whose enemies has been released yet; -1 when no such wave is left (all released, the
+  /// battle won, or no waves). Before the battle starts it is the first wave with enemies.
+  int NextWaveIndex() const { return nextWave_; }
+  /// Scaled seconds until the next wave's first enemy appears (0 when there is none). Counted
+  /// from the schedule's pauses still to come, re-anchored at every pause of the release
+  /// routine, so the countdown matches the routine's own waits.
+  float SecondsToNextWave() const;
+
   /// Ground ray cast length below the spawner, world units.
   static constexpr float kGroundSearchDistance = 100.0f;
   /// Height above the spawn point at which enemies appear, and the pause before each is
@@ -56,8 +65,28 @@ class LevelEnemyManager : public Script, public IListener {
   static constexpr float kAliveCheckInterval = 0.1f;
 
  private:
+  // One pause of the release routine, in the order the routine takes them.
+  struct Pause {
+    float seconds = 0.0f;
+    int wave = 0;
+    bool releases = false;  ///< an enemy is switched on when this pause ends
+  };
+
   Routine SpawnEnemy();
   void FindGround();
+  /// Lays out the pauses of EnemyWaves and each wave's first release.
+  void BuildSchedule();
+  /// The routine is about to take pause `step`: re-anchors the countdown on the current time.
+  void EnterPause(size_t step);
+  /// The first wave after `wave` that will release an enemy; -1 when none.
+  int WaveWithEnemiesAfter(int wave) const;
+
+  std::vector<Pause> schedule_;
+  std::vector<double> pausesBefore_;  // sum of the pauses before each step (one extra at the end)
+  std::vector<int> firstRelease_;     // per wave: the step whose end releases its first enemy
+  int nextWave_ = -1;
+  double nextWaveAt_ = 0.0;  // scaled time at which the next wave's first enemy appears
+  bool counting_ = false;    // the release routine runs, so the countdown runs
 };
 
 }  // namespace rampart

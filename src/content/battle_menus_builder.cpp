@@ -11,6 +11,8 @@
 #include "battle/menu_victory.h"
 #include "battle/tutorial.h"
 #include "battle/ui_ui.h"
+#include "content/battle_statistics_builder.h"
+#include "content/next_wave_preview_builder.h"
 #include "content/ui_art/battle_ui_art.h"
 #include "content/ui_art/hint_art.h"
 #include "content/ui_art/hint_nudge.h"
@@ -241,6 +243,7 @@ void BuildHud(SceneNode& root, MenuManager& menu) {
   AddLocalizedText(waveLabel, "WAVE", {.size = 16});
   AddPicture(Element(wave, "Icon", {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {48.0f, 48.0f}),
              art.iconWave);
+  AddNextWavePreview(hud, 104.0f);
 
   ui->coinTxt = AddCounter(hud, "Coins", 40.0f, art.iconCoin);
   ui->manaTxt = AddCounter(hud, "Mana", 206.0f, art.iconMana);
@@ -290,12 +293,12 @@ SceneNode& BuildPausePanel(SceneNode& root, MenuManager& menu) {
 
 SceneNode& BuildVictoryPanel(SceneNode& root, MenuManager& menu) {
   const BattleUiArt& art = GetBattleUiArt();
-  SceneNode& panel = AddPanel(root, "VictotyUI", {660.0f, 440.0f});
+  SceneNode& panel = AddPanel(root, "VictotyUI", {680.0f, 600.0f});
   AddRibbon(panel, art.ribbonGold, "VICTORY!", 480.0f);
   auto* victory = panel.Parent()->AddScript<Menu_Victory>();
 
   // Empty slots first, so each star lands on top of its slot.
-  const Vec2 at[3] = {{-150.0f, 50.0f}, {0.0f, 72.0f}, {150.0f, 50.0f}};
+  const Vec2 at[3] = {{-150.0f, 146.0f}, {0.0f, 168.0f}, {150.0f, 146.0f}};
   const float size[3] = {124.0f, 148.0f, 124.0f};
   for (int i = 0; i < 3; ++i) {
     AddPicture(Centered(panel, "Slot" + std::to_string(i + 1), at[i], {size[i], size[i]}),
@@ -309,15 +312,17 @@ SceneNode& BuildVictoryPanel(SceneNode& root, MenuManager& menu) {
     *stars[i] = &star;
   }
 
+  AddBattleStatisticsBlock(panel, {0.0f, -16.0f});
+
   const Vec2 buttonSize{196.0f, 78.0f};
-  victory->Menu = &AddWideButton(panel, "Menu", {-206.0f, -130.0f}, buttonSize, art.buttonBlue,
+  victory->Menu = &AddWideButton(panel, "Menu", {-206.0f, -222.0f}, buttonSize, art.buttonBlue,
                                  art.iconHome, "MENU", Bind(&menu, &MenuManager::LoadHomeMenuScene))
                        .Node();
   victory->Restart =
-      &AddWideButton(panel, "Restart", {0.0f, -130.0f}, buttonSize, art.buttonOrange,
+      &AddWideButton(panel, "Restart", {0.0f, -222.0f}, buttonSize, art.buttonOrange,
                      art.iconRestart, "RESTART", Bind(&menu, &MenuManager::RestarLevel))
            .Node();
-  victory->Next = &AddWideButton(panel, "Next", {206.0f, -130.0f}, buttonSize, art.buttonGreen,
+  victory->Next = &AddWideButton(panel, "Next", {206.0f, -222.0f}, buttonSize, art.buttonGreen,
                                  art.iconNext, "NEXT", Bind(&menu, &MenuManager::LoadNextLevel))
                        .Node();
   for (NodeRef* button : {&victory->Menu, &victory->Restart, &victory->Next}) {
@@ -328,14 +333,15 @@ SceneNode& BuildVictoryPanel(SceneNode& root, MenuManager& menu) {
 
 SceneNode& BuildFailPanel(SceneNode& root, MenuManager& menu) {
   const BattleUiArt& art = GetBattleUiArt();
-  SceneNode& panel = AddPanel(root, "FailUI", {600.0f, 380.0f});
+  SceneNode& panel = AddPanel(root, "FailUI", {660.0f, 520.0f});
   AddRibbon(panel, art.ribbonRed, "DEFEAT", 440.0f);
-  SceneNode& message = Centered(panel, "Message", {0.0f, 40.0f}, {480.0f, 60.0f});
+  SceneNode& message = Centered(panel, "Message", {0.0f, 150.0f}, {480.0f, 60.0f});
   AddLocalizedText(message, "Your fortress has fallen!",
                    {.size = 32, .color = kParchmentInk, .outlined = false});
-  AddWideButton(panel, "Menu", {-124.0f, -100.0f}, {224.0f, 80.0f}, art.buttonBlue, art.iconHome,
+  AddBattleStatisticsBlock(panel, {0.0f, 20.0f});
+  AddWideButton(panel, "Menu", {-124.0f, -180.0f}, {224.0f, 80.0f}, art.buttonBlue, art.iconHome,
                 "MENU", Bind(&menu, &MenuManager::LoadHomeMenuScene));
-  AddWideButton(panel, "Restart", {124.0f, -100.0f}, {224.0f, 80.0f}, art.buttonOrange,
+  AddWideButton(panel, "Restart", {124.0f, -180.0f}, {224.0f, 80.0f}, art.buttonOrange,
                 art.iconRestart, "TRY AGAIN", Bind(&menu, &MenuManager::RestarLevel));
   return *panel.Parent();
 }

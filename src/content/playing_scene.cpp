@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/battle_statistics.h"
 #include "battle/game_level_setup.h"
 #include "battle/game_manager.h"
 #include "battle/global_value.h"
@@ -59,6 +60,7 @@ void BuildPlayingScene(Scene& scene) {
   AddSoundManager(scene);
   AddGameManager(scene);
   AddLevelManager(scene);
+  scene.CreateNode("BattleStatistics").AddScript<BattleStatistics>();
   AddGround(scene);
   AddCameraPlaceholder(scene);
   AddBattlefieldScenery(scene);

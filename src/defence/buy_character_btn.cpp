@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/battle_statistics.h"
 #include "battle/global_value.h"
 #include "battle/level_manager.h"
 #include "battle/sound_manager.h"
@@ -146,7 +147,10 @@ void BuyCharacterBtn::OnBtnClick() {
   if (level->mana - Price() < 0) return;
   level->mana -= Price();
   if (SoundManager* sounds = SoundManager::Instance) SoundManager::PlaySfx(sounds->buyCharacter);
-  if (SceneNode* clone = spawner->SpawnCharacter(character)) listCharacters.emplace_back(clone);
+  if (SceneNode* clone = spawner->SpawnCharacter(character)) {
+    listCharacters.emplace_back(clone);
+    BattleStatistics::AllySummoned();
+  }
   allowWork = false;
   coolDownCounter = coolDown;
 }

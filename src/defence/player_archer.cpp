@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/animation_helper.h"
+#include "battle/battle_statistics.h"
 #include "battle/game_manager.h"
 #include "battle/sound_manager.h"
 #include "battle/spawn_system_helper.h"
@@ -113,6 +114,8 @@ Player_Archer::AngleSearchResult Player_Archer::SearchLaunchAngle(const AngleSea
 
 void Player_Archer::Start() {
   Enemy::Start();
+  // Kills by its arrows count as the archer's.
+  BattleStatistics::RegisterArcher(Node());
   if (!controller) controller = Node().GetScript<Controller2D>();
 
   _direction = isFacingRight() ? Vec2{1.0f, 0.0f} : Vec2{-1.0f, 0.0f};
@@ -275,6 +278,8 @@ Routine Player_Archer::CheckTarget() {
   SceneNode& shot = ReleaseArrow(from);
   if (auto* projectile = shot.GetScript<ArrowProjectile>()) {
     projectile->Init(AngleToVector2(lastSearch_.angle) * force, gravityScale, arrowDamage);
+    // The archer is the instigator of its arrows' hits.
+    projectile->SetOwner(&Node());
   } else {
     WarnOnce(warnedNoArrow_, "has an arrow template without an ArrowProjectile");
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/battle_statistics.h"
 #include "battle/floating_text_manager.h"
 #include "battle/game_level_setup.h"
 #include "battle/game_manager.h"
@@ -69,6 +70,9 @@ void TheFortrest::ReportHealth(float current, float full) const {
 void TheFortrest::TakeDamage(float damage, Vec2, Vec2, SceneNode*, BODYPART, const WeaponEffect*) {
   // NaN is no damage (as for units): it would leave the health NaN and the fortress unkillable.
   if (std::isnan(damage)) damage = 0.0f;
+  // The statistics count the health the fortress had, not an overkill.
+  const float lost = std::min(damage, std::max(currentHealth, 0.0f));
+  BattleStatistics::FortressDamaged(healthCharacter == HEALTH_CHARACTER::PLAYER, lost);
   currentHealth -= damage;
 
   const Vec3 p = Node().Position();

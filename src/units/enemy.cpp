@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "battle/battle_statistics.h"
 #include "battle/floating_text_manager.h"
 #include "battle/game_manager.h"
 #include "battle/sound_manager.h"
@@ -115,6 +116,16 @@ void Enemy::LoseHealth(int amount) {
                                                          std::numeric_limits<int>::max()));
 }
 
+void Enemy::CountHealthLoss(int amount) {
+  // Only the health the unit had counts: an overkill deals no more than what was left.
+  const int before = currentHealth;
+  LoseHealth(amount);
+  if (before > 0 && currentHealth < before) {
+    const int lost = currentHealth > 0 ? before - currentHealth : before;
+    BattleStatistics::UnitDamaged(Node(), static_cast<float>(lost));
+  }
+}
+
 void Enemy::UpdateHealthBar() {
   HealthBarEnemyNew* bar = healthBar.Get();
   if (!bar) return;
@@ -144,7 +155,7 @@ void Enemy::TakeDamage(float damage, Vec2 force, Vec2 hitPoint, SceneNode* insti
   _bodyPartForce = force;
   _damage = damage;
   hitPos = hitPoint;
-  LoseHealth(d);
+  CountHealthLoss(d);
 
   ShowDamageNumber(d);
   knockBackForce = force;
@@ -156,6 +167,7 @@ void Enemy::TakeDamage(float damage, Vec2 force, Vec2 hitPoint, SceneNode* insti
 
   if (currentHealth <= 0) {
     if (dieBehavior == DIEBEHAVIOR::BLOWUP) enemyEffect = ENEMYEFFECT::EXPLOSION;
+    BattleStatistics::UnitKilled(Node(), instigator, false);
     Die();
     return;
   }
@@ -175,9 +187,12 @@ void Enemy::TakeDamage(float damage, Vec2 force, Vec2 hitPoint, SceneNode* insti
 
 void Enemy::CheckDamagePerFrame(float damage) {
   if (enemyState == ENEMYSTATE::DEATH) return;
-  LoseHealth(TruncateDamage(damage));
+  CountHealthLoss(TruncateDamage(damage));
   UpdateHealthBar();
-  if (currentHealth <= 0) Die();
+  if (currentHealth <= 0) {
+    BattleStatistics::UnitKilled(Node(), nullptr, true);
+    Die();
+  }
 }
 
 // --- Reactions -----------------------------------------------------------------------------------
@@ -361,10 +376,17 @@ Routine Enemy::PoisonCo(float time) {
     co_await Wait(1.0f);
     const float percent = Random::Range(90.0f - resistPoisonPercent, 100.0f - resistPoisonPercent);
     const int damage = TruncateDamage(damagePoisonPerSecond * percent * 0.01f);
-    LoseHealth(damage);
+    // A unit already killed by something else goes on ticking, but counts nothing more.
+    const bool alive = enemyState != ENEMYSTATE::DEATH;
+    if (alive) {
+      CountHealthLoss(damage);
+    } else {
+      LoseHealth(damage);
+    }
     UpdateHealthBar();
     ShowDamageNumber(damage);
     if (currentHealth <= 0) {
+      if (alive) BattleStatistics::UnitKilled(Node(), nullptr, true);
       PoisonEnd();
       Die();
       co_return;

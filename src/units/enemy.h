@@ -222,6 +222,8 @@ class Enemy : public Script, public ICanTakeDamage, public IListener {
  protected:
   /// Subtracts `amount` from currentHealth without overflowing the int range.
   void LoseHealth(int amount);
+  /// LoseHealth, reporting the health actually lost to the battle's statistics.
+  void CountHealthLoss(int amount);
   /// Shows currentHealth ÷ health on the bar, if there is one.
   void UpdateHealthBar();
   /// A red floating number over the unit.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/battle_statistics.h"
 #include "battle/sound_manager.h"
 #include "battle/spawn_system_helper.h"
 #include "combat/i_can_take_damage.h"
@@ -74,6 +75,8 @@ void Grenade::Explode() {
     struck_.push_back(&target);
     const Vec2 hitPoint = collider->Bounds().center;
     const Vec2 away = (hitPoint - centre).Normalized();
+    // A blast's kills are the effects', whoever threw it.
+    const BattleStatistics::EffectDamageScope blast;
     damageable->TakeDamage(damage, away * pushForce, hitPoint, instigator);
     // Fire catches on units that survived the blast (the fortress does not burn).
     if (burnDamage > 0.0f) {

@@ -56,6 +56,8 @@ class Projectile : public Script {
 
   /// Who fired it (null when none or gone); the instigator of its damage.
   SceneNode* Owner() const { return owner_.Get(); }
+  /// Sets who fired it, for a projectile launched without Initialize (the archer's arrows).
+  void SetOwner(SceneNode* owner) { owner_ = owner; }
   /// Unit direction of travel.
   Vec2 Direction() const { return direction_; }
   /// Extra velocity inherited from the shooter.

@@ -165,11 +165,16 @@ TEST(Allocation, QueriesWithAReusedBufferAllocateNothing) {
     world.OverlapCircleAll({0, 1}, 10, LayerMask::Everything(), colliders);
     world.CircleCastAll({-30, 1}, 0.3f, {1, 0}, 100, LayerMask::Everything(), hits);
   };
-  run();
-  AllocationCounter counter;
-  run();
-  EXPECT_EQ(counter.Count(), 0);
-  EXPECT_EQ(hits.size(), 50u);
+  // From the side-view index (the default) and through Box2D's tree.
+  for (bool index : {true, false}) {
+    SCOPED_TRACE(index ? "side-view index" : "Box2D tree");
+    world.UseSideViewIndex(index);
+    run();
+    AllocationCounter counter;
+    run();
+    EXPECT_EQ(counter.Count(), 0);
+    EXPECT_EQ(hits.size(), 50u);
+  }
 }
 
 }  // namespace

@@ -168,6 +168,42 @@ TEST(PhysicsQueries, RaycastAllAndCircleCastAllAreSortedAndReportEachColliderOnc
   EXPECT_EQ(hits[2].Node()->Name(), "c");
 }
 
+// Which of several equal hits comes first must not depend on how a search structure was built:
+// equal hits come in the order their colliders joined the world, through the index and through
+// Box2D's tree alike; a collider switched off and on again joins anew.
+TEST(PhysicsQueries, EqualHitsComeInTheOrderTheCollidersJoinedTheWorld) {
+  for (bool index : {true, false}) {
+    SCOPED_TRACE(index ? "side-view index" : "Box2D tree");
+    PhysicsScene ps([](Scene& s) {
+      AddBox(s, "first", {3, 0}, {1, 1});
+      AddBox(s, "second", {3, 0}, {1, 1});
+      AddBox(s, "third", {3, 0}, {1, 1});
+      AddBox(s, "far right", {9, 0}, {1, 1});
+      AddBox(s, "left", {-4, 0}, {1, 1});
+    });
+    PhysicsWorld2D& world = ps.World();
+    world.UseSideViewIndex(index);
+    const LayerMask all = LayerMask::Everything();
+    EXPECT_EQ(world.Raycast({0, 0}, {1, 0}, 20, all).Node()->Name(), "first");
+    EXPECT_EQ(world.Raycast({3, 0}, {1, 0}, 20, all).Node()->Name(), "first") << "from inside";
+    std::vector<RaycastHit2D> hits;
+    ASSERT_EQ(world.RaycastAll({0, 0}, {1, 0}, 20, all, hits), 4);
+    EXPECT_EQ(hits[1].Node()->Name(), "second");
+    EXPECT_EQ(hits[2].Node()->Name(), "third");
+    std::vector<Collider2D*> found;
+    ASSERT_EQ(world.OverlapCircleAll({2, 0}, 8, all, found), 5);
+    EXPECT_EQ(found[3]->Node().Name(), "far right");
+    EXPECT_EQ(found[4]->Node().Name(), "left");
+
+    auto* first = ps.GetScene().FindNode("first")->GetScript<BoxCollider2D>();
+    first->SetEnabled(false);
+    first->SetEnabled(true);
+    EXPECT_EQ(world.Raycast({0, 0}, {1, 0}, 20, all).Node()->Name(), "second");
+    ASSERT_EQ(world.CircleCastAll({0, 0}, 0.2f, {1, 0}, 20, all, hits), 4);
+    EXPECT_EQ(hits[2].Node()->Name(), "first");
+  }
+}
+
 TEST(PhysicsQueries, ConcaveOutlineLeavesItsNotchOpen) {
   PhysicsScene ps([](Scene& s) {
     AddPolygon(s, "u", {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}});

@@ -33,7 +33,10 @@ void SceneNode::SetLayer(int layer) {
                  "' is outside 0 … 31; kept " + std::to_string(layer_));
     return;
   }
+  if (layer == layer_) return;
   layer_ = layer;
+  // The physics world files colliders by layer; it learns of the change like of a move.
+  if (observer_) observer_(observerContext_, *this);
 }
 
 void SceneNode::SetActive(bool active) {

@@ -86,9 +86,10 @@ class SceneNode {
   Vec3 Up() const { return Rotation() * Vec3{0, 1, 0}; }
   /// Changes whenever this node's world transform may have changed.
   uint32_t TransformVersion() const { return transformVersion_; }
-  /// Called whenever this node's world transform may have changed (own or a parent's move).
-  /// One observer per node; engine services that mirror transforms (the physics world) use it
-  /// to track moved nodes without scanning. A null observer clears it.
+  /// Called whenever this node's world transform may have changed (own or a parent's move),
+  /// and when its own layer changed. One observer per node; engine services that mirror nodes
+  /// (the physics world) use it to track changed nodes without scanning. A null observer
+  /// clears it.
   using TransformObserver = void (*)(void* context, SceneNode& node);
   void SetTransformObserver(TransformObserver observer, void* context) {
     observer_ = observer;

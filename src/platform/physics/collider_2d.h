@@ -5,6 +5,7 @@
 // one on an inactive node) is not in the world, but still answers its Bounds().
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -91,6 +92,9 @@ class Collider2D : public Script {
   bool registered_ = false;
   bool dirty_ = false;
   std::vector<b2Fixture*> fixtures_;
+  std::vector<int32_t> indexHandles_;  // the fixtures' pieces in the world's query index
+  int indexLayer_ = -1;                // the layer they are filed under
+  uint64_t sequence_ = 0;              // order of joining the world (orders equal query hits)
   b2Body* body_ = nullptr;
   Rigidbody2D* attachedRigidbody_ = nullptr;
   Affine2 builtToBody_;  // node-local → body-local map the fixtures were made with

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include <box2d/box2d.h>
@@ -149,6 +150,7 @@ void PhysicsWorld2D::AddCollider(Collider2D& collider) {
   if (collider.registered_) return;
   collider.registered_ = true;
   collider.world_ = this;
+  collider.sequence_ = nextSequence_++;
   colliders_.push_back(&collider);
   BindingFor(collider.Node()).colliders.push_back(&collider);
   MarkDirty(collider);
@@ -285,6 +287,7 @@ bool PhysicsWorld2D::PlaceBody(b2Body* body, const Pose2& pose, NodeBinding* war
 
 void PhysicsWorld2D::SyncNode(NodeBinding& binding) {
   SceneNode& node = *binding.node;
+  RefreshIndexLayers(binding);
   const uint32_t version = node.TransformVersion();
   if (version == binding.syncedVersion) return;
   binding.syncedVersion = version;
@@ -329,6 +332,13 @@ void PhysicsWorld2D::SyncNode(NodeBinding& binding) {
       MarkDirty(*c);
   }
   binding.outOfRange = !inRange;
+  // The placed bodies' pieces have new Box2D boxes.
+  if (Rigidbody2D* rb = binding.body; rb && rb->body_) RefreshQueryIndex(*rb);
+  if (binding.staticBody) {
+    for (Collider2D* c : binding.colliders) {
+      if (c->body_ == binding.staticBody) RefreshIndex(*c);
+    }
+  }
 
   // Colliders riding on a parent's body are rebuilt when they moved relative to it.
   for (Collider2D* c : binding.colliders) {
@@ -409,9 +419,11 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& collider) {
     rb->attached_.push_back(&collider);
     rb->ApplyMass();
   }
+  IndexFixtures(collider);
 }
 
 void PhysicsWorld2D::DestroyFixtures(Collider2D& collider) {
+  UnindexFixtures(collider);
   b2Body* body = collider.body_;
   for (b2Fixture* f : collider.fixtures_)
     body->DestroyFixture(f);
@@ -432,6 +444,94 @@ void PhysicsWorld2D::DestroyFixtures(Collider2D& collider) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The query index: every fixture is filed under its node's layer with the fat box of its proxy
+// in Box2D's tree, which is renewed wherever Box2D moves or re-makes the proxy (a placed body,
+// a step, a body switched on again).
+
+namespace {
+
+/// Where a fixture of a switched-off body is filed: a box that overlaps nothing.
+constexpr IndexBox kNowhere{
+    std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
+    -std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+
+IndexBox IndexBoxOf(const b2World& world, const b2Fixture* fixture) {
+  return fixture->GetBody()->IsEnabled() ? physics_detail::FatBoxOf(world, fixture) : kNowhere;
+}
+
+}  // namespace
+
+void PhysicsWorld2D::IndexFixtures(Collider2D& collider) {
+  UnindexFixtures(collider);
+  const int layer = collider.Node().Layer();
+  collider.indexLayer_ = layer;
+  for (size_t i = 0; i < collider.fixtures_.size(); ++i) {
+    b2Fixture* f = collider.fixtures_[i];
+    const IndexPiece piece{f, physics_detail::PieceKey(collider.sequence_, i), collider.isTrigger_};
+    collider.indexHandles_.push_back(index_.Add(layer, IndexBoxOf(*world_, f), piece));
+  }
+}
+
+void PhysicsWorld2D::UnindexFixtures(Collider2D& collider) {
+  for (SideViewIndex::Handle handle : collider.indexHandles_)
+    index_.Remove(handle);
+  collider.indexHandles_.clear();
+}
+
+void PhysicsWorld2D::RefreshIndex(Collider2D& collider) {
+  for (size_t i = 0; i < collider.indexHandles_.size(); ++i)
+    index_.Move(collider.indexHandles_[i], IndexBoxOf(*world_, collider.fixtures_[i]));
+}
+
+void PhysicsWorld2D::RefreshQueryIndex(Rigidbody2D& body) {
+  for (Collider2D* c : body.attached_)
+    RefreshIndex(*c);
+}
+
+void PhysicsWorld2D::RefreshIndexAfterStep() {
+  // Every body the step may have moved (one that fell asleep in it too).
+  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+    if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+    if (auto* rb = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer)) RefreshQueryIndex(*rb);
+  }
+}
+
+std::string PhysicsWorld2D::CheckQueryIndex() {
+  Sync();
+  std::string problems;
+  for (const Collider2D* c : colliders_) {
+    const std::string& name = c->Node().Name();
+    if (c->indexHandles_.size() != c->fixtures_.size()) problems += name + ": pieces missing; ";
+    for (size_t i = 0; i < c->indexHandles_.size() && i < c->fixtures_.size(); ++i) {
+      const SideViewIndex::Handle handle = c->indexHandles_[i];
+      if (index_.Layer(handle) != c->Node().Layer())
+        problems += name + ": filed under layer " + std::to_string(index_.Layer(handle)) + "; ";
+      const IndexBox want = IndexBoxOf(*world_, c->fixtures_[i]);
+      const IndexBox have = index_.Box(handle);
+      if (!(have.minX == want.minX && have.minY == want.minY && have.maxX == want.maxX &&
+            have.maxY == want.maxY)) {
+        problems += name + ": a stale box; ";
+      }
+    }
+  }
+  size_t pieces = 0;
+  for (const Collider2D* c : colliders_)
+    pieces += c->fixtures_.size();
+  if (static_cast<size_t>(index_.Size()) != pieces) problems += "pieces left in the index; ";
+  return problems;
+}
+
+void PhysicsWorld2D::RefreshIndexLayers(NodeBinding& binding) {
+  const int layer = binding.node->Layer();
+  for (Collider2D* c : binding.colliders) {
+    if (c->indexLayer_ == layer) continue;
+    c->indexLayer_ = layer;
+    for (SideViewIndex::Handle handle : c->indexHandles_)
+      index_.SetLayer(handle, layer);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Stepping
 
 void PhysicsWorld2D::FixedStep(float dt) {
@@ -448,6 +548,7 @@ void PhysicsWorld2D::FixedStep(float dt) {
   }
   Sync();
   world_->Step(dt, 8, 3);
+  RefreshIndexAfterStep();
   WriteBack();
   FindTriggerPairs();
   DispatchTriggers();

@@ -10,7 +10,16 @@
 //
 // Queries hit triggers (unless SetQueriesHitTriggers(false)) and report a collider that
 // contains the start of a cast at distance 0. They consider only colliders whose node's layer
-// is in the mask; other colliders do not block them.
+// is in the mask; other colliders do not block them. Hits at the same distance come in the
+// order their colliders joined the world (pieces of one collider in their own order), so the
+// answers never depend on how a search structure happens to be built.
+//
+// Query index: the queries are answered from a side-view index (SideViewIndex: each layer's
+// pieces sorted along x), which gives exactly the answers of the same queries through Box2D's
+// broad phase (the same shape tests on the same pieces, the same Box2D boxes deciding which
+// pieces a query meets) in a fraction of the time when everything stands along one line.
+// UseSideViewIndex(false) answers through Box2D's tree instead (the differential tests compare
+// the two). Box2D keeps the dynamics and the trigger contacts.
 //
 // Triggers: after each step every trigger collider is tested for overlap with the colliders
 // near it; a pair counts when at least one of the two rides on a simulated Rigidbody2D (of any
@@ -22,6 +31,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -30,11 +40,19 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/raycast_hit_2d.h"
+#include "platform/physics/side_view_index.h"
 
 class b2World;
 class b2Body;
+class b2Fixture;
+struct b2Vec2;
 
 namespace rampart {
+
+namespace physics_detail {
+struct CastSetup;
+struct CastPiece;
+}  // namespace physics_detail
 
 class Rigidbody2D;
 class Scene;
@@ -95,6 +113,19 @@ class PhysicsWorld2D final : public SceneSystem {
   /// nearest first (distance 0 for those it overlaps at the start).
   int CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask,
                     std::vector<RaycastHit2D>& results);
+
+  /// True (the default): queries are answered from the side-view index; false: through Box2D's
+  /// broad phase. The answers are the same; the index is kept up to date either way.
+  void UseSideViewIndex(bool use) { useIndex_ = use; }
+  bool UsesSideViewIndex() const { return useIndex_; }
+  /// Brings a rigid body's pieces in the query index up to date with Box2D (Rigidbody2D calls
+  /// this when Box2D has re-made or moved its shapes outside a sync or step).
+  void RefreshQueryIndex(Rigidbody2D& body);
+
+  /// Syncs, then checks that every piece of every collider is filed in the query index under
+  /// its node's layer with the box Box2D keeps for it now (tests). Empty when it is; otherwise
+  /// what is wrong, naming the nodes.
+  std::string CheckQueryIndex();
 
   bool QueriesHitTriggers() const { return queriesHitTriggers_; }
   void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
@@ -158,6 +189,8 @@ class PhysicsWorld2D final : public SceneSystem {
     Collider2D* b;
   };
   struct RayQuery;
+  using CastSetup = physics_detail::CastSetup;
+  using CastPiece = physics_detail::CastPiece;
 
   static void OnNodeMoved(void* context, SceneNode& node);
   NodeBinding& BindingFor(SceneNode& node);
@@ -171,8 +204,23 @@ class PhysicsWorld2D final : public SceneSystem {
   bool PlaceBody(b2Body* body, const Pose2& pose, NodeBinding* warnFor);
   void WriteBack();
 
+  void IndexFixtures(Collider2D& collider);
+  void UnindexFixtures(Collider2D& collider);
+  void RefreshIndex(Collider2D& collider);
+  void RefreshIndexAfterStep();
+  void RefreshIndexLayers(NodeBinding& binding);
+
   bool Accepts(const Collider2D* collider, LayerMask mask) const;
-  void CastRay(RayQuery& query);
+  /// The ordering key of a fixture (its collider's sequence, its place among the pieces).
+  static uint64_t PieceKeyOf(const b2Fixture* fixture);
+  // The casts through Box2D's broad phase and through the index; both fill `found` (closest
+  // only: at most one piece) the same way.
+  void CastRayBox2D(const CastSetup& cast, bool all, std::vector<CastPiece>& found);
+  void CastRayIndex(const CastSetup& cast, bool all, std::vector<CastPiece>& found);
+  void OverlapBox2D(b2Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& found);
+  void OverlapIndex(b2Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& found);
+  void CircleCastBox2D(const CastSetup& cast, float radius, std::vector<CastPiece>& found);
+  void CircleCastIndex(const CastSetup& cast, float radius, std::vector<CastPiece>& found);
   RaycastHit2D ClosestHit(QueryRecord::Kind kind, Vec2 origin, Vec2 direction, float distance,
                           LayerMask mask);
   void Record(QueryRecord::Kind kind, Vec2 origin, Vec2 direction, float distance, float radius,
@@ -191,6 +239,10 @@ class PhysicsWorld2D final : public SceneSystem {
   std::vector<Collider2D*> dirty_;
   std::vector<Collider2D*> colliders_;  // registered, in registration order
   std::vector<ShapePiece> shapeScratch_;
+  SideViewIndex index_;
+  bool useIndex_ = true;
+  uint64_t nextSequence_ = 1;
+  std::vector<CastPiece> castScratch_;
 
   std::vector<TriggerPair> touching_;  // pairs overlapping after the last step (sorted)
   std::vector<TriggerPair> scanned_;   // pairs found by the current step

@@ -1,9 +1,13 @@
 // Pieces shared by the source files of PhysicsWorld2D (life and sync, queries, triggers):
 // conversions to and from Box2D's vectors, the coordinate range check, the collider behind a
-// fixture, and a walk over the broad phase. Only those files include this header.
+// fixture, a walk over the broad phase, the query index's boxes and a cast's found pieces. Only
+// those files include this header.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include <box2d/box2d.h>
@@ -11,6 +15,7 @@
 #include "platform/base/math.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_world_2d.h"
+#include "platform/physics/side_view_index.h"
 
 namespace rampart::physics_detail {
 
@@ -41,6 +46,31 @@ inline float CoreRadius(const b2Shape* shape) {
   return shape->GetType() == b2Shape::e_circle ? shape->m_radius : 0.0f;
 }
 
+/// The broad-phase proxy of a fixture's only child. Every fixture the world makes has one child
+/// (polygon, circle or single edge), and Box2D keeps the box of a proxy as its first member, so
+/// the proxy is reached through the box Box2D hands out. Only while the body is enabled.
+inline const b2FixtureProxy& ProxyOf(const b2Fixture* fixture) {
+  static_assert(std::is_standard_layout_v<b2FixtureProxy>);
+  return *reinterpret_cast<const b2FixtureProxy*>(&fixture->GetAABB(0));
+}
+
+/// Ordering key of a fixture for hits at equal distances: its collider's order of joining the
+/// world, then its place among the collider's pieces.
+inline uint64_t PieceKey(uint64_t sequence, size_t piece) {
+  return (sequence << 16) | std::min<uint64_t>(piece, 0xffff);
+}
+
+/// An index box from a Box2D box.
+inline IndexBox ToIndexBox(const b2AABB& box) {
+  return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
+}
+
+/// The box the query index files a fixture under: the fat box Box2D's tree keeps for its
+/// proxy, so that the index meets exactly the pieces the tree would.
+inline IndexBox FatBoxOf(const b2World& world, const b2Fixture* fixture) {
+  return ToIndexBox(world.GetContactManager().m_broadPhase.GetFatAABB(ProxyOf(fixture).proxyId));
+}
+
 /// Broad-phase visitor that forwards every proxy to a callable.
 template <class Fn>
 struct ProxyQuery {
@@ -59,5 +89,32 @@ void QueryProxies(const b2World& world, const b2AABB& box, Fn fn) {
   ProxyQuery<Fn> query{&broadPhase, std::move(fn)};
   broadPhase.Query(&query, box);
 }
+
+/// A cast made ready: its segment (p1 to p2, empty for a test of the start point), the unit
+/// direction and length it was asked for, and the layers.
+struct CastSetup {
+  b2Vec2 p1;
+  b2Vec2 p2;
+  Vec2 unit;
+  float length = 0.0f;
+  LayerMask mask;
+  bool pointOnly = false;
+};
+
+/// A piece a cast met: where along the cast (fraction of its length), the surface normal,
+/// whether the cast started inside it (fraction 0) and, for circle casts, the touching point on
+/// the piece. Casts order pieces by (fraction, key).
+struct CastPiece {
+  b2Fixture* fixture = nullptr;
+  uint64_t key = 0;
+  float fraction = 0.0f;
+  b2Vec2 normal{0.0f, 0.0f};
+  b2Vec2 point{0.0f, 0.0f};
+  bool inside = false;
+
+  bool operator<(const CastPiece& o) const {
+    return fraction < o.fraction || (fraction == o.fraction && key < o.key);
+  }
+};
 
 }  // namespace rampart::physics_detail

@@ -51,6 +51,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   if (!body_) return;
   body_->SetType(ToBox2D(type));
   if (type == RigidbodyType2D::Dynamic) ApplyMass();
+  if (world_) world_->RefreshQueryIndex(*this);
 }
 
 void Rigidbody2D::SetKinematic(bool kinematic) {
@@ -114,7 +115,11 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
 
 void Rigidbody2D::SetSimulated(bool simulated) {
   simulated_ = simulated;
-  if (body_ && body_->IsEnabled() != simulated) body_->SetEnabled(simulated);
+  if (body_ && body_->IsEnabled() != simulated) {
+    body_->SetEnabled(simulated);
+    // Switched on, Box2D makes the shapes' proxies anew where the body stands now.
+    if (world_) world_->RefreshQueryIndex(*this);
+  }
 }
 
 void Rigidbody2D::SetDrag(float drag) {
