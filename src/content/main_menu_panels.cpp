@@ -25,8 +25,12 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
-#if __has_include("content/world_map_builder.h")
+// The world map comes from its own builder; until that builder is part of the game the holder
+// carries a stand-in that plays the next level.
+#if __has_include("content/world_map_builder.h") && __has_include("frontend/map_scene_loader.h")
 #include "content/world_map_builder.h"
+#include "frontend/map_keyboard.h"
+#include "frontend/map_scene_loader.h"
 #define RAMPART_HAS_WORLD_MAP 1
 #endif
 
@@ -52,6 +56,7 @@ void CloseOnEscape(SceneNode& panelRoot, std::function<void()> close) {
   AddFocus(panelRoot).onBack.AddListener(std::move(close));
 }
 
+#ifndef RAMPART_HAS_WORLD_MAP
 /// The stand-in map while the world map is not built yet: the next level to play, one tap.
 /// Only a level the table defines is offered (a battle without level data could not be won);
 /// without any level there is nothing to play.
@@ -78,6 +83,7 @@ void BuildNextLevelStandIn(SceneNode& holder, MainMenuHomeScene& home) {
           {.size = 36, .color = kParchmentInk, .outlined = false});
   holder.GetScript<FocusNavigator>()->firstSelected = &play;
 }
+#endif
 
 }  // namespace
 
@@ -95,10 +101,21 @@ std::function<void()> Call(ScriptRef<MainMenuHomeScene> home, HomeSwitch operati
 
 SceneNode& BuildMapPanel(SceneNode& canvas, MainMenuHomeScene& home) {
   SceneNode& holder = Stretched(canvas, "MapUI");
-  CloseOnEscape(holder, Call(&home, &MainMenuHomeScene::OpenMap, false));
 #ifdef RAMPART_HAS_WORLD_MAP
-  BuildWorldMap(holder);
+  // The map reads the keys itself; the holder only keeps them from the home view below.
+  holder.AddScript<FocusNavigator>()->handlesKeys = false;
+  SceneNode& map = BuildWorldMap(holder);
+  // Closing the map (its cross or Escape) closes the menu's panel behind the black screen.
+  const std::function<void()> close = Call(&home, &MainMenuHomeScene::OpenMap, false);
+  if (auto* keys = map.GetScript<MapKeyboard>()) keys->onClose = close;
+  if (SceneNode* cross = map.FindChild("Close")) {
+    if (auto* button = cross->GetScript<Button>()) {
+      button->onClick.RemoveAllListeners();
+      button->onClick.AddListener(close);
+    }
+  }
 #else
+  CloseOnEscape(holder, Call(&home, &MainMenuHomeScene::OpenMap, false));
   BuildNextLevelStandIn(holder, home);
 #endif
   return holder;
@@ -157,6 +174,19 @@ SceneNode& BuildSettingsPanel(SceneNode& canvas, MainMenuHomeScene& home) {
   CloseOnEscape(root, Call(ref, &MainMenuHomeScene::Setting, false));
   root.GetScript<FocusNavigator>()->firstSelected = panel.FindChild("Sound")->GetScript<Button>();
   return root;
+}
+
+void LoadMapLevelsThroughLoadingScreen(SceneNode& canvas, MainMenuHomeScene& home) {
+#ifdef RAMPART_HAS_WORLD_MAP
+  auto* loader = canvas.AddScript<MapSceneLoader>();
+  loader->Loading = home.Loading;
+  loader->slider = home.slider;
+  loader->progressText = home.progressText;
+#else
+  // The stand-in's button loads through the controller itself.
+  (void)canvas;
+  (void)home;
+#endif
 }
 
 ConfirmDialog& BuildConfirmDialog(SceneNode& canvas) {

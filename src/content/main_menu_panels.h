@@ -26,6 +26,8 @@ std::function<void()> Call(ScriptRef<MainMenuHomeScene> home, HomeSwitch operati
 /// The world map's holder: full screen, filled by the world map builder (or a stand-in that
 /// plays the next level while there is none).
 SceneNode& BuildMapPanel(SceneNode& canvas, MainMenuHomeScene& home);
+/// Once the loading screen is built: the map's levels load their battle through it.
+void LoadMapLevelsThroughLoadingScreen(SceneNode& canvas, MainMenuHomeScene& home);
 /// The shop (the shop builder's, with the keyboard: Escape closes the shop, or its
 /// not-enough-coins popup when that is open).
 SceneNode& BuildShopPanel(SceneNode& canvas, MainMenuHomeScene& home);
