@@ -192,6 +192,7 @@ void BuildMainMenuScene(Scene& scene, const MainMenuOptions& options) {
   AddMenuBackdrop(canvas);
   BuildHomeView(canvas, *home,
                 LoadSocialLinks(Services::Data(), {home->facebookLink, home->twitterLink}));
+  home->MapUI = &menu_panels::BuildMapPanel(canvas, *home);
   home->ShopUI = &menu_panels::BuildShopPanel(canvas, *home);
   home->AdGiftDlg = &menu_panels::BuildGiftDialog(canvas, *home);
   // Later panels are drawn over earlier ones: the dialog over the settings that open it.
