@@ -60,7 +60,7 @@ TEST_F(EnemyTest, DamageNumberIsRedAtTheBarOffsetAndEffectsScatterAroundTheirPoi
   unit.TakeDamage(30.0f, {1, 0}, {5, 1}, nullptr);
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_EQ(Texts()[0].text, "30");
-  EXPECT_EQ(Texts()[0].color, Color(1, 0, 0, 1));
+  EXPECT_EQ(Texts()[0].color, (Color{1, 0, 0, 1}));
   EXPECT_FLOAT_EQ(Texts()[0].point.x, 2.5f);
   EXPECT_FLOAT_EQ(Texts()[0].point.y, 2.0f);
 

@@ -222,7 +222,7 @@ TEST_F(UnitStatusLookTest, AFrozenUnitStandsStillInIceAndThawsBack) {
   EXPECT_EQ(look->Shown(), UnitStatusLook::Status::None);
   EXPECT_EQ(anim->Speed(), 1.0f);
   EXPECT_FALSE(overlayRenderer->Node().ActiveSelf());
-  EXPECT_EQ(bodyRenderer->color, Color(1.0f, 1.0f, 1.0f, 0.8f));
+  EXPECT_EQ(bodyRenderer->color, (Color{1.0f, 1.0f, 1.0f, 0.8f}));
 }
 
 TEST_F(UnitStatusLookTest, PoisonLooksLastAsLongAsThePoisonFlag) {

@@ -1,7 +1,11 @@
 #include "platform/store/sqlite_file_set.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -32,6 +36,30 @@ std::uintmax_t SizeOf(const std::string& path) {
   return error ? 0 : size;
 }
 
+// Sizes of the journals' headers: a "-wal" frame and a "-journal" page record start after them
+// (SQLite pads the rollback header to a sector, never less than 512 bytes).
+constexpr std::uintmax_t kWalHeaderBytes = 32;
+constexpr std::uintmax_t kRollbackHeaderBytes = 512;
+
+// What the header of a rollback journal says: whether it is valid (SQLite's magic number) and
+// the size in pages of the file when its transaction began.
+struct RollbackHeader {
+  bool valid = false;
+  uint32_t initialPages = 0;
+};
+
+RollbackHeader ReadRollbackHeader(const std::string& path) {
+  static constexpr unsigned char kMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+  unsigned char header[20] = {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {};
+  RollbackHeader found;
+  found.valid = std::equal(std::begin(kMagic), std::end(kMagic), header);
+  found.initialPages = (uint32_t{header[16]} << 24) | (uint32_t{header[17]} << 16) |
+                       (uint32_t{header[18]} << 8) | uint32_t{header[19]};
+  return found;
+}
+
 }  // namespace
 
 SqliteFileSet::SqliteFileSet(std::string path, RenameFunction rename)
@@ -43,6 +71,26 @@ bool SqliteFileSet::FileExists() const {
 
 bool SqliteFileSet::HasJournal() const {
   return Exists(path_ + "-wal") || Exists(path_ + "-journal");
+}
+
+bool SqliteFileSet::JournalsHoldUnseenContent() const {
+  const std::string wal = path_ + "-wal";
+  if (Exists(wal) && SizeOf(wal) > kWalHeaderBytes && SizeOf(path_) == 0) return true;
+  const std::string journal = path_ + "-journal";
+  if (!Exists(journal)) return false;
+  if (SizeOf(journal) > kRollbackHeaderBytes) return true;
+  const RollbackHeader header = ReadRollbackHeader(journal);
+  return header.valid && header.initialPages != 0;
+}
+
+bool SqliteFileSet::RollsBackToEmpty() const {
+  const std::string journal = path_ + "-journal";
+  if (!Exists(journal)) return false;
+  // Both journals at once are none of SQLite's doing: let the inspection judge the file.
+  const std::string wal = path_ + "-wal";
+  if (Exists(wal) && SizeOf(wal) > kWalHeaderBytes) return false;
+  const RollbackHeader header = ReadRollbackHeader(journal);
+  return header.valid && header.initialPages == 0;
 }
 
 std::error_code SqliteFileSet::Rename(const std::string& from, const std::string& to) const {

@@ -26,6 +26,17 @@ class SqliteFileSet {
   bool FileExists() const;
   /// True when a "-wal" or "-journal" lies beside the file (whether or not the file exists).
   bool HasJournal() const;
+  /// True when a journal beside the file may hold something that a reader of the file does
+  /// not see: a "-wal" with frames beside an empty file (SQLite drops the log of a file that
+  /// holds no database yet), or a "-journal" with a page record or whose valid header records a
+  /// file that was not empty. A first write to a new file killed before its commit leaves
+  /// neither.
+  bool JournalsHoldUnseenContent() const;
+  /// True when a valid "-journal" beside the file records that the file was empty when its
+  /// unfinished transaction began: rolling it back, as SQLite does before the next read or
+  /// write, empties the file, so nothing committed is in it whatever its bytes. False when a
+  /// "-wal" with frames lies beside it too.
+  bool RollsBackToEmpty() const;
 
   /// Moves the file (when it exists) and each journal file that exists to
   /// "<file>.damaged-<date>-<time>" plus the same suffix, a number added when that name is

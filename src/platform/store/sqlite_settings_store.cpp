@@ -352,8 +352,9 @@ bool SqliteSettingsStore::Impl::SetAsideIfNotOurs(Attempt& attempt) {
     attempt.why = "cannot read " + path + " (" + why + ")";
     return false;
   }
-  if (found == Inspection::kEmpty && files.HasJournal()) {
-    // SQLite would drop a journal beside an empty file as stale.
+  if (found == Inspection::kEmpty && files.JournalsHoldUnseenContent()) {
+    // SQLite would drop such a journal beside an empty file as stale. (The journals that a
+    // first write killed before its commit leaves hold nothing, and may go.)
     found = Inspection::kDamaged;
     why = "an empty file with journal files beside it";
   }
@@ -371,6 +372,9 @@ bool SqliteSettingsStore::Impl::SetAsideIfNotOurs(Attempt& attempt) {
 }
 
 Inspection SqliteSettingsStore::Impl::Inspect(std::string& why) const {
+  // The first write to a new file, killed before its commit: rolled back, the file is empty
+  // (a reader that changes nothing cannot roll it back, and would call the file damaged).
+  if (files.RollsBackToEmpty()) return Inspection::kEmpty;
   sqlite3* reader = nullptr;
   const int rc = SqliteReader::OpenUntouched(path, options.vfs, &reader);
   if (rc != SQLITE_OK) {
