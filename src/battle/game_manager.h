@@ -33,6 +33,10 @@ class GameManager : public Script {
   uint32_t layerEnemy = 0;
   /// One level template per level: element i is level i + 1. Set before the node wakes.
   std::vector<TemplateRef> gameLevels;
+  /// Whether the battle counts for the saved progress: a victory raises LevelPass and the
+  /// victory panel stores the level's stars. Off for the guided tutorial battle, which plays a
+  /// level's rules without passing it.
+  bool storeProgress = true;
 
   void Awake() override;
   void Update() override;

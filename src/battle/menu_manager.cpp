@@ -22,6 +22,8 @@ constexpr float kStartBannerSeconds = 1.0f;
 constexpr float kEndPanelDelay = 1.5f;
 // A background load reports at most this much progress before it activates the scene.
 constexpr float kLoadProgressEnd = 0.9f;
+// Hundredths of a percent forgiven when the percentage is truncated.
+constexpr float kPercentSlack = 0.01f;
 
 void ShowPicture(const ScriptRef<Image>& image, bool on, const Sprite& onPicture,
                  const Sprite& offPicture) {
@@ -212,7 +214,9 @@ void MenuManager::ShowLoading(float progress) {
 MenuManager::LoadingDisplay MenuManager::LoadingFor(float progress) {
   LoadingDisplay d;
   d.fraction = math::Clamp01(progress / kLoadProgressEnd);
-  d.text = std::to_string(math::SaturatingTruncate(d.fraction * 100.0f)) + "%";
+  // A whisker above the truncation: the scene manager's last stage reports 0.9 as a float
+  // product a hair below it, which would read "99%" on a finished bar.
+  d.text = std::to_string(math::SaturatingTruncate(d.fraction * 100.0f + kPercentSlack)) + "%";
   return d;
 }
 

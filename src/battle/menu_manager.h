@@ -79,6 +79,9 @@ class MenuManager : public Script, public IListener {
   void LoadNextLevel();
   /// Loads the main menu scene.
   void LoadHomeMenuScene();
+  /// Leaves the battle for `sceneName` through the loading panel (what the three buttons above
+  /// do with their scene).
+  void StartLoading(std::string_view sceneName);
 
   // IListener: ISuccess shows the victory panel, IGameOver the failure panel with its sting
   // (soundFail); the rest do nothing.
@@ -109,7 +112,6 @@ class MenuManager : public Script, public IListener {
   Routine ShowVictory();
   Routine ShowFail();
   Routine LoadingScene(std::string sceneName);
-  void StartLoading(std::string_view sceneName);
   void ShowLoading(float progress);
   void RefreshSwitchImages();
 

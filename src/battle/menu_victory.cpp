@@ -64,12 +64,16 @@ Routine Menu_Victory::Award() {
   for (const ScriptRef<TheFortrest>& fortress : players)
     co_await AwardFor(fortress);
 
-  // Keep the player's record for the level: a replay with fewer stars does not lower it.
-  int got = GameManager::Instance ? GameManager::Instance->levelStarGot : 0;
-  int level = GlobalValue::levelPlaying;
-  GlobalValue::LevelStar(level, std::max(GlobalValue::LevelStar(level), got));
+  // Keep the player's record for the level: a replay with fewer stars does not lower it. A
+  // battle that does not count for the progress (the tutorial) stores nothing.
+  GameManager* game = GameManager::Instance;
+  if (!game || game->storeProgress) {
+    int got = game ? game->levelStarGot : 0;
+    int level = GlobalValue::levelPlaying;
+    GlobalValue::LevelStar(level, std::max(GlobalValue::LevelStar(level), got));
+  }
   // The stars, the level reached and the battle's coins are saved together now.
-  if (GameManager::Instance) GameManager::Instance->SaveOutcome();
+  if (game) game->SaveOutcome();
 
   co_await Wait(kButtonsDelay);
   SetNodeActive(Menu, true);

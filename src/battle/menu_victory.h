@@ -1,8 +1,9 @@
 // Menu_Victory: the victory panel. When the panel is first shown it plays its sound, then
 // awards the stars one after the other from the player fortress's remaining health (see
 // StarsForHealth), each 0.6 s after the last with its own sound, stores the level's best result
-// and, half a second later, offers the menu, restart and (unless this was the last level)
-// next-level buttons.
+// (unless the battle does not count for the progress, GameManager::storeProgress) and, half a
+// second later, offers the menu, restart and (unless this was the last level) next-level
+// buttons.
 #pragma once
 
 #include "platform/core/scene_node.h"

@@ -9,10 +9,11 @@
 #include "content/playing_scene.h"
 #include "content/sandbox_scene.h"
 #include "content/shop_scene.h"
+#include "content/tutorial_scene.h"
 #include "content/unit_showcase_scene.h"
+#include "content/world_map_scene.h"
 #include "frontend/localization_manager.h"
 #include "frontend/save_notice.h"
-#include "frontend/splash_screen.h"
 
 namespace rampart {
 namespace {
@@ -47,12 +48,6 @@ SceneDefinition WithSharedServices(SceneDefinition def) {
   return def;
 }
 
-void BuildPlaceholder(Scene& scene, const char* title) {
-  SplashScreen* screen = scene.CreateNode("Placeholder").AddScript<SplashScreen>();
-  screen->title = title;
-  screen->sceneLoad.clear();
-}
-
 // The menu opens on the panel asked for on the command line the first time only.
 void BuildMenu(Scene& scene) {
   MainMenuOptions options;
@@ -77,8 +72,8 @@ void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
     playing.stages.push_back([input](Scene& s) { AddAutoplay(s, input); });
   }
   scenes.Register(WithSharedServices(std::move(playing)));
-  scenes.Register(
-      WithSharedServices({"Tutorial", 3, {[](Scene& s) { BuildPlaceholder(s, "Tutorial"); }}}));
+  // The guided first battle.
+  scenes.Register(WithSharedServices(TutorialSceneDefinition()));
   // A developer's scene for the movement controller: ground, slopes, a wall and a one-way
   // platform with a walking box (rampart --scene sandbox).
   scenes.Register(WithSharedServices({"sandbox", 10, {BuildSandboxScene}}));
@@ -86,6 +81,8 @@ void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
   scenes.Register(WithSharedServices(UnitShowcaseSceneDefinition()));
   // The shop as the main menu will hold it, with the player's coins (rampart --scene shop).
   scenes.Register(WithSharedServices(ShopSceneDefinition()));
+  // The world map on its own, over the menu's music (rampart --scene map).
+  scenes.Register(WithSharedServices(WorldMapSceneDefinition()));
 }
 
 bool GameFinished() {

@@ -547,6 +547,52 @@ SoundRecipe MusicGentle(float bpm, float transpose, W leadWave, float arpVolume)
   return r;
 }
 
+// The world map's travelling tune in G major: a plucked lead over a walking bass, a soft
+// arpeggio and light percussion (a quiet kick on the strong beats, a shaker between them).
+SoundRecipe MusicMap() {
+  constexpr float kBpm = 118.0f;
+  constexpr int kBars = 8;
+  SoundRecipe r;
+  r.loop = true;
+  r.length = kBars * 4 * 60.0f / kBpm;
+  r.gain = 0.8f;
+  const std::vector<Note> lead = Bars({
+      {{0, 0.5f, 67}, {0.5f, 0.5f, 71}, {1, 1, 74}, {2, 0.5f, 76}, {2.5f, 0.5f, 74}, {3, 1, 71}},
+      {{0, 1.5f, 76}, {1.5f, 0.5f, 74}, {2, 1, 71}, {3, 1, 67}},
+      {{0, 0.5f, 72}, {0.5f, 0.5f, 76}, {1, 1, 79}, {2, 0.5f, 76}, {2.5f, 0.5f, 72}, {3, 1, 69}},
+      {{0, 1, 74}, {1, 0.5f, 78}, {1.5f, 0.5f, 76}, {2, 2, 74}},
+      {{0, 0.5f, 79}, {0.5f, 0.5f, 78}, {1, 1, 76}, {2, 0.5f, 74}, {2.5f, 0.5f, 71}, {3, 1, 74}},
+      {{0, 1, 71}, {1, 0.5f, 67}, {1.5f, 0.5f, 71}, {2, 2, 76}},
+      {{0, 1, 72}, {1, 1, 76}, {2, 1, 74}, {3, 0.5f, 72}, {3.5f, 0.5f, 69}},
+      {{0, 3, 67}, {3, 1, 62}},
+  });
+  AddNotes(r, lead, kBpm, {W::Triangle, 0.3f, {0.004f, 0.12f, 0.45f, 0.12f}, 5000, 0.5f, 0.1f});
+  // Chords per half bar: G | Em | C | D | G | Em | Am D | G
+  const float roots[kBars * 2] = {43, 43, 40, 40, 36, 36, 38, 38, 43, 43, 40, 40, 45, 38, 43, 43};
+  const float thirds[kBars * 2] = {4, 4, 3, 3, 4, 4, 4, 4, 4, 4, 3, 3, 3, 4, 4, 4};
+  std::vector<Note> bass;
+  std::vector<Note> arp;
+  for (int half = 0; half < kBars * 2; ++half) {
+    const float root = roots[half];
+    bass.push_back({half * 2.0f, 0.9f, root});
+    bass.push_back({half * 2.0f + 1.0f, 0.45f, root + 7.0f});
+    bass.push_back({half * 2.0f + 1.5f, 0.45f, root + 12.0f});
+    const float shape[4] = {12, 12 + thirds[half], 19, 24};
+    for (int e = 0; e < 4; ++e)
+      arp.push_back({half * 2.0f + e * 0.5f, 0.45f, root + 12 + shape[e]});
+  }
+  AddNotes(r, bass, kBpm, {W::Sine, 0.42f, {0.005f, 0.15f, 0.5f, 0.08f}});
+  AddNotes(r, arp, kBpm, {W::Sine, 0.07f, {0.002f, 0.2f, 0.0f, 0.08f}});
+  const float beat = 60.0f / kBpm;
+  for (int b = 0; b < kBars * 4; ++b) {
+    const float t = b * beat;
+    if (b % 2 == 0) r.Add(Sweep(W::Sine, t, 0.1f, 120, 50, 0.3f, {0.001f, 0.08f, 0.1f, 0.04f}));
+    r.Add(Noise(t + beat * 0.5f, 0.03f, 0.06f, 22000, 0, 6000, {0.004f, 0.02f, 0.0f, 0.02f},
+                300 + b));
+  }
+  return r;
+}
+
 struct Entry {
   std::string_view name;
   SoundRecipe (*make)();
@@ -594,7 +640,7 @@ const std::array<Entry, 42> kSounds = {{
     {"fortressHit", FortressHit},
     {"musicBattle", MusicBattle},
     {"musicMenu", [] { return MusicGentle(96, 0, W::Triangle, 0.1f); }},
-    {"musicMap", [] { return MusicGentle(112, 5, W::Square, 0.08f); }},
+    {"musicMap", MusicMap},
 }};
 
 const std::array<std::string_view, kSounds.size()> kNames = [] {

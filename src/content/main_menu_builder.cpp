@@ -192,7 +192,7 @@ void BuildMainMenuScene(Scene& scene, const MainMenuOptions& options) {
   AddMenuBackdrop(canvas);
   BuildHomeView(canvas, *home,
                 LoadSocialLinks(Services::Data(), {home->facebookLink, home->twitterLink}));
-  home->MapUI = &menu_panels::BuildMapPanel(canvas, *home);
+  home->MapUI = &menu_panels::BuildMapPanel(canvas);
   home->ShopUI = &menu_panels::BuildShopPanel(canvas, *home);
   home->AdGiftDlg = &menu_panels::BuildGiftDialog(canvas, *home);
   // Later panels are drawn over earlier ones: the dialog over the settings that open it.
@@ -203,7 +203,6 @@ void BuildMainMenuScene(Scene& scene, const MainMenuOptions& options) {
     resets->confirmDialog = &dialog;
   }
   home->Loading = &menu_panels::BuildLoadingScreen(canvas, *home);
-  menu_panels::LoadMapLevelsThroughLoadingScreen(canvas, *home);
   AddBlackScreen(scene);
   canvas.SetActive(true);
 }

@@ -1,22 +1,18 @@
 #include "content/main_menu_panels.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
-#include "battle/global_value.h"
-#include "battle/sound_manager.h"
-#include "content/playing_scene.h"
 #include "content/shop_builder.h"
 #include "content/ui_art/menu_ui_art.h"
 #include "content/ui_art/ui_kit.h"
+#include "content/world_map_builder.h"
 #include "frontend/confirm_dialog.h"
 #include "frontend/gift_video_ad.h"
 #include "frontend/main_menu_home_scene.h"
 #include "frontend/not_enough_coins.h"
 #include "frontend/pelmo_localized_text.h"
 #include "frontend/reset_data.h"
-#include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/focus_navigator.h"
@@ -24,15 +20,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-
-// The world map comes from its own builder; until that builder is part of the game the holder
-// carries a stand-in that plays the next level.
-#if __has_include("content/world_map_builder.h") && __has_include("frontend/map_scene_loader.h")
-#include "content/world_map_builder.h"
-#include "frontend/map_keyboard.h"
-#include "frontend/map_scene_loader.h"
-#define RAMPART_HAS_WORLD_MAP 1
-#endif
 
 namespace rampart::menu_panels {
 namespace {
@@ -56,35 +43,6 @@ void CloseOnEscape(SceneNode& panelRoot, std::function<void()> close) {
   AddFocus(panelRoot).onBack.AddListener(std::move(close));
 }
 
-#ifndef RAMPART_HAS_WORLD_MAP
-/// The stand-in map while the world map is not built yet: the next level to play, one tap.
-/// Only a level the table defines is offered (a battle without level data could not be won);
-/// without any level there is nothing to play.
-void BuildNextLevelStandIn(SceneNode& holder, MainMenuHomeScene& home) {
-  const BattleUiArt& art = GetBattleUiArt();
-  SceneNode& panel = AddPanel(holder, "NextLevel", {600.0f, 320.0f});
-  AddRibbon(panel, art.ribbonGold, "SELECT LEVEL", 460.0f);
-  ScriptRef<MainMenuHomeScene> ref = &home;
-  AddCloseButton(panel, Call(ref, &MainMenuHomeScene::OpenMap, false));
-  const LevelTableData* table = GameLevelTable();
-  const int next = table ? table->NextLevelToPlay(GlobalValue::LevelPass()) : 0;
-  if (next == 0) {
-    Log::Error("Menu: the level table has no levels to play; no battle is offered");
-    return;
-  }
-  Button& play = AddWideButton(panel, "Play", {0.0f, -20.0f}, {340.0f, 96.0f}, art.buttonGreen,
-                               art.iconPlay, "PLAY", [ref, next] {
-                                 GlobalValue::levelPlaying = next;
-                                 SoundManager::Click();
-                                 if (MainMenuHomeScene* h = ref.Get()) h->LoadScene();
-                               });
-  SceneNode& title = Centered(panel, "Level", {0.0f, 80.0f}, {400.0f, 50.0f});
-  AddText(title, PelmoLocalizedText::GetLocalizedValue("Level") + " " + std::to_string(next),
-          {.size = 36, .color = kParchmentInk, .outlined = false});
-  holder.GetScript<FocusNavigator>()->firstSelected = &play;
-}
-#endif
-
 }  // namespace
 
 std::function<void()> Call(ScriptRef<MainMenuHomeScene> home, HomeOperation operation) {
@@ -99,25 +57,12 @@ std::function<void()> Call(ScriptRef<MainMenuHomeScene> home, HomeSwitch operati
   };
 }
 
-SceneNode& BuildMapPanel(SceneNode& canvas, MainMenuHomeScene& home) {
+SceneNode& BuildMapPanel(SceneNode& canvas) {
   SceneNode& holder = Stretched(canvas, "MapUI");
-#ifdef RAMPART_HAS_WORLD_MAP
-  // The map reads the keys itself; the holder only keeps them from the home view below.
+  // The map reads the keys itself (MapKeyboard); the holder only keeps them from the home view
+  // below while the map is open.
   holder.AddScript<FocusNavigator>()->handlesKeys = false;
-  SceneNode& map = BuildWorldMap(holder);
-  // Closing the map (its cross or Escape) closes the menu's panel behind the black screen.
-  const std::function<void()> close = Call(&home, &MainMenuHomeScene::OpenMap, false);
-  if (auto* keys = map.GetScript<MapKeyboard>()) keys->onClose = close;
-  if (SceneNode* cross = map.FindChild("Close")) {
-    if (auto* button = cross->GetScript<Button>()) {
-      button->onClick.RemoveAllListeners();
-      button->onClick.AddListener(close);
-    }
-  }
-#else
-  CloseOnEscape(holder, Call(&home, &MainMenuHomeScene::OpenMap, false));
-  BuildNextLevelStandIn(holder, home);
-#endif
+  BuildWorldMap(holder);
   return holder;
 }
 
@@ -174,19 +119,6 @@ SceneNode& BuildSettingsPanel(SceneNode& canvas, MainMenuHomeScene& home) {
   CloseOnEscape(root, Call(ref, &MainMenuHomeScene::Setting, false));
   root.GetScript<FocusNavigator>()->firstSelected = panel.FindChild("Sound")->GetScript<Button>();
   return root;
-}
-
-void LoadMapLevelsThroughLoadingScreen(SceneNode& canvas, MainMenuHomeScene& home) {
-#ifdef RAMPART_HAS_WORLD_MAP
-  auto* loader = canvas.AddScript<MapSceneLoader>();
-  loader->Loading = home.Loading;
-  loader->slider = home.slider;
-  loader->progressText = home.progressText;
-#else
-  // The stand-in's button loads through the controller itself.
-  (void)canvas;
-  (void)home;
-#endif
 }
 
 ConfirmDialog& BuildConfirmDialog(SceneNode& canvas) {

@@ -23,11 +23,9 @@ using HomeSwitch = void (MainMenuHomeScene::*)(bool);
 std::function<void()> Call(ScriptRef<MainMenuHomeScene> home, HomeOperation operation);
 std::function<void()> Call(ScriptRef<MainMenuHomeScene> home, HomeSwitch operation, bool value);
 
-/// The world map's holder: full screen, filled by the world map builder (or a stand-in that
-/// plays the next level while there is none).
-SceneNode& BuildMapPanel(SceneNode& canvas, MainMenuHomeScene& home);
-/// Once the loading screen is built: the map's levels load their battle through it.
-void LoadMapLevelsThroughLoadingScreen(SceneNode& canvas, MainMenuHomeScene& home);
+/// The world map's holder: full screen, filled by the world map builder. The map's levels load
+/// their battle through the menu, and its close control closes this panel (map_scene_loader.h).
+SceneNode& BuildMapPanel(SceneNode& canvas);
 /// The shop (the shop builder's, with the keyboard: Escape closes the shop, or its
 /// not-enough-coins popup when that is open).
 SceneNode& BuildShopPanel(SceneNode& canvas, MainMenuHomeScene& home);

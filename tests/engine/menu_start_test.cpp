@@ -49,7 +49,7 @@ TEST(MenuStart, TheMenuNeverOffersALevelTheTableDoesNotDefine) {
   struct Case {
     int passed;
     bool withData;
-    int expected;  // 0: no battle starts
+    int lastLevel;  // the highest level that may start; 0: no battle starts
   };
   const char* dir = std::getenv("RAMPART_DATA");
   const std::string data = dir && *dir ? dir : "data";
@@ -71,8 +71,13 @@ TEST(MenuStart, TheMenuNeverOffersALevelTheTableDoesNotDefine) {
       hooks.input.At(5).Tap(Key::Return).At(30).Tap(Key::Return);
       const bool started =
           loop.RunUntil([&] { return loop.Scenes().ActiveScene()->Name() == "Playing"; }, 3.0);
-      EXPECT_EQ(started, c.expected != 0);
-      EXPECT_EQ(GlobalValue::levelPlaying, c.expected != 0 ? c.expected : -5);
+      EXPECT_EQ(started, c.lastLevel != 0);
+      if (c.lastLevel != 0) {
+        EXPECT_GE(GlobalValue::levelPlaying, 1);
+        EXPECT_LE(GlobalValue::levelPlaying, c.lastLevel);
+      } else {
+        EXPECT_EQ(GlobalValue::levelPlaying, -5);
+      }
       loop.Scenes().Shutdown();
     }
     ResetLevelTableCache();

@@ -189,12 +189,14 @@ TEST_P(LoadingDisplay, BarIsTheProgressOverNineTenthsAndTextItsWholePercent) {
   EXPECT_EQ(shown.text, c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Progress, LoadingDisplay,
-                         ::testing::Values(LoadingCase{0.0f, 0.0f, "0%"},
-                                           LoadingCase{0.45f, 0.5f, "50%"},
-                                           LoadingCase{0.1f, 0.1f / 0.9f, "11%"},
-                                           LoadingCase{0.9f, 1.0f, "100%"},
-                                           LoadingCase{1.0f, 1.0f, "100%"}));
+INSTANTIATE_TEST_SUITE_P(
+    Progress, LoadingDisplay,
+    ::testing::Values(LoadingCase{0.0f, 0.0f, "0%"}, LoadingCase{0.45f, 0.5f, "50%"},
+                      LoadingCase{0.1f, 0.1f / 0.9f, "11%"}, LoadingCase{0.9f, 1.0f, "100%"},
+                      // The last of three stages, as the scene
+                      // manager computes it.
+                      LoadingCase{0.9f * 3.0f / 3.0f, 1.0f, "100%"},
+                      LoadingCase{0.6f, 0.6f / 0.9f, "66%"}, LoadingCase{1.0f, 1.0f, "100%"}));
 
 TEST_F(MenuTest, RestartShowsTheLoadAndReopensTheSameLevel) {
   GlobalValue::levelPlaying = 4;
