@@ -3,15 +3,19 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "battle/global_value.h"
 #include "content/game_art.h"
 #include "content/game_scenes.h"
 #include "content/playing_scene.h"
+#include "content/sound_bank.h"
 #include "frontend/fps_display.h"
 #include "frontend/splash_screen.h"
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
+#include "platform/base/process_clock.h"
 #include "platform/base/random.h"
 #include "platform/base/system_language.h"
 #include "platform/engine/services.h"
@@ -34,6 +38,13 @@ namespace rampart {
 namespace {
 constexpr int kHeadlessDefaultFrames = 600;
 constexpr Color kClearColour = Color::Hex(0x1b2436);
+
+// The art cache's folder: RAMPART_CACHE_DIR when set ("off": keep none), else the user's.
+std::string ArtCacheFolder() {
+  const char* dir = std::getenv("RAMPART_CACHE_DIR");
+  if (dir != nullptr && *dir != '\0') return std::string(dir) == "off" ? std::string() : dir;
+  return Paths::UserCacheDir();
+}
 }  // namespace
 
 GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
@@ -160,6 +171,8 @@ std::string GameApp::FirstScene() const {
 }
 
 int GameApp::Run() {
+  // The sounds render on other cores while the window opens and the art loads.
+  PrepareGameSounds();
   if (!SetUpData()) return 1;
   // What the command line asks for and cannot be had is refused before the save is opened, so
   // a refused start changes nothing.
@@ -204,16 +217,19 @@ int GameApp::Run() {
 }
 
 void GameApp::PaintArt() {
-  // The art is painted before the first scene; a window shows how far it has got.
+  // The art is loaded or painted before the first scene; while it is painted a window shows
+  // how far it has got (a load from the cache is done before there is anything to show).
   int lastPercent = -1;
-  LoadGameArt([&](float progress) {
+  auto showProgress = [&](float progress) {
     int percent = static_cast<int>(progress * 100);
     if (!window_ || !renderer_ || percent == lastPercent) return;
+    if (lastPercent < 0 && percent >= 100) return;
     lastPercent = percent;
     renderer_->BeginFrame(kClearColour);
     SplashScreen::Draw(*renderer_, "Rampart", progress, "Painting the battlefield");
     renderer_->EndFrame();
-  });
+  };
+  LoadGameArt(showProgress, ArtCacheFolder());
 }
 
 void GameApp::PollInput() {
@@ -238,6 +254,12 @@ void GameApp::EndDraw() {
     WriteScreenshot(options_.screenshot);
   }
   renderer_->EndFrame();
+  if (frame_ == 1) {
+    // The start-up figure: from the process's start to the first frame of the game shown.
+    Log::Info("First frame presented " +
+              std::to_string(static_cast<int>(ProcessClock::MillisecondsSinceStart())) +
+              " ms after the process started");
+  }
 }
 
 void GameApp::WriteScreenshot(const std::string& path) {

@@ -1,7 +1,12 @@
-// Start-up cost of the generated world art: painting and packing the whole catalogue, and the
-// heaviest single kinds on their own; and what a later world's own pictures cost when its
-// first battle paints them.
+// Start-up cost of the generated world art: painting and packing the whole catalogue (on one,
+// two and every core), loading it from the art cache, and the heaviest single kinds on their
+// own; and what a later world's own pictures cost when its first battle paints them.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "content/art/art_catalog.h"
 #include "content/art/background_art.h"
@@ -11,16 +16,47 @@
 
 namespace {
 
+// Painting without a cache on `range(0)` threads (0: every usable core).
 void BM_BuildWholeCatalogue(benchmark::State& state) {
   for (auto _ : state) {
     rampart::TextureRegistry textures;
     rampart::ArtCatalog catalog(textures);
-    catalog.Build();
+    rampart::ArtBuildOptions options;
+    options.workers = static_cast<int>(state.range(0));
+    catalog.Build({}, options);
     benchmark::DoNotOptimize(catalog.Names().size());
     state.counters["MB"] = static_cast<double>(catalog.TextureBytes()) / (1024.0 * 1024.0);
   }
 }
-BENCHMARK(BM_BuildWholeCatalogue)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BuildWholeCatalogue)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// A start with the cache in place: reading and checking the file and making the (lazy)
+// textures. The cache lives in a scratch folder of the benchmark's own, never the user's.
+void BM_LoadFromCache(benchmark::State& state) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("rampart_bench_art_cache_" + std::to_string(getpid()));
+  rampart::ArtBuildOptions options;
+  options.cacheFolder = folder.string();
+  {
+    rampart::TextureRegistry textures;
+    rampart::ArtCatalog(textures).Build({}, options);
+  }
+  for (auto _ : state) {
+    rampart::TextureRegistry textures;
+    rampart::ArtCatalog catalog(textures);
+    catalog.Build({}, options);
+    if (!catalog.LoadedFromCache()) state.SkipWithError("the cache was not used");
+    benchmark::DoNotOptimize(catalog.Names().size());
+  }
+  std::error_code error;
+  std::filesystem::remove_all(folder, error);
+}
+BENCHMARK(BM_LoadFromCache)->Unit(benchmark::kMillisecond);
 
 void BM_PaintOneKind(benchmark::State& state, const char* kind) {
   for (auto _ : state)

@@ -255,7 +255,8 @@ Sprite GroundPicture(int world) {
 }
 
 Sprite EarthBelow(const Sprite& strip) {
-  const TextureView view = TextureRegistry::Global().Get(strip.texture);
+  // Acquire: the strip may be a lazy texture whose pixels are not in memory yet.
+  const TextureView view = TextureRegistry::Global().Acquire(strip.texture);
   Color earth = Color::Hex(0x5a3f2a);
   // The average of the strip's bottom row, so the fill meets it without an edge.
   const int y = static_cast<int>(strip.rect.y + strip.rect.height) - 1;

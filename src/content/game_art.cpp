@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/art/art_catalog.h"
-#include "platform/base/log.h"
 #include "platform/render/sprite.h"
 
 namespace rampart {
@@ -14,16 +13,16 @@ namespace {
 ArtCatalog* g_catalog = nullptr;
 }  // namespace
 
-void LoadGameArt(const std::function<void(float)>& progress) {
+void LoadGameArt(const std::function<void(float)>& progress, const std::string& cacheFolder) {
   if (g_catalog) {
     if (progress) progress(1.0f);
     return;
   }
   g_catalog = new ArtCatalog();
-  g_catalog->Build(progress);
+  ArtCatalog::BuildOptions options;
+  options.cacheFolder = cacheFolder;
+  g_catalog->Build(progress, options);
   g_catalog->PublishTo(SpriteRegistry::Global());
-  Log::Info("Art: painted " + std::to_string(g_catalog->Names().size()) + " pictures in " +
-            std::to_string(static_cast<int>(g_catalog->BuildSeconds() * 1000)) + " ms");
 }
 
 const ArtCatalog* GameArt() {

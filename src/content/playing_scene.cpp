@@ -90,7 +90,7 @@ GameMode* AddGameMode(Scene& scene) {
 
 SoundManager& AddSoundManager(Scene& scene) {
   auto* manager = scene.CreateNode("SoundManager").AddScript<SoundManager>();
-  FillSoundManagerClips(*manager, "musicBattle");
+  FillSoundManagerClips(*manager, kBattleMusic);
   return *manager;
 }
 

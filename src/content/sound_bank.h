@@ -10,8 +10,18 @@ namespace rampart {
 
 class SoundManager;
 
-/// The named game sound, rendered on first use; "no clip" for an unknown name.
+/// The named game sound, rendered on first use (or taken from PrepareGameSounds' work, waiting
+/// for it when needed); "no clip" for an unknown name.
 const AudioClip& GameSound(std::string_view name);
+
+/// The music of a battle.
+inline constexpr std::string_view kBattleMusic = "musicBattle";
+
+/// Starts rendering every sound effect and the battle's music on worker threads, so that a
+/// battle built later finds them ready instead of rendering them while the player waits (the
+/// game calls it first thing, before opening its window). Other music is rendered when asked
+/// for. Main thread; later calls do nothing.
+void PrepareGameSounds();
 
 /// Fills every effect clip of `manager` with the game sound of the field's name, and its music
 /// with `musicName`.

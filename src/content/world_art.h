@@ -1,9 +1,10 @@
 // Each world's battlefield pictures by name: its backdrop layers, ground strip, plants and
 // tree. World 1's come with the art catalogue at start-up ("Background/Sky" …, "Foliage/Grass0"
-// …, "Decor/Tree"); the later worlds' are painted the first time a scene asks for them
-// (PaintWorldArt, about a tenth of a second each) and registered in the global sprite registry
+// …, "Decor/Tree"), and so do the later worlds' (painted with the rest, kept in the art cache)
 // under names of their own ("Background2/Sky", "Foliage2/Grass0", "Foliage2/Tree" …), each
-// picture on a texture of its own. A world number past the last look takes the looks in turn
+// picture on a texture of its own. Without the catalogue (tests) they are painted the first
+// time a scene asks for them (PaintWorldArt, about a tenth of a second each) and registered in
+// the global sprite registry the same way. A world number past the last look takes the looks in turn
 // (art::WorldLookFor), and so do its names.
 #pragma once
 

@@ -78,7 +78,8 @@ TEST_F(ArtCatalogTest, EveryEntryIsAPictureNotABlankSquare) {
     size_t visible = std::count_if(px.begin(), px.end(), [](uint32_t p) { return PixelA(p) > 8; });
     EXPECT_GT(visible, px.size() / 100) << name << " is empty";
     float opaque = OpaqueShare(px);
-    bool layer = name.rfind("Background/", 0) == 0;
+    // Every world's backdrop layers ("Background/…", "Background2/…", …) are opaque.
+    bool layer = name.rfind("Background", 0) == 0;
     if (!layer) {
       EXPECT_LT(opaque, 0.97f) << name << " is a filled square";
     }

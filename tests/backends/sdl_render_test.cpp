@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 
 #include "platform/base/log.h"
 #include "platform/headless/recording_render_backend.h"
@@ -133,6 +134,34 @@ TEST_F(SdlOffscreenTest, ChangedTexturePixelsAreUploadedAgain) {
   backend->FillRect({0, 0, 10, 10}, Color::Black());
   backend->DrawQuad(q);  // unknown now: nothing
   EXPECT_EQ(At(5, 5), kBlack);
+}
+
+TEST_F(SdlOffscreenTest, UploadingLetsALazyTexturesPixelsGoAndKeepsOrdinaryOnes) {
+  const uint32_t red = 0xff0000ffu, green = 0x00ff00ffu;
+  TextureRegistry& registry = TextureRegistry::Global();
+  int loads = 0;
+  TextureId lazy = registry.CreateLazy(1, 1, [&](std::span<uint32_t> out) {
+    ++loads;
+    out[0] = red;
+    return true;
+  });
+  TextureId plain = registry.Create(1, 1, &green);
+  TextureQuad q;
+  q.texture = lazy;
+  q.dest = {0, 0, 10, 10};
+  backend->DrawQuad(q);
+  q.texture = plain;
+  q.dest = {20, 0, 10, 10};
+  backend->DrawQuad(q);
+  EXPECT_EQ(At(5, 5), red);
+  EXPECT_EQ(At(25, 5), green);
+  EXPECT_EQ(loads, 1);
+  EXPECT_TRUE(registry.Get(lazy).pixels.empty());
+  EXPECT_EQ(registry.Get(plain).pixels.size(), 1u);
+  // Drawn again from the uploaded copy: nothing is loaded a second time.
+  q.texture = lazy;
+  backend->DrawQuad(q);
+  EXPECT_EQ(loads, 1);
 }
 
 TEST_F(SdlOffscreenTest, TrianglesFillWithVertexColoursAndSkipBadIndices) {

@@ -24,10 +24,12 @@ class PathsTest : public ::testing::Test {
     fs::remove_all(root_);
     fs::create_directories(root_);
     Save("XDG_DATA_HOME", xdg_);
+    Save("XDG_CACHE_HOME", cache_);
     Save("HOME", home_);
   }
   void TearDown() override {
     Restore("XDG_DATA_HOME", xdg_);
+    Restore("XDG_CACHE_HOME", cache_);
     Restore("HOME", home_);
     fs::remove_all(root_);
   }
@@ -44,7 +46,7 @@ class PathsTest : public ::testing::Test {
   }
 
   fs::path root_;
-  std::optional<std::string> xdg_, home_;
+  std::optional<std::string> xdg_, cache_, home_;
 };
 
 TEST_F(PathsTest, UserDataDirPrefersXdgAndCreatesIt) {
@@ -74,6 +76,28 @@ TEST_F(PathsTest, UnusableLocationsGiveEmptyAndALogLine) {
   setenv("XDG_DATA_HOME", (root_ / "blocker").c_str(), 1);
   EXPECT_EQ(Paths::UserDataDir(), "");
   EXPECT_GE(log.Entries().size(), 2u);
+}
+
+TEST_F(PathsTest, UserCacheDirPrefersXdgThenHomeAndCreatesNothing) {
+  struct Case {
+    const char* xdg;  // null: unset
+    const char* home;
+    std::string want;
+  };
+  const std::string xdg = (root_ / "cache").string(), home = (root_ / "home").string();
+  const Case cases[] = {
+      {xdg.c_str(), home.c_str(), xdg + "/rampart"},
+      {nullptr, home.c_str(), home + "/.cache/rampart"},
+      {"relative/ignored", home.c_str(), home + "/.cache/rampart"},
+      {nullptr, nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    c.xdg ? setenv("XDG_CACHE_HOME", c.xdg, 1) : unsetenv("XDG_CACHE_HOME");
+    c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+    EXPECT_EQ(Paths::UserCacheDir(), c.want) << (c.xdg ? c.xdg : "-");
+  }
+  EXPECT_FALSE(fs::exists(root_ / "cache"));
+  EXPECT_FALSE(fs::exists(root_ / "home"));
 }
 
 TEST(ExecutableDirTest, IsTheFolderOfThisTestProgram) {

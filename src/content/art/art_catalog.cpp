@@ -2,31 +2,33 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
+#include "content/art/art_cache.h"
 #include "content/art/background_art.h"
 #include "content/art/effects_art.h"
 #include "content/art/fortress_art.h"
 #include "content/art/projectile_art.h"
 #include "content/art/unit_art.h"
+#include "content/art/world_look.h"
 #include "platform/base/log.h"
+#include "platform/base/parallel_jobs.h"
 
 namespace rampart {
 
 namespace {
 
-constexpr int kGap = 2;            // empty pixels between packed frames
-constexpr int kPageWidth = 2048;   // width of a packed texture page
-constexpr int kPageHeight = 4096;  // tallest page before a new one starts
+// Waiting for the next job in order wakes this often to move the progress bar meanwhile.
+constexpr std::chrono::milliseconds kProgressTick{15};
 
-Sprite MakeSprite(TextureId id, int x, int y, const art::ArtSequence& seq, const art::Canvas& f) {
-  Sprite s;
-  s.texture = id;
-  s.rect = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(f.Width()),
-            static_cast<float>(f.Height())};
-  s.pivot = {seq.pivotPx.x / static_cast<float>(f.Width()),
-             1.0f - seq.pivotPx.y / static_cast<float>(f.Height())};
-  s.pixelsPerUnit = seq.pixelsPerUnit;
-  return s;
+std::vector<art::ArtSequence> OwnTextures(std::vector<art::ArtSequence> painted) {
+  for (art::ArtSequence& seq : painted)
+    seq.ownTexture = true;
+  return painted;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
@@ -38,6 +40,44 @@ ArtCatalog::~ArtCatalog() {
     registry_.Destroy(id);
 }
 
+std::vector<ArtCatalog::Job> ArtCatalog::Jobs() {
+  std::vector<Job> jobs;
+  for (const std::string& kind : art::UnitKindNames()) {
+    jobs.push_back({"Unit/" + kind, 1.0f, [kind] { return art::PaintUnitKind(kind); }});
+  }
+  jobs.push_back({"Projectiles", 0.2f, art::PaintProjectiles});
+  jobs.push_back({"Effects", 3.0f, art::PaintEffects});
+  jobs.push_back({"StatusOverlays", 0.3f, art::PaintStatusOverlays});
+  jobs.push_back({"Fortresses", 4.5f, art::PaintFortresses});
+  jobs.push_back({"Background", 3.0f, art::PaintBackground});
+  jobs.push_back({"FoliageAndDecor", 0.4f, art::PaintFoliageAndDecor});
+  // The later worlds' backdrops, plants and trees, each picture on a texture of its own as
+  // world_art.h has them (world 1's are the two jobs above).
+  for (int world = 2; world <= art::kWorldLookCount; ++world) {
+    const std::string tag = "World" + std::to_string(world);
+    jobs.push_back({tag + "/Backdrop", 2.5f, [world] {
+                      return OwnTextures(art::PaintWorldBackground(art::WorldLookFor(world)));
+                    }});
+    jobs.push_back({tag + "/Plants", 1.0f, [world] {
+                      const art::WorldLook& look = art::WorldLookFor(world);
+                      std::vector<art::ArtSequence> painted = art::PaintWorldFoliage(look);
+                      painted.push_back(
+                          art::PaintWorldTree(look, std::string(look.foliageGroup), "Tree"));
+                      return OwnTextures(std::move(painted));
+                    }});
+  }
+  return jobs;
+}
+
+uint64_t ArtCatalog::CacheKey() {
+  std::vector<std::string> names;
+  for (const Job& job : Jobs())
+    names.push_back(job.name);
+  const int packing[] = {art::kPackGap, art::kPackPageWidth, art::kPackPageHeight,
+                         TextureRegistry::kMaxSide};
+  return art::ArtCacheKey(names, packing);
+}
+
 std::vector<std::string> ArtCatalog::UnitKinds() {
   return art::UnitKindNames();
 }
@@ -46,8 +86,20 @@ Color ArtCatalog::StatusTint(std::string_view status) {
   return art::StatusTintFor(status);
 }
 
-TextureId ArtCatalog::MakeTexture(int width, int height, const std::vector<uint32_t>& pixels) {
-  TextureId id = registry_.Create(width, height, pixels.data());
+TextureId ArtCatalog::MakeTexture(PageSource& page,
+                                  const std::shared_ptr<art::ArtCacheFile>& file) {
+  const int width = page.width, height = page.height;
+  TextureId id = kNoTexture;
+  if (file && page.place) {
+    // Backed by the cache file: the pixels at hand (if any) go once a backend has its copy.
+    art::CachedPage place = *page.place;
+    id = registry_.CreateLazy(
+        width, height,
+        [file, place](std::span<uint32_t> out) { return art::LoadCachedPage(*file, place, out); },
+        std::move(page.pixels));
+  } else {
+    id = registry_.Create(width, height, std::move(page.pixels));
+  }
   if (id == kNoTexture) {
     Log::Error("ArtCatalog: could not create a " + std::to_string(width) + "x" +
                std::to_string(height) + " texture");
@@ -58,85 +110,23 @@ TextureId ArtCatalog::MakeTexture(int width, int height, const std::vector<uint3
   return id;
 }
 
-void ArtCatalog::Add(std::vector<art::ArtSequence> painted) {
-  // Where each frame of each sequence goes: (page, x, y), filled by the shelf packer below.
-  struct Slot {
-    size_t seq, frame;
-    int page = 0, x = 0, y = 0;
-  };
-  std::vector<Slot> slots;
-  for (size_t s = 0; s < painted.size(); ++s) {
-    if (painted[s].ownTexture) continue;
-    for (size_t f = 0; f < painted[s].frames.size(); ++f)
-      slots.push_back({s, f});
-  }
-  auto frameOf = [&](const Slot& slot) -> const art::Canvas& {
-    return painted[slot.seq].frames[slot.frame];
-  };
-  std::vector<size_t> order(slots.size());
-  for (size_t i = 0; i < order.size(); ++i)
-    order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    return frameOf(slots[a]).Height() > frameOf(slots[b]).Height();
-  });
-  // Shelves: fill a row left to right, start a new row below, a new page when full.
-  int widest = 0;
-  for (const Slot& s : slots)
-    widest = std::max(widest, frameOf(s).Width() + kGap);
-  int pageWidth = std::clamp(widest, kPageWidth, TextureRegistry::kMaxSide);
-  std::vector<int> pageHeights{0};
-  int x = 0, y = 0, shelf = 0, page = 0;
-  for (size_t i : order) {
-    const art::Canvas& f = frameOf(slots[i]);
-    int w = f.Width() + kGap, h = f.Height() + kGap;
-    if (x + w > pageWidth) {
-      x = 0;
-      y += shelf;
-      shelf = 0;
+void ArtCatalog::Publish(std::vector<PageSource> pages, std::vector<art::PackedSequence> sequences,
+                         const std::shared_ptr<art::ArtCacheFile>& file) {
+  std::vector<TextureId> ids;
+  for (PageSource& page : pages)
+    ids.push_back(MakeTexture(page, file));
+  for (art::PackedSequence& seq : sequences) {
+    Sequence entry{std::move(seq.group), std::move(seq.anim), {}, std::move(seq.anchors)};
+    for (const art::PackedFrame& f : seq.frames) {
+      Sprite s;
+      s.texture = f.page < ids.size() ? ids[f.page] : kNoTexture;
+      s.rect = {static_cast<float>(f.x), static_cast<float>(f.y), static_cast<float>(f.width),
+                static_cast<float>(f.height)};
+      s.pivot = f.pivot;
+      s.pixelsPerUnit = f.pixelsPerUnit;
+      entry.sprites.push_back(s);
     }
-    if (y + h > kPageHeight && y > 0) {
-      ++page;
-      pageHeights.push_back(0);
-      x = y = shelf = 0;
-    }
-    slots[i].page = page;
-    slots[i].x = x;
-    slots[i].y = y;
-    x += w;
-    shelf = std::max(shelf, h);
-    pageHeights[page] = std::max(pageHeights[page], y + h);
-  }
-  std::vector<TextureId> pageIds;
-  for (size_t p = 0; p < pageHeights.size() && !slots.empty(); ++p) {
-    std::vector<uint32_t> pixels(static_cast<size_t>(pageWidth) * pageHeights[p], 0u);
-    for (const Slot& s : slots) {
-      if (s.page != static_cast<int>(p)) continue;
-      const art::Canvas& f = frameOf(s);
-      f.WriteRgba({0, 0, f.Width(), f.Height()},
-                  pixels.data() + static_cast<size_t>(s.y) * pageWidth + s.x, pageWidth);
-    }
-    pageIds.push_back(MakeTexture(pageWidth, pageHeights[p], pixels));
-  }
-  // Sequences and their sprites, in painting order.
-  std::vector<size_t> firstSlot(painted.size(), 0);
-  for (size_t i = slots.size(); i-- > 0;)
-    firstSlot[slots[i].seq] = i;
-  for (size_t s = 0; s < painted.size(); ++s) {
-    const art::ArtSequence& seq = painted[s];
-    Sequence entry{seq.group, seq.anim, {}, seq.anchors};
-    if (seq.ownTexture) {
-      for (const art::Canvas& f : seq.frames) {
-        std::vector<uint32_t> pixels = f.ToRgba();
-        entry.sprites.push_back(
-            MakeSprite(MakeTexture(f.Width(), f.Height(), pixels), 0, 0, seq, f));
-      }
-    } else {
-      for (size_t f = 0; f < seq.frames.size(); ++f) {
-        const Slot& slot = slots[firstSlot[s] + f];
-        entry.sprites.push_back(MakeSprite(pageIds[slot.page], slot.x, slot.y, seq, seq.frames[f]));
-      }
-    }
-    std::string key = seq.group + "/" + seq.anim;
+    std::string key = entry.group + "/" + entry.anim;
     if (sequenceByKey_.count(key) != 0) {
       Log::Warning("ArtCatalog: sequence \"" + key + "\" painted twice; keeping the first");
       continue;
@@ -157,32 +147,107 @@ void ArtCatalog::Add(std::vector<art::ArtSequence> painted) {
   }
 }
 
-void ArtCatalog::Build(const ProgressFn& progress) {
+bool ArtCatalog::LoadFromCache(const std::string& path, uint64_t key, size_t jobCount) {
+  art::ArtCacheContents cache = art::ReadArtCache(path, key, jobCount);
+  if (!cache.problem.empty()) {
+    Log::Info("Art cache " + path + ": " + cache.problem + "; painting the art");
+    return false;
+  }
+  for (art::CachedArt& job : cache.jobs) {
+    std::vector<PageSource> pages;
+    for (const art::CachedPage& place : job.pages)
+      pages.push_back({place.width, place.height, {}, &place});
+    Publish(std::move(pages), std::move(job.sequences), cache.file);
+  }
+  return true;
+}
+
+void ArtCatalog::Paint(const std::vector<Job>& jobs, const std::string& path, uint64_t key,
+                       int workers, const ProgressFn& progress) {
+  std::unique_ptr<art::ArtCacheWriter> writer;
+  if (!path.empty()) {
+    writer = std::make_unique<art::ArtCacheWriter>(path, key);
+    if (!writer->Ok()) {
+      Log::Warning("Art cache: " + writer->Problem() + "; the art is painted at every start");
+      writer.reset();
+    }
+  }
+  // The longest jobs start first, so no long one is left alone at the end.
+  std::vector<size_t> order(jobs.size());
+  for (size_t i = 0; i < order.size(); ++i)
+    order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return jobs[a].weight > jobs[b].weight; });
+  float total = 0.0f;
+  for (const Job& job : jobs)
+    total += std::max(job.weight, 0.0f);
+  std::vector<art::PackedArt> results(jobs.size());
+  ParallelJobs painters(order, workers > 0 ? workers : ParallelJobs::UsableCores(),
+                        [&](size_t i) { results[i] = art::PackArt(jobs[i].paint()); });
+  float reported = 0.0f;
+  auto report = [&] {
+    float done = 0.0f;
+    for (size_t i = 0; i < jobs.size(); ++i)
+      done += painters.IsFinished(i) ? std::max(jobs[i].weight, 0.0f) : 0.0f;
+    float share = total > 0.0f ? std::min(done / total, 1.0f) : 1.0f;
+    if (progress && share > reported) progress(share);
+    reported = std::max(reported, share);
+  };
+  if (progress) progress(0.0f);
+  // Published in catalogue order whatever order the jobs finish in.
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    while (!painters.WaitFor(i, kProgressTick))
+      report();
+    report();
+    if (painters.Failed(i)) {
+      Log::Error("ArtCatalog: painting " + jobs[i].name + " failed; its pictures are missing");
+      writer.reset();  // a cache without them would keep them missing
+      continue;
+    }
+    std::vector<art::CachedPage> places;
+    if (writer) {
+      places = writer->Append(results[i]);
+      if (!writer->Ok()) {
+        Log::Warning("Art cache: " + writer->Problem() + "; the art is painted at every start");
+        writer.reset();
+      }
+    }
+    std::shared_ptr<art::ArtCacheFile> file = writer ? writer->File() : nullptr;
+    std::vector<PageSource> pages;
+    for (size_t p = 0; p < results[i].pages.size(); ++p) {
+      art::PackedPage& page = results[i].pages[p];
+      pages.push_back({page.width, page.height, std::move(page.pixels),
+                       p < places.size() ? &places[p] : nullptr});
+    }
+    Publish(std::move(pages), std::move(results[i].sequences), file);
+    results[i] = {};
+  }
+  if (writer && !writer->Finish()) {
+    Log::Warning("Art cache: " + writer->Problem() + "; the art is painted at every start");
+  }
+}
+
+void ArtCatalog::Build(const ProgressFn& progress, const BuildOptions& options) {
   if (built_) {
     if (progress) progress(1.0f);
     return;
   }
   auto start = std::chrono::steady_clock::now();
-  std::vector<std::function<std::vector<art::ArtSequence>()>> jobs;
-  for (const std::string& kind : art::UnitKindNames()) {
-    jobs.push_back([kind] { return art::PaintUnitKind(kind); });
-  }
-  jobs.push_back(art::PaintProjectiles);
-  jobs.push_back(art::PaintEffects);
-  jobs.push_back(art::PaintStatusOverlays);
-  jobs.push_back(art::PaintFortresses);
-  jobs.push_back(art::PaintBackground);
-  jobs.push_back(art::PaintFoliageAndDecor);
-  if (progress) progress(0.0f);
-  for (size_t i = 0; i < jobs.size(); ++i) {
-    Add(jobs[i]());
-    if (progress) progress(static_cast<float>(i + 1) / static_cast<float>(jobs.size()));
-  }
+  std::vector<Job> jobs = Jobs();
+  const uint64_t key = CacheKey();
+  const std::string path =
+      options.cacheFolder.empty()
+          ? std::string()
+          : (std::filesystem::path(options.cacheFolder) / art::kArtCacheFileName).string();
+  fromCache_ = !path.empty() && LoadFromCache(path, key, jobs.size());
+  if (!fromCache_) Paint(jobs, path, key, options.workers, progress);
   std::sort(names_.begin(), names_.end());
   built_ = true;
-  buildSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  buildSeconds_ = SecondsSince(start);
+  if (progress) progress(1.0f);
   Log::Info("ArtCatalog: " + std::to_string(names_.size()) + " sprites in " +
-            std::to_string(textures_.size()) + " textures, painted in " +
+            std::to_string(textures_.size()) + " textures, " +
+            (fromCache_ ? "loaded from the cache" : "painted") + " in " +
             std::to_string(static_cast<int>(buildSeconds_ * 1000.0)) + " ms");
 }
 

@@ -9,10 +9,19 @@
 // Anchors are named points in world units from a sequence's pivot (see the painters' headers:
 // unit_art.h, projectile_art.h, effects_art.h, fortress_art.h, background_art.h).
 //
-// Main thread only. The textures belong to the catalogue and are destroyed with it.
+// Painting runs on worker threads, one job (a unit kind, the effects, …) at a time each; the
+// results are published on the calling thread in catalogue order, so the textures, sprites and
+// the cache file come out the same whatever the number of threads. With a cache folder the
+// packed pages are kept in a file there (art_cache.h) and later starts load them instead;
+// their textures are lazy, read from the file when a backend uploads them.
+//
+// Main thread only (the workers live inside Build). The textures belong to the catalogue and
+// are destroyed with it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,27 +30,61 @@
 #include <vector>
 
 #include "content/art/art_sequence.h"
+#include "content/art/packed_art.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture_registry.h"
 
 namespace rampart {
+
+namespace art {
+class ArtCacheFile;
+struct CachedPage;
+}  // namespace art
+
+/// How ArtCatalog::Build goes about it.
+struct ArtBuildOptions {
+  /// Folder of the cache file; empty: paint without reading or writing any cache.
+  std::string cacheFolder;
+  /// Painting threads; 0: one per usable processor.
+  int workers = 0;
+};
 
 /// True: every picture is painted facing right (+x).
 inline constexpr bool kArtFacesRight = true;
 
 class ArtCatalog {
  public:
-  /// Called with the share of the work done, 0 … 1, rising, ending with exactly 1.
+  /// Called with the share of the work done while painting, 0 … 1, rising, ending with exactly
+  /// 1; a load from the cache only reports the final 1.
   using ProgressFn = std::function<void(float)>;
+
+  /// One painting job of the catalogue: a pure function giving sequences. The name identifies
+  /// the job and its inputs (a painter with parameters carries them in its name), since the
+  /// names key the cache; the weight is its rough cost against a unit kind's 1, to start the
+  /// longest jobs first and move the progress bar evenly.
+  struct Job {
+    std::string name;
+    float weight = 1.0f;
+    std::function<std::vector<art::ArtSequence>()> paint;
+  };
+  /// Every job, in catalogue order.
+  static std::vector<Job> Jobs();
+  /// The cache key of the current jobs and packing (see art_cache.h for what changes it).
+  static uint64_t CacheKey();
+  using BuildOptions = ArtBuildOptions;
 
   explicit ArtCatalog(TextureRegistry& textures = TextureRegistry::Global());
   ~ArtCatalog();
   ArtCatalog(const ArtCatalog&) = delete;
   ArtCatalog& operator=(const ArtCatalog&) = delete;
 
-  /// Paints and packs everything. Only the first call does work; later calls report 1 at once.
-  void Build(const ProgressFn& progress = {});
+  /// Loads everything from the cache, or paints and packs it (and writes the cache when there
+  /// is a folder for it). A cache that cannot be used or written is said in one log line, never
+  /// fails the build. Only the first call does work; later calls report 1 at once.
+  void Build(const ProgressFn& progress = {}, const BuildOptions& options = {});
   bool IsBuilt() const { return built_; }
+  /// True when the last Build loaded the art from the cache instead of painting it.
+  bool LoadedFromCache() const { return fromCache_; }
 
   /// The sprite of that name, or nullptr. "Group/anim" of a multi-frame sequence answers its
   /// first frame.
@@ -62,7 +105,7 @@ class ArtCatalog {
   /// Registers every named sprite in a sprite registry (existing names are replaced).
   void PublishTo(SpriteRegistry& registry) const;
 
-  /// Seconds the last Build spent painting and packing (wall clock).
+  /// Seconds the last Build spent loading or painting and packing (wall clock).
   double BuildSeconds() const { return buildSeconds_; }
   int TextureCount() const { return static_cast<int>(textures_.size()); }
   size_t TextureBytes() const { return textureBytes_; }
@@ -83,12 +126,25 @@ class ArtCatalog {
     size_t frame = 0;
   };
 
-  void Add(std::vector<art::ArtSequence> painted);
-  TextureId MakeTexture(int width, int height, const std::vector<uint32_t>& pixels);
+  // A page for Publish: its pixels when at hand, its place in the cache file when it has one.
+  struct PageSource {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+    const art::CachedPage* place = nullptr;
+  };
+
+  bool LoadFromCache(const std::string& path, uint64_t key, size_t jobCount);
+  void Paint(const std::vector<Job>& jobs, const std::string& path, uint64_t key, int workers,
+             const ProgressFn& progress);
+  void Publish(std::vector<PageSource> pages, std::vector<art::PackedSequence> sequences,
+               const std::shared_ptr<art::ArtCacheFile>& file);
+  TextureId MakeTexture(PageSource& page, const std::shared_ptr<art::ArtCacheFile>& file);
   const Sequence* FindSequence(std::string_view key) const;
 
   TextureRegistry& registry_;
   bool built_ = false;
+  bool fromCache_ = false;
   double buildSeconds_ = 0.0;
   size_t textureBytes_ = 0;
   std::vector<TextureId> textures_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -390,11 +391,37 @@ uint32_t Mix(const Premultiplied& p00, const Premultiplied& p10, const Premultip
   return PackRgba(Color{r, g, b, a});
 }
 
+// Stretches the sliced frame (its source at `revision`) to width × height into `out`; false when
+// the source is gone or has changed since.
+bool PaintFrame(const SlicedSprite& frame, uint64_t revision, int width, int height, float detail,
+                std::span<uint32_t> out) {
+  TextureView src = TextureRegistry::Global().Acquire(frame.sprite.texture);
+  if (src.revision != revision || src.width <= 0 || src.height <= 0) return false;
+  if (out.size() != static_cast<size_t>(width) * height) return false;
+  const Vec4& border = frame.border;  // x left, y bottom, z right, w top
+  PremultipliedCanvas source = PremultipliedCanvas::FromRgba(src.width, src.height, src.pixels);
+  std::vector<Tap> columns = Taps(width, src.width, border.x, border.z, detail);
+  // Rows run downwards: the top border leads.
+  std::vector<Tap> rows = Taps(height, src.height, border.w, border.y, detail);
+  for (int y = 0; y < height; ++y) {
+    const Tap& row = rows[static_cast<size_t>(y)];
+    const Premultiplied* top = &source.At(0, row.first);
+    const Premultiplied* bottom = &source.At(0, row.second);
+    uint32_t* line = out.data() + static_cast<size_t>(y) * width;
+    for (int x = 0; x < width; ++x) {
+      const Tap& c = columns[static_cast<size_t>(x)];
+      line[x] =
+          Mix(top[c.first], top[c.second], bottom[c.first], bottom[c.second], c.weight, row.weight);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 Sprite FrameAt(const SlicedSprite& frame, Vec2 size, float detail) {
   TextureRegistry& registry = TextureRegistry::Global();
-  TextureView src = registry.Get(frame.sprite.texture);
+  TextureView src = registry.Acquire(frame.sprite.texture);
   if (src.revision == 0 || src.width <= 0 || src.height <= 0) return frame.sprite;
   if (!(detail > 0.0f) || detail > 1.0f) detail = 1.0f;
   float perUnit = detail / kUiArtScale;
@@ -415,23 +442,14 @@ Sprite FrameAt(const SlicedSprite& frame, Vec2 size, float detail) {
     }
   }
 
-  PixelCanvas out(width, height);
-  const Vec4& border = frame.border;  // x left, y bottom, z right, w top
-  PremultipliedCanvas source = PremultipliedCanvas::FromRgba(src.width, src.height, src.pixels);
-  std::vector<Tap> columns = Taps(width, src.width, border.x, border.z, detail);
-  // Rows run downwards: the top border leads.
-  std::vector<Tap> rows = Taps(height, src.height, border.w, border.y, detail);
-  for (int y = 0; y < height; ++y) {
-    const Tap& row = rows[static_cast<size_t>(y)];
-    const Premultiplied* top = &source.At(0, row.first);
-    const Premultiplied* bottom = &source.At(0, row.second);
-    for (int x = 0; x < width; ++x) {
-      const Tap& c = columns[static_cast<size_t>(x)];
-      out.At(x, y) =
-          Mix(top[c.first], top[c.second], bottom[c.first], bottom[c.second], c.weight, row.weight);
-    }
-  }
-  Sprite sprite = out.MakeSprite({0.5f, 0.5f}, 100.0f);
+  // A lazy texture: the stretched frame is painted when it is first drawn (a panel never shown
+  // costs nothing) and again only if its pixels are needed after the renderer took its copy.
+  const uint64_t revision = src.revision;
+  TextureId id = registry.CreateLazy(
+      width, height, [frame, revision, width, height, detail](std::span<uint32_t> out) {
+        return PaintFrame(frame, revision, width, height, detail, out);
+      });
+  Sprite sprite = Sprite::WholeTexture(id, {0.5f, 0.5f}, 100.0f);
   Made entry{sprite, registry.Get(sprite.texture).revision};
   made[key] = entry;
   return entry.sprite;

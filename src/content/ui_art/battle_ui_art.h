@@ -57,7 +57,8 @@ const BattleUiArt& GetBattleUiArt();
 /// The frame stretched by nine-slicing to exactly `size` canvas units, as one picture, at
 /// `detail` × the painted resolution (1 ÷ kUiArtScale pixels per unit at 1; large soft frames
 /// such as panels can use less). Drawing a frame as one piece keeps the renderer from leaving
-/// hairline gaps between slices at fractional scales. Made once per frame, size and detail.
+/// hairline gaps between slices at fractional scales. Made once per frame, size and detail, as
+/// a lazy texture: painted when first drawn, and again if needed after the renderer took it.
 Sprite FrameAt(const SlicedSprite& frame, Vec2 size, float detail = 1.0f);
 
 }  // namespace rampart

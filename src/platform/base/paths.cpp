@@ -45,6 +45,16 @@ std::string Paths::UserDataDir() {
   return EnsureDirectory(dir) ? dir : std::string();
 }
 
+std::string Paths::UserCacheDir() {
+  std::string base = AbsoluteFromEnv("XDG_CACHE_HOME");
+  if (base.empty()) {
+    const std::string home = AbsoluteFromEnv("HOME");
+    if (home.empty()) return {};
+    base = (fs::path(home) / ".cache").string();
+  }
+  return (fs::path(base) / kGameFolder).string();
+}
+
 std::string Paths::ExecutableDir() {
   std::error_code error;
   const fs::path exe = fs::read_symlink("/proc/self/exe", error);

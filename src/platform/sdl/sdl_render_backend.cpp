@@ -122,7 +122,8 @@ void SdlRenderBackend::DrawLine(Vec2 from, Vec2 to, Color color, float thickness
 }
 
 const SdlRenderBackend::Uploaded* SdlRenderBackend::Upload(TextureId id) {
-  TextureView view = TextureRegistry::Global().Get(id);
+  TextureRegistry& registry = TextureRegistry::Global();
+  TextureView view = registry.Get(id);
   if (view.revision == 0) {
     // Destroyed in the registry behind our back: let the uploaded copy go as well.
     if (id != kNoTexture && id <= textures_.size()) ReleaseTexture(id);
@@ -147,7 +148,10 @@ const SdlRenderBackend::Uploaded* SdlRenderBackend::Upload(TextureId id) {
     SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
   }
+  view = registry.Acquire(id);
   SDL_UpdateTexture(u.texture, nullptr, view.pixels.data(), view.width * 4);
+  // The texture holds its own copy now; a lazy picture need not stay in memory twice.
+  registry.ReleasePixels(id);
   u.revision = view.revision;
   u.width = view.width;
   u.height = view.height;

@@ -1,0 +1,20 @@
+# Writes a header with one fingerprint of the painters' sources (run by the build whenever one
+# of them changes): the art cache is keyed by it, so changed painters paint the art anew.
+# Arguments: -DSOURCE_DIR=… -DOUTPUT=… -DINPUTS=a;b;… (absolute paths under SOURCE_DIR).
+set(all "")
+foreach(input IN LISTS INPUTS)
+  file(SHA256 ${input} hash)
+  file(RELATIVE_PATH name ${SOURCE_DIR} ${input})
+  string(APPEND all "${name} ${hash}\n")
+endforeach()
+string(SHA256 fingerprint "${all}")
+set(content "// Made by the build (cmake/art_fingerprint.cmake); do not edit.\n#pragma once\n#define RAMPART_ART_FINGERPRINT \"${fingerprint}\"\n")
+set(old "")
+if(EXISTS ${OUTPUT})
+  file(READ ${OUTPUT} old)
+endif()
+if(NOT old STREQUAL content)
+  file(WRITE ${OUTPUT} "${content}")
+else()
+  file(TOUCH_NOCREATE ${OUTPUT})
+endif()
