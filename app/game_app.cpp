@@ -30,6 +30,7 @@
 #include "platform/sdl/sdl_input_backend.h"
 #include "platform/sdl/sdl_java_bridge.h"
 #include "platform/sdl/sdl_render_backend.h"
+#include "platform/sdl/sdl_url_opener.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/store/settings_store.h"
 
@@ -154,6 +155,7 @@ bool GameApp::SetUpBackends() {
     input_ = std::move(fed);
   }
   Services::SetAudio(std::make_unique<SdlAudioBackend>());
+  Services::SetUrlOpener(std::make_unique<SdlUrlOpener>());
   Services::SetRenderer(renderer_.get());
   // The window keeps its size; a request only switches between window and full screen.
   ScreenMode::SetHandler([this](const ScreenMode::Request& r) {
@@ -185,6 +187,7 @@ int GameApp::Run() {
   GameStart start;
   start.level = options_.level;
   start.autoplay = options_.autoplay;
+  start.panel = options_.panel;
   start.pilotInput = pilotInput_;
   RegisterGameScenes(loop_.Scenes(), start);
   loop_.SetHooks(this);

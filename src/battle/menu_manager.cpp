@@ -162,6 +162,8 @@ Routine MenuManager::ShowFail() {
   SetNodeActive(CharacterContainer, false);
   co_await Wait(kEndPanelDelay);
   SetNodeActive(FailUI, true);
+  // The failure panel has a sting of its own, as the victory panel has (Menu_Victory).
+  if (SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->soundFail);
 }
 
 void MenuManager::RestarLevel() {

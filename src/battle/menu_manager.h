@@ -83,8 +83,8 @@ class MenuManager : public Script, public IListener {
   /// do with their scene).
   void StartLoading(std::string_view sceneName);
 
-  // IListener: ISuccess shows the victory panel, IGameOver the failure panel; the rest do
-  // nothing.
+  // IListener: ISuccess shows the victory panel, IGameOver the failure panel with its sting
+  // (soundFail); the rest do nothing.
   void ISuccess() override;
   void IGameOver() override;
 

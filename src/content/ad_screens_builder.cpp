@@ -9,6 +9,7 @@
 #include "content/ui_art/battle_ui_art.h"
 #include "content/ui_art/fit_label.h"
 #include "content/ui_art/pop_in.h"
+#include "content/ui_art/ui_kit.h"
 #include "frontend/desktop_video_card.h"
 #include "frontend/pelmo_localized_text.h"
 #include "frontend/plexa_adsitem.h"
@@ -16,6 +17,7 @@
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -109,7 +111,9 @@ Text& AddLocalizedText(SceneNode& node, std::string_view key, const LabelStyle& 
 SceneNode& AddWideButton(SceneNode& node, Vec2 size, const SlicedSprite& face, const Sprite& icon,
                          std::string_view key, std::function<void()> onClick) {
   AddFrame(node, face, size);
-  node.AddScript<Button>()->onClick.AddListener(std::move(onClick));
+  auto* button = node.AddScript<Button>();
+  ui_kit::StyleButton(*button);
+  button->onClick.AddListener(std::move(onClick));
   const float iconSize = size.y * 0.6f;
   AddPicture(Element(node, "Icon", {0.0f, 0.5f}, {0.0f, 0.5f}, {14.0f, 4.0f}, {iconSize, iconSize}),
              icon);
@@ -206,10 +210,16 @@ DesktopVideoCard* BuildDesktopVideoCard(Scene& scene, float seconds) {
       Element(panel, "Close", {1.0f, 1.0f}, {0.5f, 0.5f}, {-18.0f, -18.0f}, {84.0f, 84.0f});
   AddPicture(close, art.closeButton, true);
   ScriptRef<DesktopVideoCard> ref = card;
-  close.AddScript<Button>()->onClick.AddListener([ref] {
+  auto* closeButton = close.AddScript<Button>();
+  ui_kit::StyleButton(*closeButton);
+  closeButton->onClick.AddListener([ref] {
     if (DesktopVideoCard* c = ref.Get()) c->Close();
   });
   AddPicture(Centered(close, "Icon", {0.0f, 3.0f}, {44.0f, 44.0f}), art.iconClose);
+  // The keyboard: Enter on the focused cross or Escape closes the card, as the cross does.
+  ui_kit::AddFocus(root).onBack.AddListener([ref] {
+    if (DesktopVideoCard* c = ref.Get()) c->Close();
+  });
 
   root.SetActive(true);
   return card;
@@ -240,11 +250,16 @@ SceneNode& BuildDesktopPolicyPanel(Scene& scene) {
            .wrap = true});
 
   NodeRef self = &root;
+  auto remove = [self] {
+    if (SceneNode* n = self.Get()) n->Destroy();
+  };
   SceneNode& close = Centered(panel, "Close", {0.0f, -176.0f}, {240.0f, 76.0f});
   AddWideButton(close, {240.0f, 76.0f}, GetBattleUiArt().buttonBlue, GetAdArt().iconClose, "CLOSE",
-                [self] {
-                  if (SceneNode* n = self.Get()) n->Destroy();
-                });
+                remove);
+  // The keyboard: the focus starts on CLOSE, and Escape closes the text too.
+  FocusNavigator& focus = ui_kit::AddFocus(root);
+  focus.firstSelected = close.GetScript<Button>();
+  focus.onBack.AddListener(remove);
   root.SetActive(true);
   return root;
 }

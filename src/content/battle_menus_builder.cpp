@@ -14,10 +14,10 @@
 #include "content/battle_statistics_builder.h"
 #include "content/next_wave_preview_builder.h"
 #include "content/ui_art/battle_ui_art.h"
-#include "content/ui_art/fit_label.h"
 #include "content/ui_art/hint_art.h"
 #include "content/ui_art/hint_nudge.h"
 #include "content/ui_art/pop_in.h"
+#include "content/ui_art/ui_kit.h"
 #include "frontend/pelmo_localized_text.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
@@ -32,101 +32,26 @@ namespace rampart {
 namespace {
 
 // --- Colours of the battle UI ------------------------------------------------------------
-constexpr Color kLabelInk = Color::Hex(0x24181c);
-constexpr Color kParchmentInk = Color::Hex(0x4a2e1a);
 constexpr Color kPlayerBar = Color::Hex(0x5ad24a);
 constexpr Color kEnemyBar = Color::Hex(0xe5483c);
 constexpr Color kWaveBar = Color::Hex(0xf2a623);
 constexpr Color kLoadingBar = Color::Hex(0x4fb3ff);
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color kLoadingBack = Color::Hex(0x0f1620, 0.94f);
 
-// --- Element helpers ---------------------------------------------------------------------
-
-/// A child element pinned at one anchor point of its parent.
-SceneNode& Element(SceneNode& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
-                   Vec2 size) {
-  SceneNode& node = parent.GetScene().CreateNode(std::move(name), &parent);
-  auto* rt = node.AddScript<RectTransform>();
-  rt->anchorMin = anchor;
-  rt->anchorMax = anchor;
-  rt->pivot = pivot;
-  rt->anchoredPosition = position;
-  rt->sizeDelta = size;
-  return node;
-}
-
-/// A child element centred on its parent's centre.
-SceneNode& Centered(SceneNode& parent, std::string name, Vec2 position, Vec2 size) {
-  return Element(parent, std::move(name), {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-}
-
-/// A child element filling its parent, inset on every side.
-SceneNode& Stretched(SceneNode& parent, std::string name, float inset = 0.0f) {
-  SceneNode& node = parent.GetScene().CreateNode(std::move(name), &parent);
-  node.AddScript<RectTransform>()->Stretch(inset);
-  return node;
-}
-
-/// A frame drawn as one picture of the element's size (`size`, canvas units).
-Image& AddFrame(SceneNode& node, const SlicedSprite& art, Vec2 size, Color tint = Color::White(),
-                float detail = 1.0f) {
-  auto* image = node.AddScript<Image>();
-  image->sprite = FrameAt(art, size, detail);
-  image->color = tint;
-  return *image;
-}
-
-Image& AddPicture(SceneNode& node, const Sprite& sprite, bool catchesPointer = false) {
-  auto* image = node.AddScript<Image>();
-  image->sprite = sprite;
-  image->preserveAspect = true;
-  image->raycastTarget = catchesPointer;
-  return *image;
-}
-
-/// A plain colour over the whole parent that catches the pointer (what is behind it cannot be
-/// tapped).
-Image& AddCover(SceneNode& parent, Color color) {
-  SceneNode& node = Stretched(parent, "Cover");
-  auto* image = node.AddScript<Image>();
-  image->color = color;
-  return *image;
-}
-
-struct LabelStyle {
-  int size = 24;
-  Color color = Color::White();
-  TextAlign align = TextAlign::Center;
-  bool bold = true;
-  bool outlined = true;
-};
-
-Text& AddText(SceneNode& node, std::string text, const LabelStyle& style) {
-  auto* label = node.AddScript<Text>();
-  label->text = std::move(text);
-  label->fontSize = style.size;
-  label->color = style.color;
-  label->alignment = style.align;
-  label->fontStyle = style.bold ? FontStyle::Bold : FontStyle::Regular;
-  if (style.outlined) {
-    label->outline = true;
-    label->outlineColor = kLabelInk;
-    label->outlineDistance = {2.0f, -2.0f};
-    label->shadow = true;
-    label->shadowColor = kLabelInk.WithAlpha(0.6f);
-    label->shadowDistance = {0.0f, -3.0f};
-  }
-  node.AddScript<FitLabel>()->minFontSize = 12;
-  return *label;
-}
-
-/// A label showing the translation of `key` (refreshed whenever the label is first shown).
-Text& AddLocalizedText(SceneNode& node, std::string_view key, const LabelStyle& style) {
-  Text& label = AddText(node, PelmoLocalizedText::GetLocalizedValue(key), style);
-  node.AddScript<PelmoLocalizedText>()->key = std::string(key);
-  return label;
-}
+using ui_kit::AddBar;
+using ui_kit::AddCover;
+using ui_kit::AddFrame;
+using ui_kit::AddLocalizedText;
+using ui_kit::AddPanel;
+using ui_kit::AddPicture;
+using ui_kit::AddRibbon;
+using ui_kit::AddRoundButton;
+using ui_kit::AddText;
+using ui_kit::AddWideButton;
+using ui_kit::Centered;
+using ui_kit::Element;
+using ui_kit::kParchmentInk;
+using ui_kit::Stretched;
 
 std::string LevelTitle() {
   return PelmoLocalizedText::GetLocalizedValue("Level") + " " +
@@ -139,81 +64,6 @@ std::function<void()> Bind(ScriptRef<MenuManager> menu, MenuOperation operation)
   return [menu, operation] {
     if (MenuManager* m = menu.Get()) (m->*operation)();
   };
-}
-
-/// A wide button: its face, an icon at the left and a localized label.
-Button& AddWideButton(SceneNode& parent, std::string name, Vec2 position, Vec2 size,
-                      const SlicedSprite& face, const Sprite& icon, std::string_view key,
-                      std::function<void()> onClick) {
-  SceneNode& node = Centered(parent, std::move(name), position, size);
-  AddFrame(node, face, size);
-  auto* button = node.AddScript<Button>();
-  button->onClick.AddListener(std::move(onClick));
-  // The face is raised 4 units above its lip: contents sit on the face.
-  float iconSize = size.y * 0.56f;
-  AddPicture(Element(node, "Icon", {0.0f, 0.5f}, {0.0f, 0.5f}, {16.0f, 4.0f}, {iconSize, iconSize}),
-             icon);
-  SceneNode& label = Stretched(node, "Label");
-  auto* rt = label.GetScript<RectTransform>();
-  rt->anchoredPosition = {iconSize * 0.5f + 8.0f, 4.0f};
-  rt->sizeDelta = {-(iconSize + 40.0f), -8.0f};
-  AddLocalizedText(label, key, {.size = static_cast<int>(size.y * 0.36f)});
-  return *button;
-}
-
-/// A round button with an icon; returns the icon picture (the switches swap it).
-Image& AddRoundButton(SceneNode& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
-                      float size, const Sprite& icon, std::function<void()> onClick) {
-  const BattleUiArt& art = GetBattleUiArt();
-  SceneNode& node = Element(parent, std::move(name), anchor, pivot, position, {size, size});
-  AddPicture(node, art.roundButton, true);
-  node.AddScript<Button>()->onClick.AddListener(std::move(onClick));
-  SceneNode& iconNode = Centered(node, "Icon", {0.0f, size * 0.04f}, {size * 0.6f, size * 0.6f});
-  return AddPicture(iconNode, icon);
-}
-
-/// A bar that glides: a dark trough of `size` with a tinted fill `inset` inside it, as a
-/// slider the pointer cannot drag. The fill shows the value's share of its picture.
-Slider& AddBar(SceneNode& node, Vec2 size, Color fill, SliderDirection direction, float inset) {
-  const BattleUiArt& art = GetBattleUiArt();
-  AddFrame(node, art.barBack, size).raycastTarget = false;
-  SceneNode& area = Stretched(node, "Fill Area", inset);
-  auto* slider = area.AddScript<Slider>();
-  slider->interactable = false;
-  slider->disabledColor = Color::White();
-  slider->direction = direction;
-  SceneNode& fillNode = Stretched(area, "Fill");
-  Image& image = AddFrame(fillNode, art.barFill, {size.x - 2 * inset, size.y - 2 * inset}, fill);
-  image.raycastTarget = false;
-  image.type = ImageType::Filled;
-  image.fillMethod = FillMethod::Horizontal;
-  image.fillOrigin = direction == SliderDirection::RightToLeft ? 1 : 0;
-  slider->fillRect = fillNode.GetScript<RectTransform>();
-  slider->SetValueWithoutNotify(1.0f);
-  return *slider;
-}
-
-/// A title ribbon across the top edge of a panel.
-void AddRibbon(SceneNode& panel, const SlicedSprite& ribbon, std::string_view key, float width) {
-  const Vec2 size{width, 104.0f};
-  SceneNode& node = Element(panel, "Ribbon", {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, 4.0f}, size);
-  AddFrame(node, ribbon, size).raycastTarget = false;
-  SceneNode& label = Stretched(node, "Title");
-  auto* rt = label.GetScript<RectTransform>();
-  rt->anchoredPosition = {0.0f, 10.0f};
-  rt->sizeDelta = {-150.0f, -40.0f};
-  AddLocalizedText(label, key, {.size = 40});
-}
-
-/// The centred parchment of a panel over a dimmed screen.
-SceneNode& AddPanel(SceneNode& root, std::string name, Vec2 size) {
-  SceneNode& node = Stretched(root, std::move(name));
-  AddCover(node, kDim);
-  SceneNode& panel = Centered(node, "Panel", {0.0f, -10.0f}, size);
-  // Parchment is soft: half the painted resolution keeps it sharp enough and small.
-  AddFrame(panel, GetBattleUiArt().panel, size, Color::White(), 0.5f);
-  panel.AddScript<PopIn>()->duration = 0.25f;
-  return panel;
 }
 
 // --- HUD ---------------------------------------------------------------------------------
@@ -276,7 +126,9 @@ void AddSpeedButton(SceneNode& hud, SceneNode& slot) {
   AddFrame(node, art.speedFace, size);
   auto* speed = node.AddScript<IncreaseGameSpeed>();
   ScriptRef<IncreaseGameSpeed> ref = speed;
-  node.AddScript<Button>()->onClick.AddListener([ref] {
+  auto* button = node.AddScript<Button>();
+  ui_kit::StyleButton(*button);
+  button->onClick.AddListener([ref] {
     if (IncreaseGameSpeed* s = ref.Get()) s->ChangeSpeed();
   });
   const float markerSize = size.y * 0.6f;
@@ -343,7 +195,9 @@ void AddSwipeHint(SceneNode& hud) {
   SceneNode& button = Centered(hint, "DontShowAgain", {0.0f, -34.0f}, buttonSize);
   AddFrame(button, GetBattleUiArt().buttonBlue, buttonSize);
   ScriptRef<Helper_Swipe> ref = swipe;
-  button.AddScript<Button>()->onClick.AddListener([ref] {
+  auto* dismiss = button.AddScript<Button>();
+  ui_kit::StyleButton(*dismiss);
+  dismiss->onClick.AddListener([ref] {
     if (Helper_Swipe* s = ref.Get()) s->DontShowAgain();
   });
   SceneNode& label = Stretched(button, "Label");

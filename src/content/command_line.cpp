@@ -91,6 +91,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       cl.developer = true;
     } else if (a == "--scene") {
       cl.scene = value("a scene name");
+    } else if (a == "--panel") {
+      cl.panel = value("a panel name such as map or settings");
     } else if (a == "--version") {
       cl.version = true;
     } else if (a == "--help" || a == "-h") {
@@ -129,6 +131,8 @@ std::string CommandLine::HelpText() {
          "  --fullscreen       start in full screen (F11 or Alt+Enter toggles)\n"
          "  --dev              developer shortcuts and read-outs\n"
          "  --scene NAME       start in this scene (Flash, Menu, Playing, Tutorial, sandbox)\n"
+         "  --panel NAME       open the menu on a panel (map, settings, shop, gift, policy, "
+         "reset)\n"
          "  --version          print the version and exit\n"
          "  --help             print this text and exit\n";
 }

@@ -32,6 +32,8 @@ struct CommandLine {
   bool fullscreen = false;
   bool developer = false;
   std::string scene;
+  /// A panel of the main menu to open at once (for screenshots and tests): "map", "settings"…
+  std::string panel;
   bool version = false;
   bool help = false;
 

@@ -5,6 +5,7 @@
 #include "battle/global_value.h"
 #include "content/ads_setup.h"
 #include "content/autoplay.h"
+#include "content/main_menu_builder.h"
 #include "content/playing_scene.h"
 #include "content/sandbox_scene.h"
 #include "content/shop_scene.h"
@@ -12,10 +13,7 @@
 #include "content/unit_showcase_scene.h"
 #include "content/world_map_scene.h"
 #include "frontend/localization_manager.h"
-#include "frontend/pelmo_localized_text.h"
 #include "frontend/save_notice.h"
-#include "frontend/splash_screen.h"
-#include "platform/base/log.h"
 
 namespace rampart {
 namespace {
@@ -50,29 +48,11 @@ SceneDefinition WithSharedServices(SceneDefinition def) {
   return def;
 }
 
-void BuildFlash(Scene& scene) {
-  SplashScreen* splash = scene.CreateNode("FlashScene").AddScript<SplashScreen>();
-  splash->sceneLoad = "Menu";
-}
-
-// Until the world map exists, the menu opens the next level to play on a tap: a level of the
-// table, never one it does not define (that battle could not be won). Without any level it
-// offers nothing.
+// The menu opens on the panel asked for on the command line the first time only.
 void BuildMenu(Scene& scene) {
-  SplashScreen* screen = scene.CreateNode("Menu").AddScript<SplashScreen>();
-  screen->sceneLoad.clear();
-  const LevelTableData* table = GameLevelTable();
-  const int next = table ? table->NextLevelToPlay(GlobalValue::LevelPass()) : 0;
-  if (next == 0) {
-    Log::Error("Menu: the level table has no levels to play; no battle is offered");
-    screen->startBattleOnTap = false;
-    screen->prompt = "No levels to play: the game's level data is missing";
-    return;
-  }
-  screen->startBattleOnTap = true;
-  screen->battleLevel = next;
-  screen->prompt = PelmoLocalizedText::GetLocalizedValue("Level") + " " + std::to_string(next) +
-                   "  -  " + PelmoLocalizedText::GetLocalizedValue("PLAY");
+  MainMenuOptions options;
+  options.openPanel.swap(g_start.panel);
+  BuildMainMenuScene(scene, options);
 }
 
 }  // namespace
@@ -80,8 +60,10 @@ void BuildMenu(Scene& scene) {
 void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
   g_start = start;
   scenes.Register({kBootScene, -1, {BuildBoot}});
-  scenes.Register(WithSharedServices({"Flash", 0, {BuildFlash}}));
-  scenes.Register(WithSharedServices({"Menu", 1, {BuildMenu}}));
+  scenes.Register(WithSharedServices({kFlashSceneName, kFlashSceneBuildIndex, {BuildFlashScene}}));
+  scenes.Register(WithSharedServices({kMenuSceneName,
+                                      kMenuSceneBuildIndex,
+                                      {[](Scene& s) { AddMenuSoundManager(s); }, BuildMenu}}));
   if (start.level > 0) GlobalValue::levelPlaying = start.level;
   SceneDefinition playing = PlayingSceneDefinition();
   // The run that plays by itself carries its pilot in the battle scene.

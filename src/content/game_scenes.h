@@ -2,6 +2,8 @@
 // battle), "Tutorial" 3, and the developer's "sandbox". The app registers them at start-up.
 #pragma once
 
+#include <string>
+
 #include "platform/core/scene_manager.h"
 
 namespace rampart {
@@ -11,6 +13,7 @@ class ScriptedInputBackend;
 struct GameStart {
   int level = -1;         ///< battle level to open directly; -1 for the normal start
   bool autoplay = false;  ///< play the battle by itself and print one result line
+  std::string panel;      ///< menu panel to open on the first visit of the menu (--panel)
   /// Where the self-playing run's pilot sends its taps, drags and keys (the app's input);
   /// borrowed, and required when `autoplay` is set.
   ScriptedInputBackend* pilotInput = nullptr;

@@ -192,6 +192,8 @@ SoundRecipe Fail() {
   return r;
 }
 
+// The victory panel's sting: a sparkle of bells as it opens, then a short bright tune over a
+// bass line, ending on the tonic while the stars come in.
 SoundRecipe VictoryPanel() {
   SoundRecipe r;
   const float notes[] = {84, 88, 91, 96};
@@ -199,6 +201,18 @@ SoundRecipe VictoryPanel() {
     Bell(r, i * 0.07f, notes[i], 0.28f, 0.7f);
   SynthVoice shimmer = Noise(0, 0.4f, 0.06f, 22000, 12000, 6000, {0.05f, 0.2f, 0.3f, 0.2f});
   r.Add(shimmer);
+  const float tune[][3] = {{0.40f, 0.14f, 79}, {0.56f, 0.14f, 84}, {0.72f, 0.28f, 88},
+                           {1.02f, 0.14f, 86}, {1.18f, 0.14f, 88}, {1.34f, 0.70f, 91}};
+  for (const auto& n : tune) {
+    SynthVoice v = Tone(W::Triangle, n[0], n[1], n[2], 0.26f, {0.005f, 0.06f, 0.7f, 0.12f});
+    v.vibratoRate = 5;
+    v.vibratoDepth = n[1] > 0.5f ? 0.1f : 0.0f;
+    r.Add(v);
+  }
+  r.Add(Tone(W::Sine, 0.40f, 0.60f, 48, 0.3f));
+  r.Add(Tone(W::Sine, 1.02f, 0.30f, 43, 0.3f));
+  r.Add(Tone(W::Sine, 1.34f, 0.70f, 48, 0.3f));
+  Bell(r, 1.34f, 96, 0.14f, 0.9f);
   return r;
 }
 

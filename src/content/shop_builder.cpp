@@ -16,6 +16,7 @@
 #include "content/ui_art/fit_label.h"
 #include "content/ui_art/pop_in.h"
 #include "content/ui_art/shop_ui_art.h"
+#include "content/ui_art/ui_kit.h"
 #include "defence/shop_character_upgrade.h"
 #include "defence/shop_item_upgrade.h"
 #include "frontend/not_enough_coins.h"
@@ -161,7 +162,9 @@ Image& AddTab(SceneNode& window, ShopManager& manager, int index, SceneNode& pag
   Image& picture = AddFrame(tab, GetShopUiArt().tabInactive, kTabSize);
   ScriptRef<ShopManager> shop = &manager;
   NodeRef target = &page;
-  tab.AddScript<Button>()->onClick.AddListener([shop, target] {
+  auto* button = tab.AddScript<Button>();
+  ui_kit::StyleButton(*button);
+  button->onClick.AddListener([shop, target] {
     if (ShopManager* m = shop.Get()) m->SwichPanel(target.Get());
   });
   AddFaceLabel(tab, key, 24);
@@ -190,6 +193,7 @@ Button& AddCloseButton(SceneNode& window, std::function<void()> onClose) {
       Element(window, "Close", {1.0f, 1.0f}, {0.5f, 0.5f}, {-40.0f, -40.0f}, {84.0f, 84.0f});
   AddPicture(node, GetShopUiArt().closeButton, true);
   auto* button = node.AddScript<Button>();
+  ui_kit::StyleButton(*button);
   button->onClick.AddListener(std::move(onClose));
   return *button;
 }
@@ -254,7 +258,9 @@ void BuildNotEnoughCoins(SceneNode& root, ShopUi& ui) {
       Element(dialog, "Close", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 34.0f}, buttonSize);
   AddFrame(close, art.buttonBlue, buttonSize);
   ScriptRef<NotEnoughCoins> target = popup;
-  close.AddScript<Button>()->onClick.AddListener([target] {
+  auto* closeButton = close.AddScript<Button>();
+  ui_kit::StyleButton(*closeButton);
+  closeButton->onClick.AddListener([target] {
     if (NotEnoughCoins* p = target.Get()) p->Close();
   });
   AddFaceLabel(close, "CLOSE", 26);

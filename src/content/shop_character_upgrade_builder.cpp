@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "content/ui_art/ui_icons.h"
+#include "content/ui_art/ui_kit.h"
 #include "defence/shop_character_upgrade.h"
 #include "frontend/pelmo_localized_text.h"
 #include "platform/core/scene.h"
@@ -168,6 +169,7 @@ ShopCharacterUpgrade* BuildShopCharacterUpgradePanel(SceneNode& parent,
                          kButtonSize, art.button);
   face->raycastTarget = true;
   auto* button = face->Node().AddScript<Button>();
+  ui_kit::StyleButton(*button);
   ScriptRef<ShopCharacterUpgrade> target = shop;
   button->onClick.AddListener([target] {
     if (ShopCharacterUpgrade* s = target.Get()) s->Upgrade();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/ui_art/shop_ui_art.h"
+#include "content/ui_art/ui_kit.h"
 #include "defence/shop_item_upgrade.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
@@ -69,6 +70,7 @@ void AddBuyButton(SceneNode& card, ShopItemUpgrade& shop, const ShopUiArt& art) 
                          art.buyFace);
   face->raycastTarget = true;
   auto* button = face->Node().AddScript<Button>();
+  ui_kit::StyleButton(*button);
   ScriptRef<ShopItemUpgrade> target = &shop;
   button->onClick.AddListener([target] {
     if (ShopItemUpgrade* s = target.Get()) s->Upgrade();

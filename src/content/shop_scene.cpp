@@ -7,6 +7,7 @@
 #include "content/sound_bank.h"
 #include "content/ui_art/battle_ui_art.h"
 #include "content/ui_art/shop_ui_art.h"
+#include "content/ui_art/ui_kit.h"
 #include "frontend/pelmo_localized_text.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
@@ -29,6 +30,7 @@ Button& AddOpenButton(SceneNode& menu) {
   auto* face = node.AddScript<Image>();
   face->sprite = FrameAt(GetBattleUiArt().buttonGreen, size);
   auto* button = node.AddScript<Button>();
+  ui_kit::StyleButton(*button);
   SceneNode& label = menu.GetScene().CreateNode("Label", &node);
   auto* labelRect = label.AddScript<RectTransform>();
   labelRect->Stretch();

@@ -11,6 +11,7 @@
 #include "content/ui_art/battle_ui_art.h"
 #include "content/ui_art/fit_label.h"
 #include "content/ui_art/summon_button_art.h"
+#include "content/ui_art/ui_kit.h"
 #include "defence/buy_character_btn.h"
 #include "defence/character_manager.h"
 #include "platform/base/log.h"
@@ -129,6 +130,7 @@ BuyCharacterBtn& AddSummonButton(SceneNode& row, const AllyRecord& ally, int ind
   face->sprite = FrameAt(art.cardCooling, size);
   card.AddScript<CanvasGroup>();
   auto* button = card.AddScript<Button>();
+  ui_kit::StyleButton(*button);
 
   auto* record = card.AddScript<UpgradedCharacterParameter>();
   const std::string upgrade = AllyRoster::UpgradeName(ally.kind);

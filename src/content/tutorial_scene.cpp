@@ -16,6 +16,7 @@
 #include "content/ui_art/hint_nudge.h"
 #include "content/ui_art/pop_in.h"
 #include "content/ui_art/ui_elements.h"
+#include "content/ui_art/ui_kit.h"
 #include "defence/buy_character_btn.h"
 #include "defence/the_fortrest.h"
 #include "frontend/pelmo_localized_text.h"
@@ -119,7 +120,9 @@ void AddPlate(SceneNode& guide, TutorialGuide& script) {
   SceneNode& ok = ui::Element(plate, "Ok", {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, -16.0f}, okSize);
   ui::AddFrame(ok, art.buttonGreen, okSize, true);
   ScriptRef<TutorialGuide> ref = &script;
-  ok.AddScript<Button>()->onClick.AddListener([ref] {
+  auto* okButton = ok.AddScript<Button>();
+  ui_kit::StyleButton(*okButton);
+  okButton->onClick.AddListener([ref] {
     if (TutorialGuide* guide = ref.Get()) guide->Confirm();
   });
   SceneNode& label = ui::Stretched(ok, "Label");

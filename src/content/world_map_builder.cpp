@@ -10,12 +10,14 @@
 #include "content/ui_art/press_sink.h"
 #include "content/ui_art/pulse.h"
 #include "content/ui_art/ui_elements.h"
+#include "content/ui_art/ui_kit.h"
 #include "content/ui_art/world_map_art.h"
 #include "frontend/level.h"
 #include "frontend/map_controller_ui.h"
 #include "frontend/map_keyboard.h"
 #include "frontend/map_scene_loader.h"
 #include "frontend/pelmo_localized_text.h"
+#include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/engine/services.h"
 #include "platform/ui/button.h"
@@ -96,6 +98,9 @@ Level& AddLevelButton(SceneNode& page, int index, int world, int number) {
   SceneNode& node =
       Centered(page, "Level" + std::to_string(number), CellPosition(LevelCell(index)), kLevelSize);
   auto* button = node.AddScript<Button>();
+  // It grows under the pointer; while held, PressSink sinks it instead of the drawn scale.
+  ui_kit::StyleButton(*button);
+  button->pressedScale = 1.0f;
   auto* level = node.AddScript<Level>();
   level->world = world;
   level->level = number;
@@ -175,6 +180,7 @@ Button& AddRoundButton(SceneNode& parent, std::string name, Vec2 anchor, Vec2 pi
   SceneNode& node = Element(parent, std::move(name), anchor, pivot, position, {size, size});
   AddPicture(node, GetBattleUiArt().roundButton, true);
   auto* button = node.AddScript<Button>();
+  ui_kit::StyleButton(*button);
   SceneNode& iconNode = Centered(node, "Icon", {0.0f, size * 0.04f}, {size * 0.56f, size * 0.56f});
   AddPicture(iconNode, icon);
   return *button;
@@ -216,7 +222,9 @@ void AddDeveloperUnlock(SceneNode& root, MapControllerUI& map) {
   SceneNode& node = Element(root, "UnlockAll", {1.0f, 0.0f}, {1.0f, 0.0f}, {-24.0f, 20.0f}, size);
   AddFrame(node, GetBattleUiArt().buttonOrange, size, true);
   ScriptRef<MapControllerUI> ref = &map;
-  node.AddScript<Button>()->onClick.AddListener([ref] {
+  auto* button = node.AddScript<Button>();
+  ui_kit::StyleButton(*button);
+  button->onClick.AddListener([ref] {
     if (MapControllerUI* m = ref.Get()) m->UnlockAllLevels();
   });
   SceneNode& label = Stretched(node, "Label");
@@ -225,11 +233,15 @@ void AddDeveloperUnlock(SceneNode& root, MapControllerUI& map) {
 }
 
 /// The number of levels the game defines, from the level table when none is loaded yet (the
-/// loaded table sets it itself when it wakes).
+/// loaded table sets it itself when it wakes). Without a table there is no level to offer: a
+/// battle without its level data could not be won.
 void TakeLevelCountFromTable() {
   if (GameLevelSetup::Instance) return;
   if (const LevelTableData* table = GameLevelTable()) {
     GlobalValue::finishGameAtLevel = static_cast<int>(table->levels.size());
+  } else {
+    Log::Error("World map: the level table has no levels to play; no level is offered");
+    GlobalValue::finishGameAtLevel = 0;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "frontend/map_scene_loader.h"
 
+#include "frontend/main_menu_home_scene.h"
 #include "platform/base/log.h"
 #include "platform/base/math.h"
 #include "platform/ui/slider.h"
@@ -59,6 +60,11 @@ Routine MapSceneLoader::LoadAsynchronously(std::string sceneName) {
 }
 
 void LoadSceneFromMap(std::string_view sceneName) {
+  // In the main menu the menu loads the battle, on its own loading screen.
+  if (MainMenuHomeScene* home = MainMenuHomeScene::Instance) {
+    home->LoadScene(std::string(sceneName));
+    return;
+  }
   if (MapSceneLoader* loader = MapSceneLoader::Instance) {
     loader->LoadScene(std::string(sceneName));
     return;
@@ -71,6 +77,11 @@ void LoadSceneFromMap(std::string_view sceneName) {
 }
 
 void CloseWorldMap(SceneNode& /*map*/) {
+  // In the main menu the map is one of its panels: it closes behind the black screen.
+  if (MainMenuHomeScene* home = MainMenuHomeScene::Instance) {
+    home->OpenMap(false);
+    return;
+  }
   if (SceneManager* scenes = SceneManager::Current()) scenes->LoadScene(kMapHomeSceneName);
 }
 

@@ -1,9 +1,10 @@
 // How the world map leaves for another scene, and how it closes. The level buttons and the
 // map's close control go through the two functions below, so the map does not depend on the
-// screen that hosts it. A host that has a loading screen carries a MapSceneLoader: the load
-// runs in the background while the loading screen shows its bar and percentage (the load's
-// progress ÷ 0.9, clamped to 0 … 1; the percentage truncated, "66%" for 0.6). Without one the
-// scene manager's background load runs on its own.
+// screen that hosts it. In the main menu (MainMenuHomeScene) the menu loads the battle on its
+// loading screen and closes the map panel. Elsewhere a host that has a loading screen carries a
+// MapSceneLoader: the load runs in the background while the loading screen shows its bar and
+// percentage (the load's progress ÷ 0.9, clamped to 0 … 1; the percentage truncated, "66%" for
+// 0.6). Without one the scene manager's background load runs on its own.
 #pragma once
 
 #include <memory>
@@ -50,14 +51,16 @@ class MapSceneLoader : public Script {
   std::shared_ptr<AsyncSceneLoad> load_;
 };
 
-/// Loads `sceneName` for the world map: through the scene's MapSceneLoader when it has one,
-/// else with the scene manager's background load. Unknown scenes are refused (logged).
+/// Loads `sceneName` for the world map: through the main menu when the map is one of its
+/// panels, else through the scene's MapSceneLoader when it has one, else with the scene
+/// manager's background load. Unknown scenes are refused (logged).
 void LoadSceneFromMap(std::string_view sceneName);
 
 /// The scene the map's close control returns to.
 inline constexpr std::string_view kMapHomeSceneName = "Menu";
 
-/// Closes the world map `map`: back to the menu scene.
+/// Closes the world map `map`: the main menu's map panel closes; elsewhere the menu scene
+/// loads.
 void CloseWorldMap(SceneNode& map);
 
 }  // namespace rampart

@@ -3,27 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/global_value.h"
 #include "platform/engine/services.h"
-#include "platform/input/input.h"
 #include "platform/render/render_backend.h"
 
 namespace rampart {
 
 void SplashScreen::Start() {
-  if (!startBattleOnTap && !sceneLoad.empty()) (void)StartRoutine(LoadAfterDelay());
-}
-
-void SplashScreen::Update() {
-  if (!startBattleOnTap || load_ || progress_ >= 0.0f) return;
-  if (!Input::GetMouseButtonDown(0) && !Input::GetKeyDown(Key::Return) &&
-      !Input::GetKeyDown(Key::Space))
-    return;
-  GlobalValue::levelPlaying = battleLevel;
-  sceneLoad = "Playing";
-  delay = 0.0f;
-  progress_ = 0.0f;
-  (void)StartRoutine(LoadAfterDelay());
+  if (!sceneLoad.empty()) (void)StartRoutine(LoadAfterDelay());
 }
 
 Routine SplashScreen::LoadAfterDelay() {
@@ -40,13 +26,12 @@ Routine SplashScreen::LoadAfterDelay() {
 
 void SplashScreen::OnGUI() {
   if (RenderBackend* r = Services::Renderer()) {
-    Draw(*r, title, progress_, {},
-         progress_ < 0.0f ? std::string_view(prompt) : std::string_view());
+    Draw(*r, title, progress_);
   }
 }
 
 void SplashScreen::Draw(RenderBackend& r, std::string_view title, float progress,
-                        std::string_view caption, std::string_view prompt) {
+                        std::string_view caption) {
   PixelSize size = r.OutputSize();
   const float w = static_cast<float>(size.width);
   const float h = static_cast<float>(size.height);
@@ -63,10 +48,6 @@ void SplashScreen::Draw(RenderBackend& r, std::string_view title, float progress
              TextAlign::Center, FontStyle::Bold);
   r.DrawText(title, w * 0.5f, h * 0.36f, titleSize, Color::Hex(0xfff4d6), TextAlign::Center,
              FontStyle::Bold);
-  if (!prompt.empty()) {
-    r.DrawText(prompt, w * 0.5f, h * 0.62f, h * 0.045f, Color::Hex(0xfff4d6), TextAlign::Center,
-               FontStyle::Bold);
-  }
   if (progress < 0.0f) return;
   progress = std::min(progress, 1.0f);
   Rect bar{w * 0.3f, h * 0.62f, w * 0.4f, h * 0.035f};

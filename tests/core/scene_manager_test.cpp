@@ -63,6 +63,7 @@ TEST_F(SceneManagerTest, BackgroundLoadReportsProgressThenActivates) {
   }
   EXPECT_NEAR(progress[0], 0.3f, 1e-5);
   EXPECT_NEAR(progress[2], 0.9f, 1e-5);
+  EXPECT_EQ(progress[2], 0.9f) << "every stage built reads exactly 0.9 (a bar shows 100%)";
   EXPECT_FLOAT_EQ(progress[5], 0.9f);
   EXPECT_EQ(scenes().ActiveScene()->Name(), "Flash");
   EXPECT_EQ(Tally::awakened, 1) << "a scene loading in the background is not awake yet";

@@ -7,10 +7,10 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
   CommandLine cl = CommandLine::Parse(
-      {"--headless", "--frames", "120",    "--screenshot", "a.png",    "--level",
-       "7",          "--seed",   "42",     "--data",       "d",        "--save",
-       "s.db",       "--lang",   "German", "--window",     "1440x720", "--fullscreen",
-       "--dev",      "--scene",  "sandbox"});
+      {"--headless", "--frames", "120",     "--screenshot", "a.png",    "--level",
+       "7",          "--seed",   "42",      "--data",       "d",        "--save",
+       "s.db",       "--lang",   "German",  "--window",     "1440x720", "--fullscreen",
+       "--dev",      "--scene",  "sandbox", "--panel",      "settings"});
   ASSERT_TRUE(cl.Ok()) << cl.error;
   EXPECT_TRUE(cl.headless);
   EXPECT_EQ(cl.frames, 120);
@@ -24,6 +24,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(cl.windowHeight, 720);
   EXPECT_TRUE(cl.fullscreen && cl.developer);
   EXPECT_EQ(cl.scene, "sandbox");
+  EXPECT_EQ(cl.panel, "settings");
 }
 
 TEST(CommandLine, AutoplayWithoutLevelPlaysLevelOne) {
@@ -46,6 +47,7 @@ TEST(CommandLine, BadArgumentsGiveAClearError) {
       {"--frames", "99999999999"},
       {"--seed", "-1"},
       {"--seed", "18446744073709551616"},
+      {"--panel"},
   };
   for (const auto& args : cases) {
     CommandLine cl = CommandLine::Parse(args);

@@ -36,6 +36,7 @@ TEST(SplashScreenshot, OffscreenFrameIsNotBlank) {
     int h = 0;
     // Draw one more frame by hand and read it before it is presented.
     renderer->BeginFrame(Color::Black());
+    loop.Scenes().ActiveScene()->RunRender();
     loop.Scenes().ActiveScene()->RunOnGUI();
     ASSERT_TRUE(renderer->ReadPixels(pixels, w, h));
     renderer->EndFrame();

@@ -140,6 +140,7 @@ struct Ending {
   const char* name;
   bool victory;
   const char* panel;
+  const char* sting;  ///< the panel's own short music, played as it opens
 };
 
 class EndingPanel : public MenuTest, public ::testing::WithParamInterface<Ending> {};
@@ -161,13 +162,16 @@ TEST_P(EndingPanel, ShowsOneAndAHalfSecondsAfterTheEndEvent) {
 
   RunTo(1.4);
   EXPECT_FALSE(Shown(e.panel));
+  EXPECT_EQ(audio().CountOneShots(e.sting), 0);
   RunTo(1.55);
   EXPECT_TRUE(Shown(e.panel));
+  EXPECT_EQ(audio().CountOneShots(e.sting), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, EndingPanel,
-                         ::testing::Values(Ending{"Victory", true, "VictotyUI"},
-                                           Ending{"Failure", false, "FailUI"}),
+                         ::testing::Values(Ending{"Victory", true, "VictotyUI",
+                                                  "soundVictoryPanel"},
+                                           Ending{"Failure", false, "FailUI", "soundFail"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct LoadingCase {

@@ -154,7 +154,11 @@ void SceneManager::ProcessLoads() {
   const size_t total = bg.def->stages.size();
   if (bg.nextStage < total) {
     bg.def->stages[bg.nextStage++](*bg.scene);
-    bg.load->progress_ = 0.9f * static_cast<float>(bg.nextStage) / static_cast<float>(total);
+    // Every stage built is exactly 0.9 (the product rounds just below it in floats, which a
+    // loading bar would show as 99%).
+    bg.load->progress_ = bg.nextStage == total
+                             ? 0.9f
+                             : 0.9f * static_cast<float>(bg.nextStage) / static_cast<float>(total);
     return;
   }
   bg.load->progress_ = 0.9f;

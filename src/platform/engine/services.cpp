@@ -1,6 +1,7 @@
 #include "platform/engine/services.h"
 
 #include "platform/audio/audio_backend.h"
+#include "platform/engine/url_opener.h"
 #include "platform/headless/recording_audio_backend.h"
 #include "platform/render/render_backend.h"
 #include "platform/resources/resources.h"
@@ -18,6 +19,7 @@ struct Installed {
   RenderBackend* renderer = nullptr;
   AudioBackend* audio = nullptr;
   std::unique_ptr<AudioBackend> ownedAudio;
+  std::unique_ptr<UrlOpener> urls;
   bool developer = false;
 };
 
@@ -84,6 +86,16 @@ void Services::SetAudio(std::unique_ptr<AudioBackend> audio) {
   Installed& s = State();
   s.audio = audio.get();
   s.ownedAudio = std::move(audio);
+}
+
+UrlOpener& Services::Urls() {
+  Installed& s = State();
+  if (!s.urls) s.urls = std::make_unique<RecordingUrlOpener>();
+  return *s.urls;
+}
+
+void Services::SetUrlOpener(std::unique_ptr<UrlOpener> opener) {
+  State().urls = std::move(opener);
 }
 
 bool Services::DeveloperMode() {

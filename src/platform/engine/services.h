@@ -14,6 +14,7 @@ class Resources;
 class RenderBackend;
 class AudioBackend;
 class InputBackend;
+class UrlOpener;
 
 class Services {
  public:
@@ -32,6 +33,10 @@ class Services {
   static AudioBackend& Audio();
   static void SetAudio(AudioBackend* audio);
   static void SetAudio(std::unique_ptr<AudioBackend> audio);
+
+  /// The system browser's opener; the stand-in opens nothing and records the addresses.
+  static UrlOpener& Urls();
+  static void SetUrlOpener(std::unique_ptr<UrlOpener> opener);
 
   /// True when the game was started with --dev (developer shortcuts and read-outs).
   static bool DeveloperMode();

@@ -33,6 +33,8 @@ void Selectable::OnDisable() {
     all.pop_back();
   }
   pressed_ = false;
+  hovered_ = false;
+  focused_ = false;
   // A switched-off control leaves its picture in the normal colour.
   if (Graphic* g = TargetGraphic()) g->SetTransitionTint(Color::White());
 }
@@ -54,7 +56,14 @@ bool Selectable::IsInteractable() const {
 
 Color Selectable::CurrentTint() const {
   if (!IsInteractable()) return disabledColor;
-  return pressed_ ? pressedColor : normalColor;
+  if (pressed_) return pressedColor;
+  return hovered_ || focused_ ? highlightedColor : normalColor;
+}
+
+float Selectable::CurrentScale() const {
+  if (!IsInteractable()) return 1.0f;
+  if (pressed_) return pressedScale;
+  return hovered_ || focused_ ? highlightedScale : 1.0f;
 }
 
 Graphic* Selectable::TargetGraphic() const {

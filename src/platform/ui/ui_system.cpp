@@ -49,8 +49,8 @@ const UiSystem::NodeParts& UiSystem::PartsOf(const SceneNode& node) {
 }
 
 template <class Visit>
-void UiSystem::Walk(SceneNode& node, const UiLayout& layout, float alpha, bool blocks,
-                    Selectable* owner, Visit& visit) {
+void UiSystem::Walk(SceneNode& node, UiLayout layout, float alpha, bool blocks, Selectable* owner,
+                    bool drawn, Visit& visit) {
   const NodeParts& parts = PartsOf(node);
   if (CanvasGroup* group = parts.group; group != nullptr && group->IsActiveAndEnabled()) {
     if (group->ignoreParentGroups) {
@@ -65,22 +65,30 @@ void UiSystem::Walk(SceneNode& node, const UiLayout& layout, float alpha, bool b
   if (!(alpha > 0.0f)) return;
   Selectable* own = parts.selectable;
   if (own != nullptr && !own->IsActiveAndEnabled()) own = nullptr;
-  if (own != nullptr) owner = own;
+  if (own != nullptr) {
+    owner = own;
+    // A hovered or pressed control may be drawn larger or smaller, about its pivot, with
+    // everything on it.
+    const float scale = drawn ? own->CurrentScale() : 1.0f;
+    if (scale != 1.0f && scale > 0.0f) {
+      layout.toScreen = layout.toScreen * Transform2D::Scale({scale, scale});
+    }
+  }
   visit(parts, layout, alpha, blocks, owner, own != nullptr);
   const std::vector<SceneNode*>& children = node.Children();
   for (size_t i = 0; i < children.size(); ++i) {
     SceneNode& child = *children[i];
     if (!child.ActiveInScene()) continue;
     UiLayout placed = RectTransform::PlaceChild(layout, PartsOf(child).rect, child);
-    Walk(child, placed, alpha, blocks, owner, visit);
+    Walk(child, placed, alpha, blocks, owner, drawn, visit);
   }
 }
 
 template <class Visit>
-void UiSystem::WalkCanvases(PixelSize screen, Visit& visit) {
+void UiSystem::WalkCanvases(PixelSize screen, bool drawn, Visit& visit) {
   GatherCanvases();
   for (Canvas* canvas : canvases_) {
-    Walk(canvas->Node(), canvas->RootLayout(screen), 1.0f, true, nullptr, visit);
+    Walk(canvas->Node(), canvas->RootLayout(screen), 1.0f, true, nullptr, drawn, visit);
   }
 }
 
@@ -95,7 +103,7 @@ void UiSystem::CollectHits(PixelSize screen) {
       if (g->raycastTarget && g->IsActiveAndEnabled()) hits_.push_back({layout, owner});
     }
   };
-  WalkCanvases(screen, visit);
+  WalkCanvases(screen, false, visit);
 }
 
 UiSystem::HitResult UiSystem::Resolve(Vec2 screen) const {
@@ -168,7 +176,25 @@ void UiSystem::HandlePointer(PixelSize screen) {
       held->OnPointerDrag(at);
     }
   }
+  const bool moved = at.x != lastPointer_.x || at.y != lastPointer_.y;
+  lastPointer_ = at;
+  Selectable* hovered = hovered_.Get();
+  if (moved || down || up || (hovered != nullptr && !hovered->IsInteractable())) {
+    // A click may have opened or closed a panel: look again at what is under the pointer.
+    CollectHits(screen);
+    UpdateHover(at);
+  }
   RefreshControls();
+}
+
+void UiSystem::UpdateHover(Vec2 screen) {
+  HitResult r = Resolve(screen);
+  Selectable* now = r.owner != nullptr && r.owner->IsInteractable() ? r.owner : nullptr;
+  Selectable* before = hovered_.Get();
+  if (now == before) return;
+  if (before != nullptr) before->SetHoveredState(false);
+  if (now != nullptr) now->SetHoveredState(true);
+  hovered_ = now;
 }
 
 void UiSystem::RefreshControls() {
@@ -187,7 +213,7 @@ void UiSystem::Draw(RenderBackend& backend, PixelSize screen) {
       if (g->IsActiveAndEnabled()) g->DrawGraphic({backend, layout, alpha});
     }
   };
-  WalkCanvases(screen, visit);
+  WalkCanvases(screen, true, visit);
 }
 
 }  // namespace rampart

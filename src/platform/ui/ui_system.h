@@ -7,7 +7,9 @@
 // that thing belongs to a control (on the control's node or below it), the control gets the
 // press if it is interactable; a non-interactable control or a plain graphic on top stops the
 // press. A click is a press and a release over the same control, which must still be
-// interactable at the release. A tap inside one frame counts as press then release.
+// interactable at the release. A tap inside one frame counts as press then release. The
+// control the pointer rests over is hovered (looked up again whenever the pointer moves or a
+// button goes down or up); drawing applies each control's state scale (Selectable).
 //
 // Created by the first canvas, graphic or control enabled in the scene.
 #pragma once
@@ -47,6 +49,8 @@ class UiSystem : public SceneSystem {
   bool IsPointerOverUi(Vec2 screen);
   /// The control held down now, if any.
   Selectable* PressedControl() const { return pressed_.Get(); }
+  /// The interactable control the pointer rests over, if any.
+  Selectable* HoveredControl() const { return hovered_.Get(); }
 
   void OnNodeDestroyed(SceneNode& node) override { parts_.erase(&node); }
 
@@ -76,19 +80,23 @@ class UiSystem : public SceneSystem {
   HitResult Resolve(Vec2 screen) const;
   void Press(Vec2 screen);
   void Release(Vec2 screen);
+  void UpdateHover(Vec2 screen);
   void RefreshControls();
   const NodeParts& PartsOf(const SceneNode& node);
+  // `drawn`: the walk that draws, which applies the controls' state scales.
   template <class Visit>
-  void Walk(SceneNode& node, const UiLayout& layout, float alpha, bool blocks, Selectable* owner,
-            Visit& visit);
+  void Walk(SceneNode& node, UiLayout layout, float alpha, bool blocks, Selectable* owner,
+            bool drawn, Visit& visit);
   template <class Visit>
-  void WalkCanvases(PixelSize screen, Visit& visit);
+  void WalkCanvases(PixelSize screen, bool drawn, Visit& visit);
 
   Scene& scene_;
   std::vector<Canvas*> canvases_;
   std::vector<Hit> hits_;
   std::unordered_map<const SceneNode*, NodeParts> parts_;
   ScriptRef<Selectable> pressed_;
+  ScriptRef<Selectable> hovered_;
+  Vec2 lastPointer_{-1.0f, -1.0f};
 };
 
 }  // namespace rampart

@@ -1,0 +1,45 @@
+// The panels of the main menu, each built switched on under the menu's canvas (the menu
+// controller hides them at creation) with its own keyboard focus, whose Escape closes it.
+#pragma once
+
+#include <functional>
+
+#include "platform/core/script.h"
+
+namespace rampart {
+
+class SceneNode;
+class MainMenuHomeScene;
+class ConfirmDialog;
+class Slider;
+class Text;
+
+namespace menu_panels {
+
+using HomeOperation = void (MainMenuHomeScene::*)();
+using HomeSwitch = void (MainMenuHomeScene::*)(bool);
+
+/// A button action calling an operation of the menu controller while it lives.
+std::function<void()> Call(ScriptRef<MainMenuHomeScene> home, HomeOperation operation);
+std::function<void()> Call(ScriptRef<MainMenuHomeScene> home, HomeSwitch operation, bool value);
+
+/// The world map's holder: full screen, filled by the world map builder. The map's levels load
+/// their battle through the menu, and its close control closes this panel (map_scene_loader.h).
+SceneNode& BuildMapPanel(SceneNode& canvas);
+/// The shop (the shop builder's, with the keyboard: Escape closes the shop, or its
+/// not-enough-coins popup when that is open).
+SceneNode& BuildShopPanel(SceneNode& canvas, MainMenuHomeScene& home);
+/// The settings: sound and music switches, privacy policy, the two resets (their ResetData
+/// still needs its confirm dialog).
+SceneNode& BuildSettingsPanel(SceneNode& canvas, MainMenuHomeScene& home);
+/// The dialog the resets ask through.
+ConfirmDialog& BuildConfirmDialog(SceneNode& canvas);
+/// The video-gift dialog (GiftVideoAd with its reward and watch button).
+SceneNode& BuildGiftDialog(SceneNode& canvas, MainMenuHomeScene& home);
+/// The loading screen with its bar and percentage, wired to the controller.
+SceneNode& BuildLoadingScreen(SceneNode& canvas, MainMenuHomeScene& home);
+/// A loading bar and percentage under `parent` at `y` (canvas units from its centre).
+void AddLoadingBar(SceneNode& parent, float y, ScriptRef<Slider>& slider, ScriptRef<Text>& percent);
+
+}  // namespace menu_panels
+}  // namespace rampart
