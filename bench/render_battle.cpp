@@ -49,8 +49,9 @@ constexpr uint64_t kSeed = 7;
 /// Frames played on the recording renderer first: about 150 s of the battle's scaled time at
 /// the pilot's double speed, late in a level that lasts about 205 s.
 constexpr int kWarmUpFrames = 4500;
-/// Frames drawn by SDL before measuring (textures uploaded, text cached, buffers grown).
-constexpr int kSdlWarmUpFrames = 30;
+/// Frames drawn by SDL before measuring (textures uploaded, text cached, buffers grown,
+/// stretched pictures kept).
+constexpr int kSdlWarmUpFrames = 60;
 /// The clear colour the game's frames start from.
 constexpr Color kClearColour = Color::Hex(0x1b2436);
 
@@ -176,6 +177,8 @@ void Measure(benchmark::State& state, Level20& battle, Step step) {
 void BM_Level20Draw(benchmark::State& state) {
   Level20 battle;
   if (!battle.Ready()) return state.SkipWithError("no off-screen renderer or no battle");
+  for (int i = 0; i < 40; ++i)  // what only this frame shows is kept by then
+    battle.Draw();
   Measure(state, battle, [&] { battle.Draw(); });
 }
 

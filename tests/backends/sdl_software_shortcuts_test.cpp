@@ -4,11 +4,14 @@
 // off-screen backends, one with the shortcuts and one without, over the same busy background.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/render/textured_rect.h"
 #include "platform/sdl/sdl_render_backend.h"
+#include "platform/sdl/sdl_scaled_cache.h"
 
 namespace rampart {
 namespace {
@@ -181,6 +184,40 @@ TEST_F(SoftwareShortcutsTest, ScrolledPicturesWrapAroundAsTheirPiecesDo) {
   EXPECT_FALSE(plain->DrawScrolledQuad(q, {0.25f, 0.0f}));
   q.flipX = true;
   EXPECT_FALSE(fast->DrawScrolledQuad(q, {0.25f, 0.0f}));
+}
+
+// A lazy texture's pixels are let go once uploaded; keeping its stretched picture loads them
+// once more, so that waits until the size has held for a while, and they are let go again.
+TEST_F(SoftwareShortcutsTest, LazyTexturesAreLoadedOnceMoreOnlyForASizeThatHolds) {
+  const std::vector<uint32_t> soft = Picture(24, 20, false);
+  int loads = 0;
+  const TextureId tex = TextureRegistry::Global().CreateLazy(24, 20, [&](std::span<uint32_t> px) {
+    ++loads;
+    std::copy(soft.begin(), soft.end(), px.begin());
+    return true;
+  });
+  TextureQuad q;
+  q.texture = tex;
+  q.dest = {10, 10, 70, 50};
+  auto frame = [&](SdlRenderBackend& b) {
+    b.BeginFrame(Color::Black());
+    b.DrawQuad(q);
+    b.EndFrame();
+  };
+  // A size that changes every few frames (a bar sliding down) is never kept.
+  for (int i = 0; i < 60; ++i) {
+    q.dest.width = 70.0f - static_cast<float>(i / 5);
+    frame(*fast);
+  }
+  EXPECT_EQ(fast->KeptStretchedPictures(), 0);
+  EXPECT_EQ(loads, 1);  // the upload
+  for (int i = 0; i < SdlScaledCache::kFramesToKeepLazy + 5; ++i)
+    frame(*fast);
+  EXPECT_EQ(fast->KeptStretchedPictures(), 1);
+  EXPECT_EQ(loads, 2);
+  EXPECT_TRUE(TextureRegistry::Global().Get(tex).pixels.empty());
+  std::vector<uint32_t> kept = Frames(*fast, [&](SdlRenderBackend& b) { b.DrawQuad(q); });
+  EXPECT_EQ(Differing(kept, Frames(*plain, [&](SdlRenderBackend& b) { b.DrawQuad(q); })), 0);
 }
 
 TEST_F(SoftwareShortcutsTest, UnusedPicturesAreLetGoAndChangedTexturesStretchedAgain) {

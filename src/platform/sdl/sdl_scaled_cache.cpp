@@ -43,24 +43,25 @@ SdlScaledCache::Picture* SdlScaledCache::Find(TextureId id, uint64_t revision,
       return &e.picture;
     }
   }
-  if (!atOnce && !SeenLastFrame(key)) return nullptr;
+  if (!atOnce) {
+    const bool resident = !TextureRegistry::Global().Get(id).pixels.empty();
+    if (Sighted(key) < (resident ? kFramesToKeep : kFramesToKeepLazy)) return nullptr;
+  }
   Entry* made = Make(key);
   return made ? &made->picture : nullptr;
 }
 
-// Remembers the key and answers whether it was seen in the frame before (or earlier in this
-// one): only then is the picture worth keeping.
-bool SdlScaledCache::SeenLastFrame(const Key& key) {
+int SdlScaledCache::Sighted(const Key& key) {
   for (Sighting& s : sightings_) {
     if (s.key == key) {
-      const bool recent = s.frame + 1 >= frame_;
+      if (s.frame != frame_) s.run = s.frame + 1 == frame_ ? s.run + 1 : 1;
       s.frame = frame_;
-      return recent;
+      return s.run;
     }
   }
-  sightings_[nextSighting_] = {key, frame_};
+  sightings_[nextSighting_] = {key, frame_, 1};
   nextSighting_ = (nextSighting_ + 1) % sightings_.size();
-  return false;
+  return 1;
 }
 
 // Frees the least recently used pictures not drawn this frame until `pixels` more fit.

@@ -39,6 +39,11 @@ class SdlScaledCache {
 
   /// Pictures smaller than this (in pixels) are left to the renderer: their stretch is cheap.
   static constexpr int kMinPixels = 1024;
+  /// Frames in a row a size must be seen before its picture is kept. For a lazy texture whose
+  /// pixels are not in memory, keeping the picture loads them once more (from a file, or by
+  /// painting them), so its size must hold for longer (a bar sliding down never qualifies).
+  static constexpr int kFramesToKeep = 2;
+  static constexpr int kFramesToKeepLazy = 30;
   /// Frames an unused picture is kept.
   static constexpr uint64_t kKeepFrames = 120;
   /// Pixels kept at most (4 bytes each).
@@ -79,13 +84,15 @@ class SdlScaledCache {
     Picture picture;
     uint64_t lastUsed = 0;
   };
-  /// A size seen once, waiting for a second frame.
+  /// A size seen, waiting to be seen long enough.
   struct Sighting {
     Key key;
-    uint64_t frame = 0;
+    uint64_t frame = 0;  // last frame it was seen in
+    int run = 0;         // frames in a row it was seen in, up to that one
   };
 
-  bool SeenLastFrame(const Key& key);
+  /// Notes the key in this frame; the frames in a row it has been seen in, this one included.
+  int Sighted(const Key& key);
   bool MakeRoom(size_t pixels);
   Entry* Make(const Key& key);
   /// The stretched surface the renderer would blend from, or null.
