@@ -101,6 +101,9 @@ Routine MainMenuHomeScene::MenuStart() {
   }
   co_await Wait(jingle);
   SoundManager::PauseMusic(false);
+  // A map opened during the jingle has started its own music; it plays on until the map closes.
+  const SceneNode* map = MapUI.Get();
+  if (map && map->ActiveInScene()) co_return;
   if (SoundManager* sound = SoundManager::Instance) SoundManager::PlayMusic(sound->musicsGame);
 }
 

@@ -7,7 +7,8 @@
 // At creation it becomes Instance and hides every panel, so the menu opens on its home view.
 // On its first frame it brings icons and volumes in line with the switches and, on the first
 // visit of a run only, mutes the music, plays the opening jingle and starts the menu's music
-// after it. Every frame it shows the saved coins on every coin label.
+// after it (unless the map was opened meanwhile: its own music plays on). Every frame it shows
+// the saved coins on every coin label.
 //
 // Nothing that wipes progress happens on one tap: ResetData() asks first through the confirm
 // dialog and does nothing when it is cancelled. A social button whose address is not a safe

@@ -1,8 +1,9 @@
-// The loop a player lives in, through the real scenes and pointer taps only: the map, the next
-// level, the battle loading with its bar, the battle won by the archer, the victory panel's home
-// button, and the map again with the level passed, its stars and the next level open. The
-// battle is kept short by a test level table (one goblin per level) in a scratch copy of the
-// game's data; everything else is the game's own data and flow.
+// The loop a player lives in, through the real scenes and pointer taps only: the splash, the
+// menu's Play, the map's next level, the battle loading with its bar, the battle won by the
+// archer, the victory panel's home button, the menu again and its map with the level passed,
+// its stars and the next level open. The battle is kept short by a test level table (one goblin
+// per level) in a scratch copy of the game's data; everything else is the game's own data and
+// flow.
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "battle/menu_manager.h"
 #include "content/battle_menus_builder.h"
 #include "content/game_scenes.h"
+#include "content/main_menu_builder.h"
 #include "map_fixture.h"
 
 namespace rampart {
@@ -26,9 +28,25 @@ class MapLoopTest : public WorldMapTest {
     UseData(data.Path().string());
     SceneManager& scenes = harness.loop.Scenes();
     RegisterGameScenes(scenes, {});
-    // The menu scene hosts the world map.
-    scenes.Register({"Menu", 1, {BuildWorldMapScene}});
     scenes.LoadSceneNow(kBootScene);
+  }
+
+  /// A node of the menu by its path below the menu's canvas.
+  SceneNode* MenuUi(std::string_view path) {
+    SceneNode* root = scene().FindNode(kMenuCanvasName, true);
+    return root ? root->FindChild(path) : nullptr;
+  }
+  /// In the menu, taps Play and waits until the map is open and its levels have set up.
+  void OpenMapFromTheMenu() {
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          SceneNode* play = MenuUi("Home/Play");
+          return play && play->ActiveInScene();
+        },
+        10.0));
+    Tap(*MenuUi("Home/Play"));
+    ASSERT_TRUE(RunUntil([&] { return LevelButton(1).Look() != Level::LevelLook::Hidden; }, 5.0));
+    RunSeconds(0.5);
   }
 
   SceneNode* BattleUi(std::string_view path) {
@@ -49,8 +67,10 @@ class MapLoopTest : public WorldMapTest {
 };
 
 TEST_F(MapLoopTest, ALevelWonFromTheMapShowsAsPassedWithItsStarsWhenTheMapComesBack) {
-  ASSERT_TRUE(harness.loop.Scenes().LoadSceneNow("Menu"));
-  harness.Step(2);
+  // The splash loads the menu by itself; Play opens the map on the first level.
+  ASSERT_TRUE(harness.loop.Scenes().LoadSceneNow(kFlashSceneName));
+  ASSERT_TRUE(RunUntil([&] { return scene().Name() == kMenuSceneName; }, 10.0));
+  OpenMapFromTheMenu();
   ASSERT_EQ(LevelButton(1).Look(), Level::LevelLook::Next);
 
   // The next level, tapped: the loading screen shows the load's progress until the battle opens.
@@ -83,10 +103,10 @@ TEST_F(MapLoopTest, ALevelWonFromTheMapShowsAsPassedWithItsStarsWhenTheMapComesB
   EXPECT_EQ(GlobalValue::LevelPass(), 1);
   EXPECT_EQ(GlobalValue::LevelStar(1), stars);
 
-  // Home: through the battle's loading panel to the menu, where the map opens again.
+  // Home: through the battle's loading panel to the menu, whose Play opens the map again.
   Tap(*BattleUi("VictotyUI/Panel/Menu"));
-  ASSERT_TRUE(RunUntil([&] { return scene().Name() == "Menu"; }, 5.0));
-  harness.Step(2);
+  ASSERT_TRUE(RunUntil([&] { return scene().Name() == kMenuSceneName; }, 5.0));
+  OpenMapFromTheMenu();
   Level& first = LevelButton(1);
   EXPECT_EQ(first.Look(), Level::LevelLook::Passed);
   EXPECT_EQ(first.StarsShown(), stars);
