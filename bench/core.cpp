@@ -1,4 +1,5 @@
-// Per-frame costs of the core: dispatching the every-frame hooks of many scripts, and resuming
+// Per-frame costs of the core: dispatching the every-frame hooks of many scripts, the same with
+// most nodes switched off (a late battle: pooled units, arrows and texts waiting), and resuming
 // one routine.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,19 @@ struct Counter : Script {
   int frames = 0;
   void Update() override { ++frames; }
 };
+
+// A unit's scripts: one moves in the physics step and every frame, one only every frame, one
+// follows late, and one has no frame hook at all (a record, a marker).
+struct Mover : Script {
+  int steps = 0;
+  void FixedUpdate() override { ++steps; }
+  void Update() override { ++steps; }
+};
+struct Follower : Script {
+  int frames = 0;
+  void LateUpdate() override { ++frames; }
+};
+struct Marker : Script {};
 
 struct Waiter : Script {
   int resumes = 0;
@@ -41,6 +55,29 @@ void BM_FrameWithScripts(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameWithScripts)->Arg(10000);
+
+// `state.range(0)` nodes with four scripts each, of which only `state.range(1)` are switched on.
+void BM_FrameMostlySwitchedOff(benchmark::State& state) {
+  Loop loop;
+  LoadEmpty(loop);
+  Scene& scene = *loop.Scenes().ActiveScene();
+  const int nodes = static_cast<int>(state.range(0));
+  const int active = static_cast<int>(state.range(1));
+  for (int i = 0; i < nodes; ++i) {
+    SceneNode& node = scene.CreateNode("unit");
+    node.AddScript<Mover>();
+    node.AddScript<Counter>();
+    node.AddScript<Follower>();
+    node.AddScript<Marker>();
+    // The active ones are spread among the others, as pooled objects come and go.
+    if (i % (nodes / active) != 0 || i / (nodes / active) >= active) node.SetActive(false);
+  }
+  loop.Step(1);
+  for (auto _ : state)
+    loop.Step(1);
+  state.SetItemsProcessed(state.iterations() * nodes);
+}
+BENCHMARK(BM_FrameMostlySwitchedOff)->Args({1400, 110})->Args({1400, 1400});
 
 void BM_RoutineResume(benchmark::State& state) {
   Loop loop;

@@ -1,7 +1,8 @@
 // GlobalValue: the game's one access point to its saved progress and to the few values that
 // live only while the program runs. Every saved value is read from and written to the settings
-// store at once (Services::Store()); nothing is cached, so a purchase made in one scene is seen
-// by the next read anywhere.
+// store at once (Services::Store()); nothing is kept here, so a purchase made in one scene is
+// seen by the next read anywhere (the store answers reads from memory, so reading every frame
+// is cheap).
 //
 // Saved values are static getter/setter pairs of the same name: `GlobalValue::SavedCoins()`
 // reads, `GlobalValue::SavedCoins(250)` writes. Setters store the value unchanged.

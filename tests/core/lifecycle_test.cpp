@@ -175,6 +175,111 @@ TEST_F(LifecycleTest, DisabledScriptSkipsFrameHooksButKeepsNodeActive) {
   EXPECT_EQ(events.back(), "a.OnEnable");
 }
 
+// Every frame pass calls its scripts in creation order, however often and in whatever order
+// they were switched off and on, whichever hooks each of them has, and on nodes kept across a
+// scene load (which join after the new scene's own scripts).
+class Tally : public Script {
+ public:
+  Tally(std::vector<std::string>& log, std::string label) : log_(log), label_(std::move(label)) {}
+  void FixedUpdate() override { log_.push_back("F" + label_); }
+  void Update() override { log_.push_back("U" + label_); }
+  void LateUpdate() override { log_.push_back("L" + label_); }
+  void OnGUI() override { log_.push_back("G" + label_); }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string label_;
+};
+class LateOnly : public Script {
+ public:
+  LateOnly(std::vector<std::string>& log, std::string label)
+      : log_(log), label_(std::move(label)) {}
+  void LateUpdate() override { log_.push_back("L" + label_); }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string label_;
+};
+
+TEST_F(LifecycleTest, FramePassesCallScriptsInCreationOrderWhateverWasSwitched) {
+  std::vector<std::string> log;
+  std::vector<SceneNode*> nodes;
+  for (const char* label : {"0", "1", "2", "3", "4"}) {
+    nodes.push_back(&scene().CreateNode(label));
+    if (std::string(label) == "2") {
+      nodes.back()->AddScript<LateOnly>(log, label);
+    } else {
+      nodes.back()->AddScript<Tally>(log, label);
+    }
+  }
+  loop.SetHeadlessFrameTime(0.02);  // one physics step per frame
+  loop.Step(1);
+  // Off and on again, the later ones first; one script switched off on its own.
+  nodes[3]->SetActive(false);
+  nodes[1]->SetActive(false);
+  nodes[4]->GetScript<Tally>()->SetEnabled(false);
+  nodes[3]->SetActive(true);
+  nodes[1]->SetActive(true);
+  nodes[4]->GetScript<Tally>()->SetEnabled(true);
+  log.clear();
+  loop.Step(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"F0", "F1", "F3", "F4", "U0", "U1", "U3", "U4", "L0",
+                                           "L1", "L2", "L3", "L4", "G0", "G1", "G3", "G4"}));
+
+  // A kept node goes last in the next scene, after that scene's own scripts.
+  nodes[0]->KeepAcrossLoads();
+  loop.Scenes().Register(
+      {"Next", 1, {[&log](Scene& next) { next.CreateNode("n").AddScript<Tally>(log, "n"); }}});
+  loop.Scenes().LoadScene("Next");
+  loop.Step(2);  // the load, then the new scene's first frame with its starts
+  log.clear();
+  loop.Step(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"Fn", "F0", "Un", "U0", "Ln", "L0", "Gn", "G0"}));
+}
+
+// What a hook switches on or off takes effect within the pass: a script switched off before
+// its turn is skipped, one switched on ahead of the pass is called in it, one switched on
+// behind the pass waits for the next frame, and a script that switches itself off does not
+// make the pass skip the one after it.
+TEST_F(LifecycleTest, ScriptsSwitchedDuringAPassFollowThePassPlace) {
+  struct Switcher : Script {
+    std::vector<std::string>* log = nullptr;
+    std::string label;
+    std::vector<std::pair<SceneNode*, bool>> toSwitch;  // done in this script's next Update
+    bool offItself = false;
+    void Update() override {
+      log->push_back(label);
+      for (auto [node, on] : toSwitch)
+        node->SetActive(on);
+      toSwitch.clear();
+      if (offItself) {
+        offItself = false;
+        SetEnabled(false);
+      }
+    }
+  };
+  std::vector<std::string> log;
+  std::vector<Switcher*> s;
+  for (const char* label : {"a", "b", "c", "d", "e", "f"}) {
+    Switcher* sw = scene().CreateNode(label).AddScript<Switcher>();
+    sw->log = &log;
+    sw->label = label;
+    s.push_back(sw);
+  }
+  loop.Step(1);
+  s[0]->Node().SetActive(false);
+  s[4]->Node().SetActive(false);
+  log.clear();
+  // c (after b) goes off before its turn, e (ahead) comes on, a (behind) comes on too.
+  s[1]->toSwitch = {{&s[2]->Node(), false}, {&s[4]->Node(), true}, {&s[0]->Node(), true}};
+  s[3]->offItself = true;  // d leaves in the middle of its own turn; e and f still run
+  loop.Step(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"b", "d", "e", "f"}));
+  log.clear();
+  loop.Step(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "e", "f"}));
+}
+
 TEST_F(LifecycleTest, FixedStepsFollowScaledTimeNotFrameRate) {
   Probe* probe = scene().CreateNode("a").AddScript<Probe>("a");
   loop.Step(1);

@@ -10,6 +10,7 @@
 #include "battle/game_manager.h"
 #include "content/autoplay.h"
 #include "content/playing_scene.h"
+#include "platform/base/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/resources/json_util.h"
@@ -28,6 +29,8 @@ class AutoplayTest : public BattleTest {
     ResetLevelTableCache();
     ResetAutoplay();
     SetAutoplayOutput([this](std::string_view line) { lines.emplace_back(line); });
+    // The game's own start seed, so a battle plays the same whichever tests ran before it.
+    Random::Seed(RandomGenerator::kDefaultSeed);
   }
   ~AutoplayTest() override {
     loop.SetHooks(nullptr);

@@ -14,11 +14,13 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/store/memory_settings_store.h"
 #include "support/full_disk_vfs.h"
 #include "support/save_file_probe.h"
 
@@ -629,6 +631,169 @@ TEST_F(SqliteStoreTest, BatchCommitsTogetherOrNotAtAllWhileTheDiskFills) {
   }
   EXPECT_GT(kept, 0) << "no room was small enough to stop the commit";
   EXPECT_GT(saved, 0) << "no room was large enough for the commit";
+}
+
+// --- Reads from memory ----------------------------------------------------------------------
+
+// Every read of the store agrees with a memory store that saw the same calls: each type, a
+// missing key, a key of another type.
+void ExpectSameReads(const SettingsStore& store, const MemorySettingsStore& model,
+                     const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(store.HasKey(key), model.HasKey(key));
+    EXPECT_EQ(store.GetInt(key, -7), model.GetInt(key, -7));
+    EXPECT_EQ(store.GetFloat(key, -7.5f), model.GetFloat(key, -7.5f));
+    EXPECT_EQ(store.GetString(key, "none"), model.GetString(key, "none"));
+  }
+}
+
+// A long session of writes, removals and batches (nested, and one that wipes everything),
+// read from memory: reads see each change at once, and the file holds what the session shows
+// when it is opened again.
+TEST_F(SqliteStoreTest, ReadsComeFromMemoryAndSeeEveryWriteAtOnce) {
+  {
+    SqliteSettingsStore before(path_.string());
+    before.SetInt("Coins", 200);
+    before.SetString("name", "fort");
+  }
+  ASSERT_TRUE(ExecSql(path_, "INSERT INTO settings VALUES ('odd', 'blob', x'00')"));
+  SqliteSettingsStore store(path_.string());
+  MemorySettingsStore model;
+  model.SetInt("Coins", 200);
+  model.SetString("name", "fort");
+  const std::vector<std::string> keys = {"Coins", "name", "Stars1", "Wall", "missing"};
+  ExpectSameReads(store, model, keys);
+  // A row of a type this game does not write still occupies its key.
+  EXPECT_TRUE(store.HasKey("odd"));
+  EXPECT_EQ(store.GetInt("odd", 5), 5);
+
+  std::mt19937 random(17);
+  auto write = [&](SettingsStore& target, int op, const std::string& key, int n) {
+    switch (op) {
+      case 0:
+        target.SetInt(key, n);
+        break;
+      case 1:
+        target.SetFloat(key, static_cast<float>(n) * 0.25f);
+        break;
+      case 2:
+        target.SetString(key, "v" + std::to_string(n));
+        break;
+      default:
+        target.DeleteKey(key);
+        break;
+    }
+  };
+  for (int step = 0; step < 300; ++step) {
+    const int op = static_cast<int>(random() % 4);
+    const std::string& key = keys[random() % (keys.size() - 1)];
+    const int n = static_cast<int>(random() % 1000);
+    if (step % 50 == 49) {
+      // A battle's outcome: several writes together, one batch inside another.
+      SettingsStore::Batch outcome(store);
+      write(store, op, key, n);
+      write(model, op, key, n);
+      ExpectSameReads(store, model, keys);
+      {
+        SettingsStore::Batch inner(store);
+        store.SetInt("Stars1", n % 4);
+        model.SetInt("Stars1", n % 4);
+      }
+      if (step == 149) {
+        store.DeleteAll();
+        model.DeleteAll();
+        store.SetInt("Coins", 1);
+        model.SetInt("Coins", 1);
+      }
+      ExpectSameReads(store, model, keys);
+    } else {
+      write(store, op, key, n);
+      write(model, op, key, n);
+    }
+    ExpectSameReads(store, model, keys);
+  }
+  EXPECT_FALSE(store.HasKey("odd"));  // wiped with everything else
+  EXPECT_TRUE(store.IsPersistent());
+
+  SqliteSettingsStore again(path_.string());
+  ExpectSameReads(again, model, keys);
+}
+
+// Reads of every kind never reach the file once it is open; a write does.
+TEST_F(SqliteStoreTest, ReadsNeverReachTheFile) {
+  testing::ScopedFullDiskVfs disk;
+  {
+    SqliteSettingsStore before(path_.string(), {.vfs = disk.Name()});
+    before.SetInt("Coins", 250);
+    before.SetString("name", "fort");
+  }
+  SqliteSettingsStore store(path_.string(), {.vfs = disk.Name()});
+  const std::int64_t locks = testing::FullDiskVfs::Locks();
+  for (int frame = 0; frame < 100; ++frame) {
+    EXPECT_EQ(store.GetInt("Coins"), 250);
+    EXPECT_EQ(store.GetString("name"), "fort");
+    EXPECT_FALSE(store.HasKey("LevelStars9"));
+    EXPECT_EQ(store.GetFloat("Coins", 1.5f), 1.5f);
+  }
+  {
+    SettingsStore::Batch batch(store);
+    store.SetInt("Coins", 300);
+    EXPECT_EQ(store.GetInt("Coins"), 300);
+    EXPECT_EQ(testing::FullDiskVfs::Locks(), locks);  // the batch has not committed yet
+  }
+  EXPECT_GT(testing::FullDiskVfs::Locks(), locks);
+  const std::int64_t afterCommit = testing::FullDiskVfs::Locks();
+  EXPECT_EQ(store.GetInt("Coins"), 300);
+  EXPECT_EQ(testing::FullDiskVfs::Locks(), afterCommit);
+}
+
+// A batch whose commit fails on a full disk: the file keeps what it had before the batch, the
+// session shows the batch, and once the disk has room again the file is brought to what the
+// session shows, with reads agreeing all along.
+TEST_F(SqliteStoreTest, AFailedCommitKeepsMemoryAndFileConsistent) {
+  testing::ScopedFullDiskVfs disk;
+  SqliteSettingsStore store(path_.string(), {.vfs = disk.Name()});
+  MemorySettingsStore model;
+  for (SettingsStore* s :
+       {static_cast<SettingsStore*>(&store), static_cast<SettingsStore*>(&model)}) {
+    s->SetInt("Coins", 100);
+    s->SetInt("LevelReached", 2);
+    s->SetString("gone", "soon");
+  }
+  const std::vector<std::string> keys = {"Coins", "LevelReached", "LevelStars3", "gone"};
+  LogCapture log;
+  testing::FullDiskVfs::Fill();
+  for (SettingsStore* s :
+       {static_cast<SettingsStore*>(&store), static_cast<SettingsStore*>(&model)}) {
+    SettingsStore::Batch outcome(*s);
+    s->SetInt("Coins", 250);
+    s->SetInt("LevelStars3", 3);
+    s->DeleteKey("gone");
+  }
+  EXPECT_FALSE(store.IsPersistent());
+  ExpectSameReads(store, model, keys);
+  testing::SavedRows rows = testing::ReadSavedRows(path_);
+  EXPECT_EQ(testing::ValueIn(rows, "Coins"), "100");
+  EXPECT_EQ(rows.count("LevelStars3"), 0u);
+  EXPECT_EQ(testing::ValueIn(rows, "gone"), "soon");
+
+  // Still full: a checkpoint moment tries the file and leaves everything as it is.
+  store.Checkpoint();
+  ExpectSameReads(store, model, keys);
+  testing::FullDiskVfs::Free();
+  store.Checkpoint();
+  EXPECT_TRUE(store.IsPersistent());
+  ExpectSameReads(store, model, keys);
+  rows = testing::ReadSavedRows(path_);
+  EXPECT_EQ(testing::ValueIn(rows, "Coins"), "250");
+  EXPECT_EQ(testing::ValueIn(rows, "LevelStars3"), "3");
+  EXPECT_EQ(rows.count("gone"), 0u);
+  // Writing goes on into the file, and reads keep up with it.
+  store.SetInt("Coins", 260);
+  model.SetInt("Coins", 260);
+  ExpectSameReads(store, model, keys);
+  EXPECT_EQ(testing::ValueIn(testing::ReadSavedRows(path_), "Coins"), "260");
 }
 
 // --- Checkpoints ----------------------------------------------------------------------------

@@ -12,6 +12,7 @@ namespace {
 struct State {
   std::int64_t allowed = FullDiskVfs::kUnlimited;
   std::int64_t written = 0;
+  std::int64_t locks = 0;
   int lastErrno = 0;
 };
 
@@ -78,6 +79,7 @@ int FileSize(sqlite3_file* f, sqlite3_int64* size) {
   return Methods(f)->xFileSize(Real(f), size);
 }
 int Lock(sqlite3_file* f, int level) {
+  ++Disk().locks;
   return Methods(f)->xLock(Real(f), level);
 }
 int Unlock(sqlite3_file* f, int level) {
@@ -107,6 +109,7 @@ int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** ou
   return rc;
 }
 int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+  ++Disk().locks;
   return Methods(f)->xShmLock(Real(f), offset, n, flags);
 }
 void ShmBarrier(sqlite3_file* f) {
@@ -225,6 +228,10 @@ void FullDiskVfs::AllowBytes(std::int64_t bytes) {
 
 std::int64_t FullDiskVfs::BytesWritten() {
   return Disk().written;
+}
+
+std::int64_t FullDiskVfs::Locks() {
+  return Disk().locks;
 }
 
 }  // namespace rampart::testing

@@ -27,6 +27,10 @@ class FullDiskVfs {
   static void Free() { AllowBytes(kUnlimited); }
   /// Bytes written through the VFS since the last AllowBytes / Fill / Free.
   static std::int64_t BytesWritten();
+  /// Lock calls on files of the VFS so far. SQLite locks the file (or, with a write-ahead log,
+  /// its index) for every statement it runs there, so an unchanged count means that nothing
+  /// reached the file.
+  static std::int64_t Locks();
 
   static constexpr std::int64_t kUnlimited = std::numeric_limits<std::int64_t>::max();
 };

@@ -86,10 +86,16 @@ RoutineScheduler::~RoutineScheduler() {
 
 RoutineHandle RoutineScheduler::Start(Script* owner, Routine routine, std::string_view name) {
   if (!routine.Valid()) return {};
-  auto entry = std::make_unique<Entry>();
+  std::unique_ptr<Entry> entry;
+  if (!spare_.empty()) {
+    entry = std::move(spare_.back());
+    spare_.pop_back();
+  } else {
+    entry = std::make_unique<Entry>();
+  }
   entry->id = g_nextRoutineId++;
   entry->owner = owner;
-  entry->name = std::string(name);
+  entry->name.assign(name);
   entry->root = routine.Release();
   entry->root.promise().state = &entry->state;
   entry->state.leaf = entry->root;
@@ -207,9 +213,22 @@ void RoutineScheduler::TransferTo(Script* owner, RoutineScheduler& target) {
 
 void RoutineScheduler::Compact() {
   if (resumeDepth_ > 0) return;
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                [](const auto& e) { return !e || (e->stopped && !e->running); }),
-                 entries_.end());
+  // Ended entries go to the spares, cleared for their next routine; the rest keep their order.
+  size_t kept = 0;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    std::unique_ptr<Entry>& e = entries_[i];
+    if (!e) continue;
+    if (e->stopped && !e->running) {
+      e->name.clear();
+      e->state = RoutineState{};
+      e->stopped = false;
+      spare_.push_back(std::move(e));
+      continue;
+    }
+    if (kept != i) entries_[kept] = std::move(e);
+    ++kept;
+  }
+  entries_.resize(kept);
 }
 
 }  // namespace rampart

@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/routine_frame_pool.h"
+
 namespace rampart {
 
 class Script;
@@ -58,6 +60,11 @@ class [[nodiscard]] Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+    // Frames come from the pool, so restarting a routine allocates nothing.
+    static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      RoutineFramePool::Free(frame, size);
+    }
   };
   using Handle = std::coroutine_handle<promise_type>;
 
@@ -184,6 +191,8 @@ class RoutineScheduler {
   void Compact();
 
   std::vector<std::unique_ptr<Entry>> entries_;
+  // Entries of ended routines, reused by the next starts (a start then allocates nothing).
+  std::vector<std::unique_ptr<Entry>> spare_;
   uint64_t pass_ = 1;
   int resumeDepth_ = 0;
 };

@@ -9,6 +9,14 @@
 namespace rampart {
 namespace {
 
+// The bit of each hook list, by list index.
+constexpr std::array<uint8_t, 4> kHookBits = {Script::kFixedUpdateHook, Script::kUpdateHook,
+                                              Script::kLateUpdateHook, Script::kOnGuiHook};
+constexpr size_t kFixedUpdateList = 0;
+constexpr size_t kUpdateList = 1;
+constexpr size_t kLateUpdateList = 2;
+constexpr size_t kOnGuiList = 3;
+
 template <class Fn>
 void WalkTree(SceneNode& node, Fn&& fn) {
   fn(node);
@@ -19,7 +27,10 @@ void WalkTree(SceneNode& node, Fn&& fn) {
 
 }  // namespace
 
-Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {
+  for (HookList& list : hookLists_)
+    list.cursors.reserve(4);
+}
 
 Scene::~Scene() {
   tearingDown_ = true;
@@ -116,6 +127,7 @@ void Scene::AwakenNode(SceneNode& node) {
 }
 
 void Scene::OnScriptAttached(Script& script) {
+  script.order_ = nextOrder_++;
   scripts_.push_back(&script);
   SceneNode& node = script.Node();
   if (holdDepth_ > 0) {
@@ -135,7 +147,9 @@ void Scene::EnableScript(Script& s) {
   if (s.held_ || s.destroyed_ || !s.enabled_ || !s.awakened_ || s.activeAndEnabled_) return;
   if (!s.node_->activeInScene_) return;
   s.activeAndEnabled_ = true;
-  if (!s.started_ && !s.startQueued_) {
+  if (s.started_) {
+    JoinHookLists(s);
+  } else if (!s.startQueued_) {
     s.startQueued_ = true;
     startQueue_.push_back(&s);
   }
@@ -146,7 +160,49 @@ void Scene::DisableScript(Script& s, bool stopRoutines) {
   if (stopRoutines) routines_.StopAll(&s);
   if (!s.activeAndEnabled_) return;
   s.activeAndEnabled_ = false;
+  LeaveHookLists(s);
   s.OnDisable();
+}
+
+void Scene::HookList::Insert(Script& script) {
+  const auto at =
+      std::lower_bound(scripts.begin(), scripts.end(), script.order_,
+                       [](const Script* listed, uint64_t order) { return listed->order_ < order; });
+  const ptrdiff_t index = at - scripts.begin();
+  scripts.insert(at, &script);
+  // A pass already past this place does not reach the newcomer; one before it does.
+  for (ptrdiff_t* cursor : cursors) {
+    if (index <= *cursor) ++*cursor;
+  }
+}
+
+void Scene::HookList::Remove(Script& script) {
+  const auto at =
+      std::lower_bound(scripts.begin(), scripts.end(), script.order_,
+                       [](const Script* listed, uint64_t order) { return listed->order_ < order; });
+  if (at == scripts.end() || *at != &script) return;
+  const ptrdiff_t index = at - scripts.begin();
+  scripts.erase(at);
+  // A pass standing on or past this place steps back with the scripts after it.
+  for (ptrdiff_t* cursor : cursors) {
+    if (index <= *cursor) --*cursor;
+  }
+}
+
+void Scene::JoinHookLists(Script& s) {
+  if (s.listed_) return;
+  s.listed_ = true;
+  for (size_t h = 0; h < kHookCount; ++h) {
+    if (s.hooks_ & kHookBits[h]) hookLists_[h].Insert(s);
+  }
+}
+
+void Scene::LeaveHookLists(Script& s) {
+  if (!s.listed_) return;
+  s.listed_ = false;
+  for (size_t h = 0; h < kHookCount; ++h) {
+    if (s.hooks_ & kHookBits[h]) hookLists_[h].Remove(s);
+  }
 }
 
 void Scene::OnNodeActivated(SceneNode& node) {
@@ -197,39 +253,46 @@ std::vector<SceneNode*> Scene::FindNodesWithTag(std::string_view tag) const {
   return out;
 }
 
-template <class Hook>
-void Scene::ForEachActive(Hook hook) {
-  ++passDepth_;
-  // Scripts added during the pass are appended and wait for the next frame.
-  const size_t count = scripts_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Script* s = scripts_[i];
-    if (s && s->activeAndEnabled_ && s->started_) hook(*s);
-  }
-  --passDepth_;
+template <class Call>
+void Scene::RunHook(size_t hook, Call call) {
+  HookList& list = hookLists_[hook];
+  // The cursor is moved by Insert and Remove when a hook switches scripts on or off: a script
+  // switched off is skipped for the rest of the pass, one switched on later in creation order
+  // is still visited. Scripts made during the pass start next frame, so they are not listed.
+  ptrdiff_t cursor = 0;
+  list.cursors.push_back(&cursor);
+  for (; cursor < static_cast<ptrdiff_t>(list.scripts.size()); ++cursor)
+    call(*list.scripts[static_cast<size_t>(cursor)]);
+  list.cursors.pop_back();
 }
 
 void Scene::RunFixedStep(float fixedDelta) {
-  ForEachActive([](Script& s) { s.FixedUpdate(); });
+  RunHook(kFixedUpdateList, [](Script& s) { s.FixedUpdate(); });
   for (size_t i = 0; i < systems_.size(); ++i)
     systems_[i].second->FixedStep(fixedDelta);
 }
 
 void Scene::RunStarts() {
-  std::vector<Script*> queue;
-  queue.swap(startQueue_);
-  for (Script* s : queue) {
+  // The queue is swapped with a kept buffer, so starting scripts allocates nothing once both
+  // have grown. Scripts queued by a Start wait for the next frame.
+  starting_.clear();
+  starting_.swap(startQueue_);
+  for (size_t i = 0; i < starting_.size(); ++i) {
+    Script* s = starting_[i];
     if (!s) continue;
     s->startQueued_ = false;
     if (s->started_ || !s->activeAndEnabled_) continue;
     s->started_ = true;
     s->Start();
+    // Started and still on: it joins the frame passes.
+    if (s->activeAndEnabled_) JoinHookLists(*s);
   }
+  starting_.clear();
   // Scripts that were switched off before their Start are queued again when re-enabled.
 }
 
 void Scene::RunUpdate() {
-  ForEachActive([](Script& s) { s.Update(); });
+  RunHook(kUpdateList, [](Script& s) { s.Update(); });
 }
 
 void Scene::RunTimedCallsAndRoutines() {
@@ -257,7 +320,7 @@ void Scene::RunTimedCallsAndRoutines() {
 }
 
 void Scene::RunLateUpdate() {
-  ForEachActive([](Script& s) { s.LateUpdate(); });
+  RunHook(kLateUpdateList, [](Script& s) { s.LateUpdate(); });
 }
 
 void Scene::RunRender() {
@@ -266,7 +329,7 @@ void Scene::RunRender() {
 }
 
 void Scene::RunOnGUI() {
-  ForEachActive([](Script& s) { s.OnGUI(); });
+  RunHook(kOnGuiList, [](Script& s) { s.OnGUI(); });
 }
 
 void Scene::RunEndOfFrame() {
@@ -380,6 +443,11 @@ void Scene::TransferTree(SceneNode& root, Scene& target) {
     for (auto& s : n->scripts_) {
       std::replace(scripts_.begin(), scripts_.end(), s.get(), static_cast<Script*>(nullptr));
       std::replace(startQueue_.begin(), startQueue_.end(), s.get(), static_cast<Script*>(nullptr));
+      // It joins the target after the target's own scripts, as if made there now.
+      const bool listed = s->listed_;
+      LeaveHookLists(*s);
+      s->order_ = target.nextOrder_++;
+      if (listed) target.JoinHookLists(*s);
       target.scripts_.push_back(s.get());
       if (s->startQueued_) target.startQueue_.push_back(s.get());
       routines_.TransferTo(s.get(), target.routines_);

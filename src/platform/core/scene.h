@@ -1,8 +1,14 @@
 // Scene: owns its nodes in creation order and runs the phases of a frame over their scripts.
 // Structural changes made during a pass follow the rules written in script.h: new scripts join
 // the passes from the next frame, destruction is deferred to the end of the frame.
+//
+// Each every-frame hook (FixedUpdate, Update, LateUpdate, OnGUI) has a list of the scripts
+// that have it and are started, active and enabled, kept in creation order as scripts are
+// switched on and off; a frame pass walks only that list, so switched-off nodes cost nothing.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -129,12 +135,25 @@ class Scene {
     double at;
   };
 
+  // The started, active and enabled scripts that have one every-frame hook, in creation
+  // order; `cursors` are the positions of the passes walking it now, kept in step as scripts
+  // join and leave in the middle of a pass.
+  struct HookList {
+    std::vector<Script*> scripts;
+    std::vector<ptrdiff_t*> cursors;
+    void Insert(Script& script);
+    void Remove(Script& script);
+  };
+  static constexpr size_t kHookCount = 4;
+
   void AwakenNode(SceneNode& node);
   void DestroyNow(SceneNode& node);
   void Unregister(SceneNode& node);
-  void CompactScripts();
-  template <class Hook>
-  void ForEachActive(Hook hook);
+  /// Puts a started, active and enabled script into the lists of its hooks (once).
+  void JoinHookLists(Script& script);
+  void LeaveHookLists(Script& script);
+  template <class Call>
+  void RunHook(size_t hook, Call call);
 
   std::string name_;
   int buildIndex_;
@@ -146,10 +165,11 @@ class Scene {
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<SceneNode*> destroyQueue_;
   std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
+  std::array<HookList, kHookCount> hookLists_;
+  std::vector<Script*> starting_;  // the start queue being run (kept for its capacity)
   RoutineScheduler routines_;
+  uint64_t nextOrder_ = 1;
   int holdDepth_ = 0;
-  int passDepth_ = 0;
-  bool scriptsDirty_ = false;
   bool tearingDown_ = false;
 };
 

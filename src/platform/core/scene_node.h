@@ -101,6 +101,7 @@ class SceneNode {
   T* AddScript(Args&&... args) {
     static_assert(std::is_base_of_v<Script, T>);
     auto script = std::make_unique<T>(std::forward<Args>(args)...);
+    script->hooks_ = Script::HooksOf<T>();
     T* raw = script.get();
     Attach(std::move(script));
     return raw;

@@ -41,10 +41,12 @@
 //     (Invoke) go on while it is off and end with its destruction or a cancel.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -58,6 +60,26 @@ class Collider2D;
 
 class Script {
  public:
+  /// The every-frame hooks, as bits: a script is visited by a frame pass only for the hooks its
+  /// class overrides (see HooksOf).
+  enum Hook : uint8_t {
+    kFixedUpdateHook = 1,
+    kUpdateHook = 2,
+    kLateUpdateHook = 4,
+    kOnGuiHook = 8,
+    kAllHooks = 15,
+  };
+  /// The every-frame hooks class T overrides, found at compile time.
+  template <class T>
+  static constexpr uint8_t HooksOf() {
+    uint8_t hooks = 0;
+    if (!std::is_same_v<decltype(&T::FixedUpdate), void (Script::*)()>) hooks |= kFixedUpdateHook;
+    if (!std::is_same_v<decltype(&T::Update), void (Script::*)()>) hooks |= kUpdateHook;
+    if (!std::is_same_v<decltype(&T::LateUpdate), void (Script::*)()>) hooks |= kLateUpdateHook;
+    if (!std::is_same_v<decltype(&T::OnGUI), void (Script::*)()>) hooks |= kOnGuiHook;
+    return hooks;
+  }
+
   Script();
   virtual ~Script();
   Script(const Script&) = delete;
@@ -114,6 +136,9 @@ class Script {
   friend class Scene;
 
   SceneNode* node_ = nullptr;
+  uint64_t order_ = 0;         // creation order in its scene: the order of every frame pass
+  uint8_t hooks_ = kAllHooks;  // the every-frame hooks the class has (HooksOf)
+  bool listed_ = false;        // in its scene's hook lists (started, active and enabled)
   std::vector<std::pair<std::string, std::function<void()>>> operations_;
   std::shared_ptr<Script*> life_;
   bool enabled_ = true;

@@ -5,7 +5,11 @@
 namespace rampart {
 
 RecordingAudioBackend::RecordingAudioBackend(size_t historyCapacity)
-    : capacity_(std::max<size_t>(1, historyCapacity)) {}
+    : capacity_(std::max<size_t>(1, historyCapacity)) {
+  // Room for the usual history at once, so that filling the ring does not reallocate it in the
+  // middle of a battle either.
+  ring_.reserve(std::min(capacity_, kDefaultHistory));
+}
 
 void RecordingAudioBackend::Record(AudioCall call, std::string_view clip, uint64_t clipId,
                                    float volume, bool flag) {

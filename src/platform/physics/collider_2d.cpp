@@ -75,6 +75,11 @@ bool AllFinite(const std::vector<Vec2>& points) {
 // ---------------------------------------------------------------------------------------------
 // Collider2D
 
+uint64_t Collider2D::NextSerial() {
+  static uint64_t serial = 0;
+  return ++serial;
+}
+
 Collider2D::~Collider2D() {
   if (registered_ && world_) world_->RemoveCollider(*this);
 }

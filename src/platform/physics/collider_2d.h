@@ -100,6 +100,10 @@ class Collider2D : public Script {
   Affine2 builtToBody_;  // node-local → body-local map the fixtures were made with
   bool isTrigger_ = false;
   Vec2 offset_;
+  // Creation order, which orders trigger events the same way however memory is laid out.
+  uint64_t serial_ = NextSerial();
+
+  static uint64_t NextSerial();
 };
 
 class BoxCollider2D : public Collider2D {

@@ -179,7 +179,8 @@ class PhysicsWorld2D final : public SceneSystem {
     Collider2D* a;
     Collider2D* b;
     bool operator==(const TriggerPair&) const = default;
-    /// By a, then b, as addresses (touching_ and scanned_ are kept in this order).
+    /// By a, then b, in creation order (touching_ and scanned_ are kept in this order), so
+    /// trigger hooks run in the same order in every run.
     bool operator<(const TriggerPair& other) const;
   };
   enum class TriggerPhase : uint8_t { Enter, Stay, Exit };

@@ -39,8 +39,7 @@ bool FixturesOverlap(const b2Fixture* a, int32 childA, const b2Fixture* b, int32
 
 // std::less gives unrelated pointers a total order, which plain < does not promise.
 bool PhysicsWorld2D::TriggerPair::operator<(const TriggerPair& other) const {
-  std::less<> less;
-  return a != other.a ? less(a, other.a) : less(b, other.b);
+  return a != other.a ? a->serial_ < other.a->serial_ : b->serial_ < other.b->serial_;
 }
 
 void PhysicsWorld2D::FindTriggerPairs() {
@@ -57,7 +56,7 @@ void PhysicsWorld2D::FindTriggerPairs() {
           // Triggers need a rigid body on at least one side.
           if (!c->attachedRigidbody_ && !d->attachedRigidbody_) return true;
           if (!FixturesOverlap(f, child, g, proxy.childIndex)) return true;
-          scanned_.push_back(std::less<>()(c, d) ? TriggerPair{c, d} : TriggerPair{d, c});
+          scanned_.push_back(c->serial_ < d->serial_ ? TriggerPair{c, d} : TriggerPair{d, c});
           return true;
         });
       }

@@ -92,6 +92,12 @@ class RenderBackend {
   virtual void DrawLine(Vec2 from, Vec2 to, Color color, float thickness = 1.0f) = 0;
   /// A textured rectangle; an unknown texture draws nothing.
   virtual void DrawQuad(const TextureQuad& quad) = 0;
+  /// The quad with its picture scrolled and wrapped around inside dest, as a repeating texture
+  /// with an offset shows it: the point of dest at fractions (u, v) from its top-left corner
+  /// shows the source at fractions (u + offset.x, v + offset.y), wrapped into 0 … 1, from the
+  /// source's top-left corner. False when this backend has no way of its own to do it (the
+  /// default): the caller then draws the pieces with DrawQuad.
+  virtual bool DrawScrolledQuad(const TextureQuad& /*quad*/, Vec2 /*offset*/) { return false; }
   /// Triangles from vertices, three per triangle, or three indices per triangle when indices
   /// are given; texture kNoTexture draws the vertex colours alone.
   virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,

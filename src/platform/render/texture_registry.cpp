@@ -6,6 +6,13 @@
 #include "platform/base/log.h"
 
 namespace rampart {
+namespace {
+
+bool AllOpaque(const std::vector<uint32_t>& pixels) {
+  return std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return PixelA(p) == 255; });
+}
+
+}  // namespace
 
 TextureRegistry& TextureRegistry::Global() {
   static TextureRegistry registry;
@@ -33,6 +40,7 @@ TextureId TextureRegistry::Add(int width, int height, std::vector<uint32_t> pixe
   e.alive = true;
   e.pixels = std::move(pixels);
   e.loader = std::move(loader);
+  e.opaque = !e.pixels.empty() && AllOpaque(e.pixels);
   ++liveCount_;
   return id;
 }
@@ -76,6 +84,7 @@ bool TextureRegistry::Update(TextureId id, const uint32_t* rgba) {
   // New pixels make a lazy texture an ordinary one: its loader would bring back the old ones.
   e->loader = {};
   e->pixels.assign(rgba, rgba + static_cast<size_t>(e->width) * e->height);
+  e->opaque = AllOpaque(e->pixels);
   e->revision = nextRevision_++;
   return true;
 }
@@ -103,7 +112,7 @@ TextureRegistry::Entry* TextureRegistry::Find(TextureId id) {
 TextureView TextureRegistry::Get(TextureId id) const {
   const Entry* e = Find(id);
   if (e == nullptr) return {};
-  return {e->width, e->height, e->revision, e->pixels};
+  return {e->width, e->height, e->revision, e->pixels, e->opaque};
 }
 
 TextureView TextureRegistry::Acquire(TextureId id) {
@@ -117,8 +126,9 @@ TextureView TextureRegistry::Acquire(TextureId id) {
       std::fill(e->pixels.begin(), e->pixels.end(), 0u);
       e->loader = {};  // keep the transparent pixels rather than fail again on every upload
     }
+    e->opaque = AllOpaque(e->pixels);
   }
-  return {e->width, e->height, e->revision, e->pixels};
+  return {e->width, e->height, e->revision, e->pixels, e->opaque};
 }
 
 void TextureRegistry::ReleasePixels(TextureId id) {

@@ -26,6 +26,9 @@ struct TextureView {
   int height = 0;
   uint64_t revision = 0;             // changes whenever the pixels change
   std::span<const uint32_t> pixels;  // 0xRRGGBBAA, rows top to bottom; see Get and Acquire
+  /// Every pixel has full alpha: a backend may copy the picture without blending. Known once
+  /// the pixels have been in memory (a lazy texture reads false until first acquired).
+  bool opaque = false;
 };
 
 /// Fills a lazy texture's pixels (width × height, 0xRRGGBBAA, rows top to bottom); false when
@@ -77,6 +80,7 @@ class TextureRegistry {
     int height = 0;
     uint64_t revision = 0;
     bool alive = false;
+    bool opaque = false;
     std::vector<uint32_t> pixels;  // empty while a lazy texture's pixels are let go
     PixelLoader loader;            // set for lazy textures only
   };

@@ -45,48 +45,73 @@ bool ResolveSource(TextureId texture, const Rect& source, Rect& out) {
   return true;
 }
 
-void DrawTexturedRect(RenderBackend& backend, const Transform2D& m, const TexturedRect& r) {
-  if (!(r.tint.a > 0.0f) || !(r.local.width > 0.0f) || !(r.local.height > 0.0f)) return;
+namespace {
+
+// How a rectangle lands on screen: nothing (degenerate), one quad (the map keeps right
+// angles) or two triangles through its corners.
+enum class Landing { kNothing, kQuad, kTriangles };
+
+struct Landed {
+  Vec2 bl, br, tr, tl;
+  TextureQuad quad;
+};
+
+Landing Land(const Transform2D& m, const TexturedRect& r, Landed& out) {
+  if (!(r.tint.a > 0.0f) || !(r.local.width > 0.0f) || !(r.local.height > 0.0f)) {
+    return Landing::kNothing;
+  }
   const Rect& l = r.local;
-  Vec2 bl = m.Apply({l.x, l.y});
-  Vec2 br = m.Apply({l.x + l.width, l.y});
-  Vec2 tl = m.Apply({l.x, l.y + l.height});
-  Vec2 tr = m.Apply({l.x + l.width, l.y + l.height});
-  Vec2 ex = br - bl;
-  Vec2 ey = tl - bl;
+  out.bl = m.Apply({l.x, l.y});
+  out.br = m.Apply({l.x + l.width, l.y});
+  out.tl = m.Apply({l.x, l.y + l.height});
+  out.tr = m.Apply({l.x + l.width, l.y + l.height});
+  Vec2 ex = out.br - out.bl;
+  Vec2 ey = out.tl - out.bl;
   float lx = ex.Length();
   float ly = ey.Length();
-  if (!(lx > 1e-4f) || !(ly > 1e-4f) || !std::isfinite(lx) || !std::isfinite(ly)) return;
-  bool rightAngled = std::fabs(Vec2::Dot(ex, ey)) <= 1e-3f * lx * ly;
-  if (!rightAngled) {
-    DrawAsTriangles(backend, bl, br, tr, tl, r);
-    return;
+  if (!(lx > 1e-4f) || !(ly > 1e-4f) || !std::isfinite(lx) || !std::isfinite(ly)) {
+    return Landing::kNothing;
   }
+  bool rightAngled = std::fabs(Vec2::Dot(ex, ey)) <= 1e-3f * lx * ly;
+  if (!rightAngled) return Landing::kTriangles;
   // Screen space is y-down, so an unmirrored picture has a negative determinant. A mirrored
   // map is drawn as the unmirrored one with the picture flipped across.
   bool mirrored = ex.x * ey.y - ex.y * ey.x > 0.0f;
   Vec2 right = mirrored ? -ex : ex;
   float angle = std::atan2(right.y, right.x) * kRad2Deg;
   if (std::fabs(angle) < 1e-3f) angle = 0.0f;
-  Vec2 centre = (bl + tr) * 0.5f;
-  Rect dest{centre.x - lx * 0.5f, centre.y - ly * 0.5f, lx, ly};
-  if (r.texture == kNoTexture) {
-    if (angle == 0.0f || std::fabs(std::fabs(angle) - 180.0f) < 1e-3f) {
-      backend.FillRect(dest, r.tint);
-    } else {
-      DrawAsTriangles(backend, bl, br, tr, tl, r);
-    }
-    return;
-  }
-  TextureQuad quad;
+  Vec2 centre = (out.bl + out.tr) * 0.5f;
+  TextureQuad& quad = out.quad;
   quad.texture = r.texture;
   quad.source = r.source;
-  quad.dest = dest;
+  quad.dest = {centre.x - lx * 0.5f, centre.y - ly * 0.5f, lx, ly};
   quad.rotation = angle;
   quad.pivot = {0.5f, 0.5f};
   quad.flipX = r.flipX != mirrored;
   quad.flipY = r.flipY;
   quad.tint = r.tint;
+  return Landing::kQuad;
+}
+
+}  // namespace
+
+void DrawTexturedRect(RenderBackend& backend, const Transform2D& m, const TexturedRect& r) {
+  Landed at;
+  const Landing landing = Land(m, r, at);
+  if (landing == Landing::kNothing) return;
+  if (landing == Landing::kTriangles) {
+    DrawAsTriangles(backend, at.bl, at.br, at.tr, at.tl, r);
+    return;
+  }
+  const TextureQuad& quad = at.quad;
+  if (r.texture == kNoTexture) {
+    if (quad.rotation == 0.0f || std::fabs(std::fabs(quad.rotation) - 180.0f) < 1e-3f) {
+      backend.FillRect(quad.dest, r.tint);
+    } else {
+      DrawAsTriangles(backend, at.bl, at.br, at.tr, at.tl, r);
+    }
+    return;
+  }
   backend.DrawQuad(quad);
 }
 
@@ -121,6 +146,13 @@ void DrawScrolledRect(RenderBackend& backend, const Transform2D& m, const Textur
   }
   TexturedRect whole = r;
   if (!ResolveSource(r.texture, r.source, whole.source)) return;
+  // A backend that wraps pictures itself draws the whole rectangle at once; it goes by screen
+  // rows, which run down while the picture's fractions run up.
+  Landed at;
+  if (Land(m, whole, at) == Landing::kQuad && at.quad.rotation == 0.0f && !at.quad.flipX &&
+      !at.quad.flipY && backend.DrawScrolledQuad(at.quad, {ox, oy == 0.0f ? 0.0f : 1.0f - oy})) {
+    return;
+  }
   // Picture fraction p shows texture fraction p + offset; split where that wraps past 1.
   struct Span {
     float at0, at1, tex0;

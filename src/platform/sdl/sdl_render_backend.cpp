@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/base/log.h"
+#include "platform/sdl/sdl_scaled_cache.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace rampart {
@@ -20,6 +21,31 @@ SDL_FRect ToSdl(const Rect& r) {
   return {r.x, r.y, r.width, r.height};
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// Part of a picture, [from, to), drawn from `at` on in dest.
+struct Span {
+  int from;
+  int to;
+  int at;
+  // The part of this span inside [lo, hi), still drawn where it was.
+  Span Within(int lo, int hi) const {
+    const int a = std::max(from, lo);
+    const int b = std::min(to, hi);
+    return {a, b, at + (a - from)};
+  }
+};
+
+// How far along a span of `length` pixels a scroll of `fraction` starts, in 0 … length − 1.
+int WrappedStart(float fraction, int length) {
+  if (!std::isfinite(fraction) || length <= 0) return 0;
+  const int start = static_cast<int>(std::lround((fraction - std::floor(fraction)) * length));
+  return start >= length ? 0 : start;
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SdlWindow& window, FontOptions fonts)
@@ -28,6 +54,9 @@ SdlRenderBackend::SdlRenderBackend(SdlWindow& window, FontOptions fonts)
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, FontOptions fonts)
     : renderer_(renderer), surface_(surface), text_(renderer, std::move(fonts)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // Stretching on the processor is what a software renderer spends its frame on; elsewhere
+  // the graphics card stretches for free.
+  KeepStretchedPictures(true);
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height,
@@ -56,6 +85,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, i
 
 SdlRenderBackend::~SdlRenderBackend() {
   text_.ClearCache();
+  scaled_.reset();
   for (Uploaded& u : textures_) {
     if (u.texture != nullptr) SDL_DestroyTexture(u.texture);
   }
@@ -71,13 +101,36 @@ void SdlRenderBackend::SetColor(Color color) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
 }
 
+void SdlRenderBackend::SetDrawBlend(bool opaque) {
+  if (opaque == drawBlendNone_) return;
+  drawBlendNone_ = opaque;
+  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderBackend::BeginFrame(Color clear) {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SetColor(clear);
+  clipped_ = false;
+  // The clear waits for the first drawing: a scene that starts with an opaque fill of the
+  // whole output (a camera's background) makes it needless.
+  clear_ = clear;
+  clearPending_ = true;
+  float scaleX = 1.0f, scaleY = 1.0f;
+  int logicalW = 0, logicalH = 0;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
+  plainScale_ = scaleX == 1.0f && scaleY == 1.0f && logicalW == 0 && logicalH == 0;
+}
+
+void SdlRenderBackend::ClearIfPending() {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  SetColor(clear_);
   SDL_RenderClear(renderer_);
 }
 
 void SdlRenderBackend::EndFrame() {
+  ClearIfPending();
+  if (scaled_) scaled_->EndFrame();
   SDL_RenderPresent(renderer_);
 }
 
@@ -89,6 +142,20 @@ PixelSize SdlRenderBackend::OutputSize() const {
 
 void SdlRenderBackend::FillRect(const Rect& rect, Color color) {
   if (!(rect.width > 0.0f) || !(rect.height > 0.0f)) return;
+  const bool opaque = PixelA(PackRgba(color)) == 255;
+  if (clearPending_) {
+    const PixelSize out = OutputSize();
+    const bool covers = rect.x <= 0.0f && rect.y <= 0.0f && rect.x + rect.width >= out.width &&
+                        rect.y + rect.height >= out.height;
+    if (opaque && covers) {
+      clearPending_ = false;
+    } else {
+      ClearIfPending();
+    }
+  }
+  // Blending a colour of full alpha gives that colour: a plain fill is the same, and far
+  // cheaper on the software renderer.
+  SetDrawBlend(opaque);
   SetColor(color);
   SDL_FRect r = ToSdl(rect);
   SDL_RenderFillRectF(renderer_, &r);
@@ -106,6 +173,8 @@ void SdlRenderBackend::DrawRectOutline(const Rect& rect, Color color, float thic
 void SdlRenderBackend::DrawLine(Vec2 from, Vec2 to, Color color, float thickness) {
   if (!math::IsFinite(from) || !math::IsFinite(to)) return;
   if (!(thickness > 1.5f)) {
+    ClearIfPending();
+    SetDrawBlend(false);
     SetColor(color);
     SDL_RenderDrawLineF(renderer_, from.x, from.y, to.x, to.y);
     return;
@@ -149,6 +218,7 @@ const SdlRenderBackend::Uploaded* SdlRenderBackend::Upload(TextureId id) {
     SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
   }
   view = registry.Acquire(id);
+  u.opaque = view.opaque;
   SDL_UpdateTexture(u.texture, nullptr, view.pixels.data(), view.width * 4);
   // The texture holds its own copy now; a lazy picture need not stay in memory twice.
   registry.ReleasePixels(id);
@@ -159,10 +229,23 @@ const SdlRenderBackend::Uploaded* SdlRenderBackend::Upload(TextureId id) {
 }
 
 void SdlRenderBackend::ReleaseTexture(TextureId id) {
+  if (scaled_) scaled_->Forget(id);
   if (id == kNoTexture || id > textures_.size()) return;
   Uploaded& u = textures_[id - 1];
   if (u.texture != nullptr) SDL_DestroyTexture(u.texture);
   u = {};
+}
+
+void SdlRenderBackend::KeepStretchedPictures(bool keep) {
+  if (!keep) {
+    scaled_.reset();
+  } else if (!scaled_ && IsSoftware(renderer_)) {
+    scaled_ = std::make_unique<SdlScaledCache>(renderer_);
+  }
+}
+
+int SdlRenderBackend::KeptStretchedPictures() const {
+  return scaled_ ? scaled_->Count() : 0;
 }
 
 int SdlRenderBackend::UploadedTextures() const {
@@ -172,39 +255,129 @@ int SdlRenderBackend::UploadedTextures() const {
   return n;
 }
 
+struct SdlRenderBackend::Placement {
+  SDL_Rect source;
+  SDL_FRect dest;
+};
+
+SdlRenderBackend::Placement SdlRenderBackend::Place(const TextureQuad& quad,
+                                                    const Uploaded& u) const {
+  Placement at{{0, 0, u.width, u.height}, ToSdl(quad.dest)};
+  if (quad.source.width > 0.0f && quad.source.height > 0.0f) {
+    at.source = {static_cast<int>(std::lround(quad.source.x)),
+                 static_cast<int>(std::lround(quad.source.y)),
+                 static_cast<int>(std::lround(quad.source.width)),
+                 static_cast<int>(std::lround(quad.source.height))};
+  }
+  if (quad.rotation == 0.0f) {
+    // Snap both edges, not the origin and the size, so neighbouring pieces (a sliced panel, a
+    // tiled strip) share their edge pixels and leave no hairline gap at fractional scales.
+    SDL_FRect& d = at.dest;
+    float x0 = std::round(d.x);
+    float y0 = std::round(d.y);
+    d = {x0, y0, std::max(1.0f, std::round(d.x + d.w) - x0),
+         std::max(1.0f, std::round(d.y + d.h) - y0)};
+  }
+  return at;
+}
+
+void SdlRenderBackend::PrepareCopy(SDL_Texture* texture, bool opaque, Color tint) {
+  SDL_Color c = ToSdl(tint);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  // An opaque picture at full alpha covers what lies below: copying it is the same as blending.
+  SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderBackend::DrawKept(const TextureQuad& quad, const Uploaded& u, const Placement& at) {
+  const int width = static_cast<int>(at.dest.w);
+  const int height = static_cast<int>(at.dest.h);
+  if (!scaled_ || !plainScale_ || clipped_) return false;
+  if (width == at.source.w && height == at.source.h) return false;
+  const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+  SdlScaledCache::Picture* kept =
+      scaled_->Find(quad.texture, u.revision, at.source, width, height, flip, false);
+  if (kept == nullptr) return false;
+  PrepareCopy(kept->texture, kept->opaque, quad.tint);
+  // Only the part that is not fully transparent changes anything.
+  const SDL_Rect& ink = kept->ink;
+  if (ink.w <= 0 || ink.h <= 0) return true;
+  const SDL_FRect to{at.dest.x + static_cast<float>(ink.x), at.dest.y + static_cast<float>(ink.y),
+                     static_cast<float>(ink.w), static_cast<float>(ink.h)};
+  SDL_RenderCopyF(renderer_, kept->texture, &ink, &to);
+  return true;
+}
+
 void SdlRenderBackend::DrawQuad(const TextureQuad& quad) {
   if (!(quad.dest.width > 0.0f) || !(quad.dest.height > 0.0f)) return;
   const Uploaded* u = Upload(quad.texture);
   if (u == nullptr) return;
-  SDL_Rect source{0, 0, u->width, u->height};
-  if (quad.source.width > 0.0f && quad.source.height > 0.0f) {
-    source = {static_cast<int>(std::lround(quad.source.x)),
-              static_cast<int>(std::lround(quad.source.y)),
-              static_cast<int>(std::lround(quad.source.width)),
-              static_cast<int>(std::lround(quad.source.height))};
-  }
-  SDL_FRect dest = ToSdl(quad.dest);
-  if (quad.rotation == 0.0f) {
-    // Snap both edges, not the origin and the size, so neighbouring pieces (a sliced panel, a
-    // tiled strip) share their edge pixels and leave no hairline gap at fractional scales.
-    float x0 = std::round(dest.x);
-    float y0 = std::round(dest.y);
-    dest = {x0, y0, std::max(1.0f, std::round(dest.x + dest.w) - x0),
-            std::max(1.0f, std::round(dest.y + dest.h) - y0)};
-  }
+  ClearIfPending();
+  Placement at = Place(quad, *u);
+  if (quad.rotation == 0.0f && DrawKept(quad, *u, at)) return;
+  SDL_FRect& dest = at.dest;
   SDL_FPoint center{quad.pivot.x * dest.w, quad.pivot.y * dest.h};
   int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_Color tint = ToSdl(quad.tint);
-  SDL_SetTextureColorMod(u->texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(u->texture, tint.a);
+  // Turned and mirrored copies go through the renderer's own path, blended as they always were.
+  const bool plain = quad.rotation == 0.0f && flip == 0;
+  PrepareCopy(u->texture, plain && u->opaque, quad.tint);
   double angle = std::isfinite(quad.rotation) ? quad.rotation : 0.0;
-  SDL_RenderCopyExF(renderer_, u->texture, &source, &dest, angle, &center,
+  SDL_RenderCopyExF(renderer_, u->texture, &at.source, &dest, angle, &center,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderBackend::DrawScrolledQuad(const TextureQuad& quad, Vec2 offset) {
+  if (!scaled_ || !plainScale_ || clipped_ || quad.rotation != 0.0f || quad.flipX || quad.flipY)
+    return false;
+  if (!(quad.dest.width > 0.0f) || !(quad.dest.height > 0.0f)) return false;
+  const Uploaded* u = Upload(quad.texture);
+  if (u == nullptr) return false;
+  const Placement at = Place(quad, *u);
+  const int width = static_cast<int>(at.dest.w);
+  const int height = static_cast<int>(at.dest.h);
+  // The picture at the size of dest: the texture itself when it is drawn 1:1, else stretched.
+  SDL_Texture* picture = u->texture;
+  SDL_Rect ink{at.source.x, at.source.y, width, height};  // the part worth copying
+  bool opaque = u->opaque;
+  if (width != at.source.w || height != at.source.h) {
+    SdlScaledCache::Picture* kept =
+        scaled_->Find(quad.texture, u->revision, at.source, width, height, 0, true);
+    if (kept == nullptr) return false;
+    picture = kept->texture;
+    ink = kept->ink;
+    opaque = kept->opaque;
+  }
+  ClearIfPending();
+  PrepareCopy(picture, opaque, quad.tint);
+  const SDL_Point origin{picture == u->texture ? at.source.x : 0,
+                         picture == u->texture ? at.source.y : 0};
+  // dest shows the picture from (startX, startY) to its end, then from its start again: up to
+  // four pieces, each cut down to the ink.
+  const int startX = WrappedStart(offset.x, width);
+  const int startY = WrappedStart(offset.y, height);
+  const Span xs[2] = {{startX, width, 0}, {0, startX, width - startX}};
+  const Span ys[2] = {{startY, height, 0}, {0, startY, height - startY}};
+  for (const Span& y : ys) {
+    const Span inkY = y.Within(ink.y - origin.y, ink.y - origin.y + ink.h);
+    if (inkY.from >= inkY.to) continue;
+    for (const Span& x : xs) {
+      const Span inkX = x.Within(ink.x - origin.x, ink.x - origin.x + ink.w);
+      if (inkX.from >= inkX.to) continue;
+      const SDL_Rect from{origin.x + inkX.from, origin.y + inkY.from, inkX.to - inkX.from,
+                          inkY.to - inkY.from};
+      const SDL_FRect to{at.dest.x + static_cast<float>(inkX.at),
+                         at.dest.y + static_cast<float>(inkY.at), static_cast<float>(from.w),
+                         static_cast<float>(from.h)};
+      SDL_RenderCopyF(renderer_, picture, &from, &to);
+    }
+  }
+  return true;
 }
 
 void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                      std::span<const int> indices) {
   if (vertices.size() < 3) return;
+  ClearIfPending();
   SDL_Texture* sdlTexture = nullptr;
   if (texture != kNoTexture) {
     const Uploaded* u = Upload(texture);
@@ -212,6 +385,9 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> 
     sdlTexture = u->texture;
     SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
     SDL_SetTextureAlphaMod(sdlTexture, 255);
+    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+  } else {
+    SetDrawBlend(false);
   }
   vertices_.resize(vertices.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
@@ -236,6 +412,7 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> 
 
 void SdlRenderBackend::DrawText(std::string_view utf8, float x, float y, float pixelSize,
                                 Color color, TextAlign align, FontStyle style) {
+  ClearIfPending();
   text_.Draw(utf8, x, y, pixelSize, color, align, style);
 }
 
@@ -244,6 +421,8 @@ Vec2 SdlRenderBackend::MeasureText(std::string_view utf8, float pixelSize, FontS
 }
 
 void SdlRenderBackend::SetClipRect(const Rect& rect) {
+  ClearIfPending();
+  clipped_ = true;
   SDL_Rect r{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
              std::max(0, static_cast<int>(std::ceil(rect.width))),
              std::max(0, static_cast<int>(std::ceil(rect.height)))};
@@ -251,10 +430,12 @@ void SdlRenderBackend::SetClipRect(const Rect& rect) {
 }
 
 void SdlRenderBackend::ClearClipRect() {
+  clipped_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 bool SdlRenderBackend::ReadPixels(std::vector<uint32_t>& pixels, int& width, int& height) {
+  ClearIfPending();
   PixelSize size = OutputSize();
   if (size.width <= 0 || size.height <= 0) return false;
   pixels.resize(static_cast<size_t>(size.width) * size.height);

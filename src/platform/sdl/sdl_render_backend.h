@@ -2,6 +2,11 @@
 // drawing into a surface (no window and no video driver needed), which headless runs use for
 // screenshots. Textures from the TextureRegistry are uploaded on first use and re-uploaded
 // when their revision changes. Text goes through SdlText.
+//
+// On the software renderer every pixel costs, so what needs no blending is copied (opaque
+// fills, opaque pictures at full alpha: the same pixels either way), the frame's clear is left
+// out when an opaque fill covers the whole output first, and large stretched pictures are kept
+// stretched (SdlScaledCache) and drawn as plain copies.
 #pragma once
 
 #include <memory>
@@ -19,6 +24,7 @@ struct SDL_Vertex;
 namespace rampart {
 
 class SdlWindow;
+class SdlScaledCache;
 
 class SdlRenderBackend : public RenderBackend {
  public:
@@ -38,6 +44,10 @@ class SdlRenderBackend : public RenderBackend {
   void DrawRectOutline(const Rect& rect, Color color, float thickness = 1.0f) override;
   void DrawLine(Vec2 from, Vec2 to, Color color, float thickness = 1.0f) override;
   void DrawQuad(const TextureQuad& quad) override;
+  /// On the software renderer: the picture stretched once to the size of dest and kept, then
+  /// drawn as up to four plain copies. False (the caller draws the pieces) elsewhere, and for
+  /// turned or mirrored quads or while a clip rectangle is set.
+  bool DrawScrolledQuad(const TextureQuad& quad, Vec2 offset) override;
   void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                      std::span<const int> indices = {}) override;
   void DrawText(std::string_view utf8, float x, float y, float pixelSize, Color color,
@@ -52,6 +62,11 @@ class SdlRenderBackend : public RenderBackend {
   SdlText& Text() { return text_; }
   /// Textures uploaded now.
   int UploadedTextures() const;
+  /// Stretched pictures kept now (always 0 on a renderer other than the software one).
+  int KeptStretchedPictures() const;
+  /// Whether the software renderer keeps stretched pictures (on by default); off draws every
+  /// scaled copy through SDL's own scaling, for comparisons.
+  void KeepStretchedPictures(bool keep);
 
  protected:
   void ReleaseTexture(TextureId id) override;
@@ -63,13 +78,31 @@ class SdlRenderBackend : public RenderBackend {
     uint64_t revision = 0;  // 0: nothing uploaded
     int width = 0;
     int height = 0;
+    bool opaque = false;
   };
+  /// Where a quad lands in whole pixels, and the part of the texture it shows.
+  struct Placement;
   const Uploaded* Upload(TextureId id);
+  Placement Place(const TextureQuad& quad, const Uploaded& u) const;
+  /// Draws a kept stretched picture for an unturned, unmirrored quad; false when none is kept.
+  bool DrawKept(const TextureQuad& quad, const Uploaded& u, const Placement& at);
+  /// Sets colour and alpha modulation and the blend mode (none when nothing shows through).
+  void PrepareCopy(SDL_Texture* texture, bool opaque, Color tint);
   void SetColor(Color color);
+  /// The blend mode of fills and lines: none for an opaque colour.
+  void SetDrawBlend(bool opaque);
+  /// Clears the frame now if BeginFrame left the clear to be done.
+  void ClearIfPending();
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // owned in off-screen mode, else null
   SdlText text_;
+  std::unique_ptr<SdlScaledCache> scaled_;  // software renderer only
+  Color clear_;
+  bool clearPending_ = false;
+  bool drawBlendNone_ = false;
+  bool clipped_ = false;
+  bool plainScale_ = true;            // no render scale or logical size: kept pictures match 1:1
   std::vector<Uploaded> textures_;    // by texture id − 1
   std::vector<SDL_Vertex> vertices_;  // scratch for DrawTriangles and thick lines
   std::vector<int> indices_;

@@ -10,9 +10,14 @@
 
 #include "platform/base/log.h"
 #include "platform/render/utf8_text.h"
+#include "platform/sdl/sdl_ink.h"
 
 namespace rampart {
 namespace {
+
+// A joined strip may cover this many more pixels than two strips apart: about what one more
+// copy costs on the software renderer.
+constexpr int kStripSlack = 48;
 
 constexpr int kMinSize = 1;
 constexpr int kMaxSize = 256;
@@ -244,6 +249,8 @@ const SdlText::Entry* SdlText::Lookup(std::string_view utf8, int size, FontStyle
   Entry e;
   e.width = surface->w;
   e.height = surface->h;
+  for (const SDL_Rect& strip : InkStrips(*surface, kStripSlack))
+    e.ink.push_back({strip.x, strip.y, strip.w, strip.h});
   SDL_FreeSurface(surface);
   if (texture == nullptr) {
     Log::Warning(std::string("Text: cannot make a texture (") + SDL_GetError() + ")");
@@ -285,12 +292,19 @@ void SdlText::Draw(std::string_view utf8, float x, float y, float pixelSize, Col
   if (e == nullptr) return;
   Vec2 offset =
       TextAlignOffset(align, {static_cast<float>(e->width), static_cast<float>(e->height)});
-  SDL_FRect dest{std::round(x + offset.x), std::round(y + offset.y), static_cast<float>(e->width),
-                 static_cast<float>(e->height)};
   uint32_t packed = PackRgba(color);
   SDL_SetTextureColorMod(e->texture, PixelR(packed), PixelG(packed), PixelB(packed));
   SDL_SetTextureAlphaMod(e->texture, PixelA(packed));
-  SDL_RenderCopyF(renderer_, e->texture, nullptr, &dest);
+  // The glyphs are blended, and blending a fully transparent pixel changes nothing: copying
+  // the inked strips only draws the same pixels in a fraction of the time.
+  const float left = std::round(x + offset.x);
+  const float top = std::round(y + offset.y);
+  for (const auto& [inkX, inkY, inkW, inkH] : e->ink) {
+    const SDL_Rect from{inkX, inkY, inkW, inkH};
+    const SDL_FRect to{left + static_cast<float>(inkX), top + static_cast<float>(inkY),
+                       static_cast<float>(inkW), static_cast<float>(inkH)};
+    SDL_RenderCopyF(renderer_, e->texture, &from, &to);
+  }
 }
 
 Vec2 SdlText::Measure(std::string_view utf8, float pixelSize, FontStyle style) {

@@ -2,9 +2,11 @@
 // font first, then CJK and other fonts when installed), multi-line layout, and an LRU cache of
 // rendered strings. Strings are rendered once in white and tinted when drawn, so a label that
 // changes colour or fades costs no re-render; the cache key is the text, size, style and
-// line alignment. A cache hit neither renders nor allocates.
+// line alignment. A cache hit neither renders nor allocates. A draw copies only the inked
+// strips of the string's picture (blending the transparent rest would change nothing).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -68,6 +70,8 @@ class SdlText {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    /// The inked parts of the picture (x, y, width, height): all a draw copies.
+    std::vector<std::array<int, 4>> ink;
   };
 
   TTF_Font* FontFor(size_t fileIndex, FontStyle style, int size);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -229,18 +230,22 @@ struct SqliteSettingsStore::Impl {
   SqliteFileSet files;
   OpenReport report;
   sqlite3* db = nullptr;
-  sqlite3_stmt* select = nullptr;
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* remove = nullptr;
   sqlite3_stmt* removeAll = nullptr;
   MemorySettingsStore memory;
   PendingChanges pending;
+  // Every row of the file while it is in use, so that reads never reach it: read whole when
+  // it opens, then kept up with every write that commits. A row of a type we cannot read
+  // holds no value but still occupies its key. Let go when the session falls back to memory;
+  // made again from the session's values when the file is written once more.
+  std::map<std::string, std::optional<Value>, std::less<>> rows;
   bool batching = false;
   bool inMemory = false;
   bool warnedCheckpoint = false;
 
   void Close() {
-    for (sqlite3_stmt** statement : {&select, &upsert, &remove, &removeAll}) {
+    for (sqlite3_stmt** statement : {&upsert, &remove, &removeAll}) {
       sqlite3_finalize(*statement);
       *statement = nullptr;
     }
@@ -267,10 +272,14 @@ struct SqliteSettingsStore::Impl {
   void CheckpointNow();
   void Shutdown();
 
+  void KeepRow(std::string_view key, std::optional<Value> value);
+  void DropRow(std::string_view key);
+  bool ReadRows();
+  void KeepRows(const MemorySettingsStore& values);
   template <typename T>
   T Get(std::string_view key, T defaultValue);
   bool Has(std::string_view key);
-  std::optional<Value> Read(std::string_view key, bool& found);
+  const std::optional<Value>* Find(std::string_view key) const;
   int StepUpsert(std::string_view key, const Value& value);
   int StepRun(sqlite3_stmt*& statement, std::string_view key);
   int Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
@@ -285,6 +294,11 @@ void SqliteSettingsStore::Impl::Open() {
   report.path = path;
   Attempt attempt = OpenFile(false);
   report.damagedCopy = attempt.movedTo;
+  if (attempt.outcome != OpenOutcome::kInMemory && !ReadRows()) {
+    attempt.why = "cannot read " + path + " (" + LastError() + ")";
+    attempt.outcome = OpenOutcome::kInMemory;
+    attempt.readFile = true;
+  }
   if (attempt.outcome == OpenOutcome::kInMemory) {
     report.outcome = OpenOutcome::kInMemory;
     StartInMemory(attempt.why, attempt.diskFull, attempt.readFile);
@@ -445,7 +459,6 @@ int SqliteSettingsStore::Impl::PrepareStatements() {
     const char* sql;
     sqlite3_stmt** statement;
   } statements[] = {
-      {"SELECT type, value FROM settings WHERE key = ?1", &select},
       {"INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
        "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
        &upsert},
@@ -487,6 +500,7 @@ void SqliteSettingsStore::Impl::StartInMemory(const std::string& reason, bool di
   }
   pending.ApplyTo(memory);
   pending.Reset();
+  rows.clear();
   inMemory = true;
   const std::string until =
       diskFull ? "until space is freed on the disk" : "until the save file can be written again";
@@ -507,6 +521,8 @@ bool SqliteSettingsStore::Impl::TryAgain() {
     return false;
   }
   inMemory = false;
+  // The file now holds exactly what the session had.
+  KeepRows(memory);
   memory.DeleteAll();
   CheckpointNow();
   Log::Info("Settings: saving to " + path + " again");
@@ -546,10 +562,20 @@ void SqliteSettingsStore::Impl::CommitBatch() {
     const std::string error = LastError();
     const bool full = LooksLikeFullDisk(rc);
     Exec("ROLLBACK");
+    // The file keeps what it had before the batch; the session goes on in memory with the
+    // batch applied, and what was known of the file is let go with it.
     StartInMemory("saving " + std::to_string(pending.changes.size()) +
                       " settings together failed (" + error + ")",
                   full, true);
     return;
+  }
+  if (pending.clearedAll) rows.clear();
+  for (const auto& [key, value] : pending.changes) {
+    if (value) {
+      KeepRow(key, *value);
+    } else {
+      DropRow(key);
+    }
   }
   pending.Reset();
   CheckpointNow();
@@ -580,36 +606,58 @@ void SqliteSettingsStore::Impl::Shutdown() {
 
 // --- Reads and writes ---------------------------------------------------------------------
 
-std::optional<Value> SqliteSettingsStore::Impl::Read(std::string_view key, bool& found) {
-  found = false;
+// What a read finds: a batch's pending change first, then the file's row; null when the key
+// is missing (an empty optional: a row we cannot read).
+const std::optional<Value>* SqliteSettingsStore::Impl::Find(std::string_view key) const {
   if (batching) {
     if (const std::optional<Value>* change = pending.Find(key)) {
-      found = change->has_value();
-      return *change;
+      return change->has_value() ? change : nullptr;
     }
   }
-  StatementUse use(select);
-  int rc = BindText(select, 1, key);
-  if (rc == SQLITE_OK) rc = sqlite3_step(select);
-  if (rc == SQLITE_ROW) {
-    // A row of a type we cannot read still occupies the key.
-    found = true;
-    return DecodeRow(select, 0, 1);
+  const auto it = rows.find(key);
+  return it != rows.end() ? &it->second : nullptr;
+}
+
+void SqliteSettingsStore::Impl::KeepRow(std::string_view key, std::optional<Value> value) {
+  if (const auto it = rows.find(key); it != rows.end()) {
+    it->second = std::move(value);
+  } else {
+    rows.emplace(std::string(key), std::move(value));
   }
-  if (rc == SQLITE_DONE) return std::nullopt;
-  const std::string error = LastError();
-  const bool full = LooksLikeFullDisk(rc);
-  sqlite3_reset(select);
-  StartInMemory("reading \"" + std::string(key) + "\" failed (" + error + ")", full, true);
-  return std::nullopt;
+}
+
+void SqliteSettingsStore::Impl::DropRow(std::string_view key) {
+  if (const auto it = rows.find(key); it != rows.end()) rows.erase(it);
+}
+
+// Reads every row of the file; false (nothing kept) when it cannot be read to the end.
+bool SqliteSettingsStore::Impl::ReadRows() {
+  rows.clear();
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM settings", -1, &statement, nullptr);
+  while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    if (sqlite3_column_type(statement, 0) != SQLITE_NULL) {
+      KeepRow(ColumnText(statement, 0), DecodeRow(statement, 1, 2));
+    }
+    rc = SQLITE_OK;
+  }
+  sqlite3_finalize(statement);
+  if (rc == SQLITE_DONE) return true;
+  rows.clear();
+  return false;
+}
+
+void SqliteSettingsStore::Impl::KeepRows(const MemorySettingsStore& values) {
+  rows.clear();
+  for (const auto& [key, value] : values.Values())
+    KeepRow(key, value);
 }
 
 template <typename T>
 T SqliteSettingsStore::Impl::Get(std::string_view key, T defaultValue) {
   if (!inMemory) {
-    bool found = false;
-    const std::optional<Value> value = Read(key, found);
-    if (!inMemory) return Typed(value, defaultValue);
+    const std::optional<Value>* row = Find(key);
+    return row ? Typed(*row, defaultValue) : defaultValue;
   }
   if constexpr (std::is_same_v<T, int>) return memory.GetInt(key, defaultValue);
   if constexpr (std::is_same_v<T, float>) return memory.GetFloat(key, defaultValue);
@@ -617,12 +665,7 @@ T SqliteSettingsStore::Impl::Get(std::string_view key, T defaultValue) {
 }
 
 bool SqliteSettingsStore::Impl::Has(std::string_view key) {
-  if (!inMemory) {
-    bool found = false;
-    Read(key, found);
-    if (!inMemory) return found;
-  }
-  return memory.HasKey(key);
+  return inMemory ? memory.HasKey(key) : Find(key) != nullptr;
 }
 
 int SqliteSettingsStore::Impl::StepUpsert(std::string_view key, const Value& value) {
@@ -659,7 +702,10 @@ void SqliteSettingsStore::Impl::Write(std::string_view key, const Value& value) 
   }
   if (!inMemory) {
     const int rc = StepUpsert(key, value);
-    if (rc == SQLITE_OK) return;
+    if (rc == SQLITE_OK) {
+      KeepRow(key, value);
+      return;
+    }
     StartInMemory("saving \"" + std::string(key) + "\" failed (" + LastError() + ")",
                   LooksLikeFullDisk(rc), true);
   }
@@ -673,7 +719,10 @@ void SqliteSettingsStore::Impl::Delete(std::string_view key) {
   }
   if (!inMemory) {
     const int rc = StepRun(remove, key);
-    if (rc == SQLITE_OK) return;
+    if (rc == SQLITE_OK) {
+      DropRow(key);
+      return;
+    }
     StartInMemory("deleting a setting failed (" + LastError() + ")", LooksLikeFullDisk(rc), true);
   }
   memory.DeleteKey(key);
@@ -686,7 +735,10 @@ void SqliteSettingsStore::Impl::DeleteEverything() {
   }
   if (!inMemory) {
     const int rc = StepRun(removeAll, {});
-    if (rc == SQLITE_OK) return;
+    if (rc == SQLITE_OK) {
+      rows.clear();
+      return;
+    }
     StartInMemory("deleting all settings failed (" + LastError() + ")", LooksLikeFullDisk(rc),
                   true);
   }

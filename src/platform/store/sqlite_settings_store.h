@@ -4,6 +4,10 @@
 // in as bound parameters. A checkpoint (after a batch, on Checkpoint(), when the store closes)
 // folds the journal into the main file, so the file alone holds everything up to that moment.
 //
+// What the file holds is read whole when it opens and kept in memory, and every write that
+// commits updates that copy, so reads are answered from memory and never reach the file (a
+// battle reads its coins every frame); writes still commit before they return.
+//
 // Before anything opens the file for writing it is read as it lies, journal included, through
 // SqliteReader (nothing is created or changed), and:
 // - a file that is not a database, is corrupt or has a foreign schema is renamed, with its

@@ -1,0 +1,183 @@
+#include "platform/sdl/sdl_scaled_cache.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/base/log.h"
+#include "platform/sdl/sdl_ink.h"
+
+namespace rampart {
+namespace {
+
+bool AllOpaque(const SDL_Surface& surface) {
+  const uint32_t mask = surface.format->Amask;
+  for (int y = 0; y < surface.h; ++y) {
+    const uint32_t* row = SurfaceRow(surface, y);
+    for (int x = 0; x < surface.w; ++x) {
+      if ((row[x] & mask) != mask) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SdlScaledCache::Key::operator==(const Key& o) const {
+  return id == o.id && revision == o.revision && source.x == o.source.x && source.y == o.source.y &&
+         source.w == o.source.w && source.h == o.source.h && width == o.width &&
+         height == o.height && flip == o.flip;
+}
+
+SdlScaledCache::~SdlScaledCache() {
+  Clear();
+}
+
+SdlScaledCache::Picture* SdlScaledCache::Find(TextureId id, uint64_t revision,
+                                              const SDL_Rect& source, int width, int height,
+                                              int flip, bool atOnce) {
+  if (width <= 0 || height <= 0 || width * height < kMinPixels) return nullptr;
+  const Key key{id, revision, source, width, height, flip};
+  for (Entry& e : entries_) {
+    if (e.key == key) {
+      e.lastUsed = frame_;
+      return &e.picture;
+    }
+  }
+  if (!atOnce) {
+    const bool resident = !TextureRegistry::Global().Get(id).pixels.empty();
+    if (Sighted(key) < (resident ? kFramesToKeep : kFramesToKeepLazy)) return nullptr;
+  }
+  Entry* made = Make(key);
+  return made ? &made->picture : nullptr;
+}
+
+int SdlScaledCache::Sighted(const Key& key) {
+  for (Sighting& s : sightings_) {
+    if (s.key == key) {
+      if (s.frame != frame_) s.run = s.frame + 1 == frame_ ? s.run + 1 : 1;
+      s.frame = frame_;
+      return s.run;
+    }
+  }
+  sightings_[nextSighting_] = {key, frame_, 1};
+  nextSighting_ = (nextSighting_ + 1) % sightings_.size();
+  return 1;
+}
+
+// Frees the least recently used pictures not drawn this frame until `pixels` more fit.
+bool SdlScaledCache::MakeRoom(size_t pixels) {
+  if (pixels > kMaxPixels) return false;
+  while (pixels_ + pixels > kMaxPixels) {
+    auto oldest =
+        std::min_element(entries_.begin(), entries_.end(),
+                         [](const Entry& p, const Entry& q) { return p.lastUsed < q.lastUsed; });
+    if (oldest == entries_.end() || oldest->lastUsed == frame_) return false;
+    Release(*oldest);
+    *oldest = std::move(entries_.back());
+    entries_.pop_back();
+  }
+  return true;
+}
+
+SDL_Surface* SdlScaledCache::Stretch(const Key& key) {
+  // The registry's pixels are 0xRRGGBBAA words, which is SDL's RGBA8888 as the renderer's own
+  // copy of the texture holds it. A lazy texture's pixels are loaded for this and let go after.
+  TextureRegistry& registry = TextureRegistry::Global();
+  const TextureView view = registry.Acquire(key.id);
+  if (view.revision != key.revision || view.pixels.empty()) {
+    registry.ReleasePixels(key.id);
+    return nullptr;
+  }
+  SDL_Surface* from =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(view.pixels.data()), view.width,
+                                         view.height, 32, view.width * 4, SDL_PIXELFORMAT_RGBA8888);
+  SDL_Surface* to =
+      SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_RGBA8888);
+  SDL_Rect source = key.source;
+  const bool stretched = from && to && SDL_SoftStretchLinear(from, &source, to, nullptr) == 0;
+  SDL_FreeSurface(from);
+  registry.ReleasePixels(key.id);
+  if (!stretched) {
+    SDL_FreeSurface(to);
+    return nullptr;
+  }
+  if (key.flip == 0) return to;
+  // A mirrored copy goes through an ARGB8888 surface that is mirrored pixel for pixel.
+  SDL_Surface* mirrored =
+      SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (mirrored) {
+    for (int y = 0; y < key.height; ++y) {
+      const uint32_t* in = SurfaceRow(*to, (key.flip & SDL_FLIP_VERTICAL) ? key.height - 1 - y : y);
+      auto* out = const_cast<uint32_t*>(SurfaceRow(*mirrored, y));
+      for (int x = 0; x < key.width; ++x) {
+        const uint32_t p = in[(key.flip & SDL_FLIP_HORIZONTAL) ? key.width - 1 - x : x];
+        out[x] = (p >> 8) | (p << 24);  // RGBA to ARGB
+      }
+    }
+  }
+  SDL_FreeSurface(to);
+  return mirrored;
+}
+
+SdlScaledCache::Entry* SdlScaledCache::Make(const Key& key) {
+  const size_t pixels = static_cast<size_t>(key.width) * static_cast<size_t>(key.height);
+  if (key.revision == 0 || !MakeRoom(pixels)) return nullptr;
+  SDL_Surface* stretched = Stretch(key);
+  SDL_Texture* texture = nullptr;
+  if (stretched) {
+    texture = SDL_CreateTexture(renderer_, stretched->format->format, SDL_TEXTUREACCESS_STATIC,
+                                key.width, key.height);
+    if (texture && SDL_UpdateTexture(texture, nullptr, stretched->pixels, stretched->pitch) != 0) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
+  }
+  const bool opaque = stretched && AllOpaque(*stretched);
+  const SDL_Rect ink = stretched ? InkBounds(*stretched) : SDL_Rect{};
+  SDL_FreeSurface(stretched);
+  if (texture == nullptr) {
+    // The renderer's own scaling still draws it.
+    Log::Warning("Render: cannot keep a stretched picture of " + std::to_string(key.width) + "x" +
+                 std::to_string(key.height) + " (" + SDL_GetError() + ")");
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  pixels_ += pixels;
+  entries_.push_back({key, {texture, key.width, key.height, opaque, ink}, frame_});
+  return &entries_.back();
+}
+
+void SdlScaledCache::Release(Entry& entry) {
+  if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
+  entry.picture.texture = nullptr;
+  pixels_ -= static_cast<size_t>(entry.key.width) * static_cast<size_t>(entry.key.height);
+}
+
+void SdlScaledCache::EndFrame() {
+  std::erase_if(entries_, [this](Entry& e) {
+    if (e.lastUsed + kKeepFrames >= frame_) return false;
+    Release(e);
+    return true;
+  });
+  ++frame_;
+}
+
+void SdlScaledCache::Forget(TextureId id) {
+  std::erase_if(entries_, [&](Entry& e) {
+    if (e.key.id != id) return false;
+    Release(e);
+    return true;
+  });
+  for (Sighting& s : sightings_) {
+    if (s.key.id == id) s = {};
+  }
+}
+
+void SdlScaledCache::Clear() {
+  for (Entry& e : entries_)
+    Release(e);
+  entries_.clear();
+  sightings_.fill({});
+}
+
+}  // namespace rampart

@@ -1,0 +1,250 @@
+// The software renderer's shortcuts (kept stretched pictures, copies instead of blends for
+// opaque pictures, the clear left out under an opaque fill, only the inked part of a picture
+// blended) must draw exactly the pixels SDL's own path draws. Each case is drawn by two
+// off-screen backends, one with the shortcuts and one without, over the same busy background.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/render/textured_rect.h"
+#include "platform/sdl/sdl_render_backend.h"
+#include "platform/sdl/sdl_scaled_cache.h"
+
+namespace rampart {
+namespace {
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 120;
+
+// A picture with every kind of pixel: transparent margins, soft edges, opaque middles.
+std::vector<uint32_t> Picture(int w, int h, bool opaque) {
+  std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const auto r = static_cast<uint8_t>(x * 255 / w);
+      const auto g = static_cast<uint8_t>(y * 255 / h);
+      const auto b = static_cast<uint8_t>((x * 7 + y * 13) % 256);
+      const bool margin = x < 2 || y < 3 || x >= w - 2;
+      const auto a = static_cast<uint8_t>(opaque ? 255 : margin ? 0 : (x * 31 + y * 17) % 256);
+      px[static_cast<size_t>(y) * w + x] = PackRgba(r, g, b, a);
+    }
+  }
+  return px;
+}
+
+struct Shortcut {
+  const char* name;
+  Rect source;  // in the 24x20 picture; empty: all of it
+  Rect dest;
+  bool flipX = false;
+  bool flipY = false;
+  Color tint = Color::White();
+  bool opaque = false;
+  float rotation = 0.0f;
+};
+
+class SoftwareShortcutsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TextureRegistry::Global().Clear();
+    std::string error;
+    fast = SdlRenderBackend::CreateOffscreen(kWidth, kHeight, error);
+    plain = SdlRenderBackend::CreateOffscreen(kWidth, kHeight, error);
+    ASSERT_NE(fast, nullptr) << error;
+    ASSERT_NE(plain, nullptr) << error;
+    plain->KeepStretchedPictures(false);
+    const std::vector<uint32_t> back = Picture(kWidth, kHeight, true);
+    background = TextureRegistry::Global().Create(kWidth, kHeight, back.data());
+  }
+  void TearDown() override {
+    fast.reset();
+    plain.reset();
+    TextureRegistry::Global().Clear();
+  }
+
+  // Three frames (a kept picture is made on the second), the last one read back.
+  template <class Draw>
+  std::vector<uint32_t> Frames(SdlRenderBackend& backend, Draw draw) {
+    std::vector<uint32_t> px;
+    for (int frame = 0; frame < 3; ++frame) {
+      backend.BeginFrame(Color::Hex(0x203040));
+      TextureQuad back;
+      back.texture = background;
+      back.dest = {0, 0, kWidth, kHeight};
+      back.tint = {1, 1, 1, 0.5f};  // blended over the clear
+      backend.DrawQuad(back);
+      draw(backend);
+      int w = 0, h = 0;
+      if (frame == 2) {
+        EXPECT_TRUE(backend.ReadPixels(px, w, h));
+      }
+      backend.EndFrame();
+    }
+    return px;
+  }
+
+  static int Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+      n += a[i] != b[i];
+    return n + static_cast<int>(a.size() > b.size() ? a.size() - b.size() : b.size() - a.size());
+  }
+
+  std::unique_ptr<SdlRenderBackend> fast;
+  std::unique_ptr<SdlRenderBackend> plain;
+  TextureId background = kNoTexture;
+};
+
+TEST_F(SoftwareShortcutsTest, ScaledQuadsDrawTheSamePixelsAsSdlsOwnScaling) {
+  const std::vector<uint32_t> soft = Picture(24, 20, false);
+  const std::vector<uint32_t> solid = Picture(24, 20, true);
+  const TextureId softTex = TextureRegistry::Global().Create(24, 20, soft.data());
+  const TextureId solidTex = TextureRegistry::Global().Create(24, 20, solid.data());
+  const Shortcut cases[] = {
+      {"stretched inside the view", {}, {10, 10, 70, 50}},
+      {"shrunk", {}, {20, 70, 17, 14}},
+      {"past the left and top edges", {}, {-30, -12, 90, 60}},
+      {"past the right and bottom edges", {}, {100, 80, 75, 51}},
+      {"part of the picture", {4, 3, 12, 10}, {40, 20, 60, 47}},
+      {"mirrored across", {}, {30, 30, 61, 45}, true},
+      {"mirrored up and down, past an edge", {}, {120, -5, 50, 40}, false, true},
+      {"mirrored both ways, part of it", {2, 2, 18, 15}, {5, 60, 55, 52}, true, true},
+      {"tinted", {}, {15, 15, 80, 64}, false, false, {0.55f, 0.7f, 0.3f, 1.0f}},
+      {"half transparent", {}, {-10, 40, 100, 70}, false, false, {1, 1, 1, 0.45f}},
+      {"opaque, copied", {}, {-20, 30, 200, 50}, false, false, Color::White(), true},
+      {"opaque, tinted", {}, {10, 5, 64, 64}, false, false, {0.3f, 0.5f, 0.9f, 1.0f}, true},
+      {"opaque, half transparent", {}, {10, 5, 64, 64}, false, false, {1, 1, 1, 0.5f}, true},
+      {"opaque, mirrored", {}, {50, 10, 80, 90}, true, false, Color::White(), true},
+      {"opaque, turned", {}, {50, 40, 50, 30}, false, false, Color::White(), true, 30.0f},
+      {"drawn 1:1", {}, {33, 44, 24, 20}},
+  };
+  for (const Shortcut& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextureQuad q;
+    q.texture = c.opaque ? solidTex : softTex;
+    q.source = c.source;
+    q.dest = c.dest;
+    q.flipX = c.flipX;
+    q.flipY = c.flipY;
+    q.tint = c.tint;
+    q.rotation = c.rotation;
+    auto draw = [&](SdlRenderBackend& b) { b.DrawQuad(q); };
+    EXPECT_EQ(Differing(Frames(*fast, draw), Frames(*plain, draw)), 0);
+  }
+  EXPECT_GT(fast->KeptStretchedPictures(), 0);
+  EXPECT_EQ(plain->KeptStretchedPictures(), 0);
+}
+
+TEST_F(SoftwareShortcutsTest, OpaqueFillsAndTheLeftOutClearDrawTheSamePixels) {
+  auto draw = [](SdlRenderBackend& b) {
+    b.BeginFrame(Color::Hex(0x102030));  // the clear waits, then is made needless
+    b.FillRect({-5, -5, kWidth + 10, kHeight + 10}, Color::Hex(0x8fc4e8));
+    b.FillRect({10, 10, 50, 30}, Color{0.2f, 0.6f, 0.1f, 1.0f});
+    b.FillRect({30, 20, 50, 30}, Color{1.0f, 0.2f, 0.1f, 0.4f});
+    b.DrawLine({0, 100}, {150, 90}, Color::Red());
+  };
+  EXPECT_EQ(Differing(Frames(*fast, draw), Frames(*plain, draw)), 0);
+  // A fill that does not cover everything leaves the clear in place.
+  auto partial = [](SdlRenderBackend& b) {
+    b.BeginFrame(Color::Hex(0x102030));
+    b.FillRect({0, 0, kWidth - 1, kHeight}, Color::Hex(0x8fc4e8));
+  };
+  std::vector<uint32_t> px = Frames(*fast, partial);
+  EXPECT_EQ(px[kWidth - 1], 0x102030ffu);
+}
+
+TEST_F(SoftwareShortcutsTest, ScrolledPicturesWrapAroundAsTheirPiecesDo) {
+  // A scrolled picture drawn 1:1 shows the same pixels wrapped as the pieces would; stretched,
+  // the kept picture is wrapped instead of each piece being stretched on its own.
+  const std::vector<uint32_t> soft = Picture(40, 30, false);
+  const TextureId tex = TextureRegistry::Global().Create(40, 30, soft.data());
+  TextureQuad q;
+  q.texture = tex;
+  q.dest = {20, 30, 40, 30};
+  auto wrapped = [&](SdlRenderBackend& b) { EXPECT_TRUE(b.DrawScrolledQuad(q, {0.25f, 0.5f})); };
+  auto pieces = [&](SdlRenderBackend& b) {
+    for (const auto& [sx, sy, dx, dy, w, h] :
+         {std::array<float, 6>{10, 15, 0, 0, 30, 15}, std::array<float, 6>{0, 15, 30, 0, 10, 15},
+          std::array<float, 6>{10, 0, 0, 15, 30, 15}, std::array<float, 6>{0, 0, 30, 15, 10, 15}}) {
+      TextureQuad piece = q;
+      piece.source = {sx, sy, w, h};
+      piece.dest = {q.dest.x + dx, q.dest.y + dy, w, h};
+      b.DrawQuad(piece);
+    }
+  };
+  EXPECT_EQ(Differing(Frames(*fast, wrapped), Frames(*plain, pieces)), 0);
+  // Stretched: kept once and wrapped from then on.
+  q.dest = {-10, 10, 120, 90};
+  Frames(*fast, wrapped);
+  EXPECT_EQ(fast->KeptStretchedPictures(), 1);
+  // No wrapping of its own without the shortcuts, nor for a mirrored quad.
+  EXPECT_FALSE(plain->DrawScrolledQuad(q, {0.25f, 0.0f}));
+  q.flipX = true;
+  EXPECT_FALSE(fast->DrawScrolledQuad(q, {0.25f, 0.0f}));
+}
+
+// A lazy texture's pixels are let go once uploaded; keeping its stretched picture loads them
+// once more, so that waits until the size has held for a while, and they are let go again.
+TEST_F(SoftwareShortcutsTest, LazyTexturesAreLoadedOnceMoreOnlyForASizeThatHolds) {
+  const std::vector<uint32_t> soft = Picture(24, 20, false);
+  int loads = 0;
+  const TextureId tex = TextureRegistry::Global().CreateLazy(24, 20, [&](std::span<uint32_t> px) {
+    ++loads;
+    std::copy(soft.begin(), soft.end(), px.begin());
+    return true;
+  });
+  TextureQuad q;
+  q.texture = tex;
+  q.dest = {10, 10, 70, 50};
+  auto frame = [&](SdlRenderBackend& b) {
+    b.BeginFrame(Color::Black());
+    b.DrawQuad(q);
+    b.EndFrame();
+  };
+  // A size that changes every few frames (a bar sliding down) is never kept.
+  for (int i = 0; i < 60; ++i) {
+    q.dest.width = 70.0f - static_cast<float>(i / 5);
+    frame(*fast);
+  }
+  EXPECT_EQ(fast->KeptStretchedPictures(), 0);
+  EXPECT_EQ(loads, 1);  // the upload
+  for (int i = 0; i < SdlScaledCache::kFramesToKeepLazy + 5; ++i)
+    frame(*fast);
+  EXPECT_EQ(fast->KeptStretchedPictures(), 1);
+  EXPECT_EQ(loads, 2);
+  EXPECT_TRUE(TextureRegistry::Global().Get(tex).pixels.empty());
+  std::vector<uint32_t> kept = Frames(*fast, [&](SdlRenderBackend& b) { b.DrawQuad(q); });
+  EXPECT_EQ(Differing(kept, Frames(*plain, [&](SdlRenderBackend& b) { b.DrawQuad(q); })), 0);
+}
+
+TEST_F(SoftwareShortcutsTest, UnusedPicturesAreLetGoAndChangedTexturesStretchedAgain) {
+  std::vector<uint32_t> soft = Picture(24, 20, false);
+  const TextureId tex = TextureRegistry::Global().Create(24, 20, soft.data());
+  TextureQuad q;
+  q.texture = tex;
+  q.dest = {10, 10, 70, 50};
+  auto draw = [&](SdlRenderBackend& b) { b.DrawQuad(q); };
+  Frames(*fast, draw);
+  EXPECT_EQ(fast->KeptStretchedPictures(), 1);
+  // New pixels: the stretched copy of the old ones is never drawn again.
+  for (uint32_t& p : soft)
+    p ^= 0xff00ff00u;
+  TextureRegistry::Global().Update(tex, soft.data());
+  EXPECT_EQ(Differing(Frames(*fast, draw), Frames(*plain, draw)), 0);
+  // A size seen only once is not kept.
+  fast->BeginFrame(Color::Black());
+  q.dest = {10, 10, 71, 50};
+  fast->DrawQuad(q);
+  fast->EndFrame();
+  for (int frame = 0; frame < 130; ++frame) {
+    fast->BeginFrame(Color::Black());
+    fast->EndFrame();
+  }
+  EXPECT_EQ(fast->KeptStretchedPictures(), 0);
+}
+
+}  // namespace
+}  // namespace rampart
