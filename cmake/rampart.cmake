@@ -9,6 +9,14 @@ function(rampart_warnings target)
   endif()
 endfunction()
 
+# Sanitizer builds link the game's libraries as shared ones: every test program would otherwise
+# carry its own instrumented copy of the whole game (about 140 MB each).
+if(RAMPART_SANITIZE)
+  set(RAMPART_LIBRARY_KIND SHARED)
+else()
+  set(RAMPART_LIBRARY_KIND STATIC)
+endif()
+
 # rampart_library(NAME "DIR[;DIR...]" DEPS...) builds every .cpp of the folders into the static
 # library rampart_NAME. A folder without sources yet gives an interface library, so the graph of
 # targets stays the same while the engine grows.
@@ -20,7 +28,7 @@ function(rampart_library name dirs)
   endforeach()
   set(target rampart_${name})
   if(sources)
-    add_library(${target} STATIC ${sources})
+    add_library(${target} ${RAMPART_LIBRARY_KIND} ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARGN})
     rampart_warnings(${target})

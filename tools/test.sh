@@ -21,7 +21,11 @@ case "${1:-}" in
 esac
 
 tools/install-deps.sh
-[[ -f "build/${preset}/Makefile" ]] || cmake --preset "${preset}"
+# CI machines can be short of disk: there the build keeps line tables only (stack traces and
+# sanitizer reports still name files and lines) instead of full debug information.
+configure_args=()
+[[ -n "${CI:-}" ]] && configure_args+=(-DRAMPART_DEBUG_INFO=lines)
+[[ -f "build/${preset}/Makefile" ]] || cmake --preset "${preset}" "${configure_args[@]}"
 cmake --build --preset "${preset}" -j "$(nproc)"
 # A run that finds no tests is a broken build, not a pass.
 ctest --preset "${preset}" --no-tests=error
