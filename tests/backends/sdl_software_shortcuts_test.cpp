@@ -1,8 +1,11 @@
 // The software renderer's shortcuts (kept stretched pictures, copies instead of blends for
-// opaque pictures, the clear left out under an opaque fill, only the inked part of a picture
-// blended) must draw exactly the pixels SDL's own path draws. Each case is drawn by two
-// off-screen backends, one with the shortcuts and one without, over the same busy background.
+// opaque pictures and opaque parts, the clear left out under an opaque fill or picture, only the
+// inked part of a picture blended, tinted copies drawn by the backend itself) must draw exactly the
+// pixels SDL's own path draws. Each case is drawn by two off-screen backends, one with the
+// shortcuts and one without, over the same busy background.
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <span>
@@ -56,6 +59,7 @@ class SoftwareShortcutsTest : public ::testing::Test {
     ASSERT_NE(fast, nullptr) << error;
     ASSERT_NE(plain, nullptr) << error;
     plain->KeepStretchedPictures(false);
+    plain->DrawTintedCopiesItself(false);
     const std::vector<uint32_t> back = Picture(kWidth, kHeight, true);
     background = TextureRegistry::Global().Create(kWidth, kHeight, back.data());
   }
@@ -117,6 +121,14 @@ TEST_F(SoftwareShortcutsTest, ScaledQuadsDrawTheSamePixelsAsSdlsOwnScaling) {
       {"opaque, copied", {}, {-20, 30, 200, 50}, false, false, Color::White(), true},
       {"opaque, tinted", {}, {10, 5, 64, 64}, false, false, {0.3f, 0.5f, 0.9f, 1.0f}, true},
       {"opaque, half transparent", {}, {10, 5, 64, 64}, false, false, {1, 1, 1, 0.5f}, true},
+      {"tinted and half transparent", {}, {12, 8, 70, 60}, false, false, {0.9f, 0.2f, 0.6f, 0.6f}},
+      {"tinted, past the edges", {}, {-25, 70, 220, 70}, false, false, {0.1f, 0.06f, 0.06f, 0.85f}},
+      {"tinted, part of the picture",
+       {3, 2, 15, 14},
+       {60, 10, 45, 40},
+       false,
+       false,
+       {0.5f, 0.5f, 0.6f, 1.0f}},
       {"opaque, mirrored", {}, {50, 10, 80, 90}, true, false, Color::White(), true},
       {"opaque, turned", {}, {50, 40, 50, 30}, false, false, Color::White(), true, 30.0f},
       {"drawn 1:1", {}, {33, 44, 24, 20}},
@@ -244,6 +256,98 @@ TEST_F(SoftwareShortcutsTest, UnusedPicturesAreLetGoAndChangedTexturesStretchedA
     fast->EndFrame();
   }
   EXPECT_EQ(fast->KeptStretchedPictures(), 0);
+}
+
+// A large picture with clear, opaque and soft parts, in tiles of every kind: the opaque parts
+// are copied, the clear ones left out, the rest blended, as one blended copy would draw them.
+TEST_F(SoftwareShortcutsTest, PicturesInPiecesDrawTheSamePixelsAsOneBlend) {
+  constexpr int kW = 300, kH = 170;
+  std::vector<uint32_t> px = Picture(kW, kH, true);
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      uint32_t& p = px[static_cast<size_t>(y) * kW + x];
+      const bool clear = y < 40 || (x > 200 && y < 90);
+      const bool soft = (y >= 40 && y < 52) || (x >= 130 && x < 150) || y >= 150;
+      if (clear) {
+        p &= 0xffffff00u;
+      } else if (soft) {
+        p = (p & 0xffffff00u) | static_cast<uint32_t>((x * 3 + y) % 256);
+      }
+    }
+  }
+  const TextureId tex = TextureRegistry::Global().Create(kW, kH, px.data());
+  TextureQuad q;
+  q.texture = tex;
+  for (const Rect dest : {Rect{-20, -10, 210, 130}, Rect{30, 20, 150, 85}}) {
+    SCOPED_TRACE(dest.x);
+    q.dest = dest;
+    auto draw = [&](SdlRenderBackend& b) { b.DrawQuad(q); };
+    EXPECT_EQ(Differing(Frames(*fast, draw), Frames(*plain, draw)), 0);
+    // Scrolled by nothing, the kept picture shows what the stretched quad does.
+    auto scrolled = [&](SdlRenderBackend& b) { EXPECT_TRUE(b.DrawScrolledQuad(q, {0, 0})); };
+    EXPECT_EQ(Differing(Frames(*fast, scrolled), Frames(*plain, draw)), 0);
+  }
+  const std::vector<SdlScaledCache::Piece> pieces = [&] {
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_RGBA8888);
+    std::vector<SdlScaledCache::Piece> made = SdlScaledCache::Pieces(*s);
+    SDL_FreeSurface(s);
+    return made;
+  }();
+  // The pieces cover the picture once, in rows, each of one kind.
+  long area = 0;
+  int kinds = 0;
+  for (const SdlScaledCache::Piece& p : pieces) {
+    area += static_cast<long>(p.rect.w) * p.rect.h;
+    kinds |= 1 << p.kind;
+  }
+  EXPECT_EQ(area, long{kW} * kH);
+  EXPECT_EQ(kinds, 7);
+  EXPECT_TRUE(std::is_sorted(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) {
+    return a.rect.y < b.rect.y || (a.rect.y == b.rect.y && a.rect.x < b.rect.x);
+  }));
+}
+
+// An opaque picture covering the whole output first makes the clear, and a full fill before
+// it, needless; one that leaves an edge uncovered keeps them.
+TEST_F(SoftwareShortcutsTest, AnOpaquePictureCoveringEverythingLeavesTheClearOut) {
+  const std::vector<uint32_t> solid = Picture(24, 20, true);
+  const TextureId tex = TextureRegistry::Global().Create(24, 20, solid.data());
+  for (const Rect dest : {Rect{-30, -20, kWidth + 60, kHeight + 40}, Rect{1, 0, kWidth, kHeight}}) {
+    SCOPED_TRACE(dest.x);
+    auto frame = [&](SdlRenderBackend& b) {
+      std::vector<uint32_t> out;
+      for (int i = 0; i < 3; ++i) {
+        b.BeginFrame(Color::Hex(0x102030));
+        b.FillRect({0, 0, kWidth, kHeight}, Color::Hex(0x8fc4e8));
+        TextureQuad q;
+        q.texture = tex;
+        q.dest = dest;
+        b.DrawQuad(q);
+        int w = 0, h = 0;
+        EXPECT_TRUE(b.ReadPixels(out, w, h));
+        b.EndFrame();
+      }
+      return out;
+    };
+    EXPECT_EQ(Differing(frame(*fast), frame(*plain)), 0);
+  }
+}
+
+// Tinted text, whole, clipped and past the edges, over the busy background.
+TEST_F(SoftwareShortcutsTest, TintedTextDrawsTheSamePixels) {
+  if (!fast->Text().HasFont()) GTEST_SKIP() << "no font installed";
+  auto draw = [](SdlRenderBackend& b) {
+    b.DrawText("Drag to look around", 8, 10, 18, Color{0.95f, 0.65f, 0.14f, 1.0f});
+    b.DrawText("3152/6000", 40, 40, 20, Color{1, 1, 1, 0.7f});
+    b.DrawText("Level 20", 120, 90, 30, Color{0.1f, 0.1f, 0.1f, 0.5f});
+    b.DrawText("Edge", -10, -6, 26, Color::Red());
+    b.SetClipRect({20, 60, 60, 20});
+    b.DrawText("Clipped", 10, 55, 28, Color::Green());
+    b.ClearClipRect();
+    b.DrawText("White", 5, 100, 16, Color::White());
+  };
+  EXPECT_EQ(Differing(Frames(*fast, draw), Frames(*plain, draw)), 0);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "platform/base/log.h"
-#include "platform/sdl/sdl_scaled_cache.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace rampart {
@@ -52,7 +51,10 @@ SdlRenderBackend::SdlRenderBackend(SdlWindow& window, FontOptions fonts)
     : SdlRenderBackend(window.Renderer(), nullptr, std::move(fonts)) {}
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, FontOptions fonts)
-    : renderer_(renderer), surface_(surface), text_(renderer, std::move(fonts)) {
+    : renderer_(renderer),
+      surface_(surface),
+      modulated_(renderer, surface),
+      text_(renderer, std::move(fonts), &modulated_) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   // Stretching on the processor is what a software renderer spends its frame on; elsewhere
   // the graphics card stretches for free.
@@ -119,6 +121,7 @@ void SdlRenderBackend::BeginFrame(Color clear) {
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
   SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
   plainScale_ = scaleX == 1.0f && scaleY == 1.0f && logicalW == 0 && logicalH == 0;
+  modulated_.SetPlain(plainScale_);
 }
 
 void SdlRenderBackend::ClearIfPending() {
@@ -148,10 +151,12 @@ void SdlRenderBackend::FillRect(const Rect& rect, Color color) {
     const bool covers = rect.x <= 0.0f && rect.y <= 0.0f && rect.x + rect.width >= out.width &&
                         rect.y + rect.height >= out.height;
     if (opaque && covers) {
-      clearPending_ = false;
-    } else {
-      ClearIfPending();
+      // The fill is what the clear would have been: it waits in its place, in case a
+      // picture covering everything comes next.
+      clear_ = color;
+      return;
     }
+    ClearIfPending();
   }
   // Blending a colour of full alpha gives that colour: a plain fill is the same, and far
   // cheaper on the software renderer.
@@ -298,23 +303,65 @@ bool SdlRenderBackend::DrawKept(const TextureQuad& quad, const Uploaded& u, cons
   SdlScaledCache::Picture* kept =
       scaled_->Find(quad.texture, u.revision, at.source, width, height, flip, false);
   if (kept == nullptr) return false;
-  PrepareCopy(kept->texture, kept->opaque, quad.tint);
+  CoverIfWhole(kept->opaque, quad.tint, at.dest);
+  ClearIfPending();
   // Only the part that is not fully transparent changes anything.
   const SDL_Rect& ink = kept->ink;
   if (ink.w <= 0 || ink.h <= 0) return true;
-  const SDL_FRect to{at.dest.x + static_cast<float>(ink.x), at.dest.y + static_cast<float>(ink.y),
-                     static_cast<float>(ink.w), static_cast<float>(ink.h)};
-  SDL_RenderCopyF(renderer_, kept->texture, &ink, &to);
+  CopyKept(*kept, ink, at.dest.x + static_cast<float>(ink.x), at.dest.y + static_cast<float>(ink.y),
+           quad.tint);
   return true;
+}
+
+void SdlRenderBackend::CoverIfWhole(bool opaque, Color tint, const SDL_FRect& to) {
+  if (!clearPending_ || !opaque || clipped_ || PixelA(PackRgba(tint)) != 255) return;
+  const PixelSize out = OutputSize();
+  if (to.x <= 0.0f && to.y <= 0.0f && to.x + to.w >= static_cast<float>(out.width) &&
+      to.y + to.h >= static_cast<float>(out.height)) {
+    clearPending_ = false;
+  }
+}
+
+void SdlRenderBackend::CopyKept(const SdlScaledCache::Picture& kept, const SDL_Rect& from, float x,
+                                float y, Color tint) {
+  if (modulated_.Copy(kept.texture, from, static_cast<int>(x), static_cast<int>(y), ToSdl(tint)))
+    return;
+  PrepareCopy(kept.texture, kept.opaque, tint);
+  const bool plain = PixelA(PackRgba(tint)) == 255;
+  if (kept.opaque || !plain || kept.pieces.empty()) {
+    const SDL_FRect to{x, y, static_cast<float>(from.w), static_cast<float>(from.h)};
+    SDL_RenderCopyF(renderer_, kept.texture, &from, &to);
+    return;
+  }
+  // Opaque parts at full alpha are copied, clear ones left out, the rest blended.
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  for (const SdlScaledCache::Piece& piece : kept.pieces) {
+    if (piece.rect.y >= from.y + from.h) break;
+    SDL_Rect part;
+    if (piece.kind == SdlScaledCache::Piece::kClear ||
+        !SDL_IntersectRect(&piece.rect, &from, &part)) {
+      continue;
+    }
+    const SDL_BlendMode want =
+        piece.kind == SdlScaledCache::Piece::kOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (want != mode) {
+      SDL_SetTextureBlendMode(kept.texture, want);
+      mode = want;
+    }
+    const SDL_FRect to{x + static_cast<float>(part.x - from.x),
+                       y + static_cast<float>(part.y - from.y), static_cast<float>(part.w),
+                       static_cast<float>(part.h)};
+    SDL_RenderCopyF(renderer_, kept.texture, &part, &to);
+  }
 }
 
 void SdlRenderBackend::DrawQuad(const TextureQuad& quad) {
   if (!(quad.dest.width > 0.0f) || !(quad.dest.height > 0.0f)) return;
   const Uploaded* u = Upload(quad.texture);
   if (u == nullptr) return;
-  ClearIfPending();
   Placement at = Place(quad, *u);
   if (quad.rotation == 0.0f && DrawKept(quad, *u, at)) return;
+  ClearIfPending();
   SDL_FRect& dest = at.dest;
   SDL_FPoint center{quad.pivot.x * dest.w, quad.pivot.y * dest.h};
   int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
@@ -339,14 +386,15 @@ bool SdlRenderBackend::DrawScrolledQuad(const TextureQuad& quad, Vec2 offset) {
   SDL_Texture* picture = u->texture;
   SDL_Rect ink{at.source.x, at.source.y, width, height};  // the part worth copying
   bool opaque = u->opaque;
+  SdlScaledCache::Picture* kept = nullptr;
   if (width != at.source.w || height != at.source.h) {
-    SdlScaledCache::Picture* kept =
-        scaled_->Find(quad.texture, u->revision, at.source, width, height, 0, true);
+    kept = scaled_->Find(quad.texture, u->revision, at.source, width, height, 0, true);
     if (kept == nullptr) return false;
     picture = kept->texture;
     ink = kept->ink;
     opaque = kept->opaque;
   }
+  CoverIfWhole(opaque, quad.tint, at.dest);
   ClearIfPending();
   PrepareCopy(picture, opaque, quad.tint);
   const SDL_Point origin{picture == u->texture ? at.source.x : 0,
@@ -365,9 +413,13 @@ bool SdlRenderBackend::DrawScrolledQuad(const TextureQuad& quad, Vec2 offset) {
       if (inkX.from >= inkX.to) continue;
       const SDL_Rect from{origin.x + inkX.from, origin.y + inkY.from, inkX.to - inkX.from,
                           inkY.to - inkY.from};
-      const SDL_FRect to{at.dest.x + static_cast<float>(inkX.at),
-                         at.dest.y + static_cast<float>(inkY.at), static_cast<float>(from.w),
-                         static_cast<float>(from.h)};
+      const float toX = at.dest.x + static_cast<float>(inkX.at);
+      const float toY = at.dest.y + static_cast<float>(inkY.at);
+      if (kept != nullptr) {
+        CopyKept(*kept, from, toX, toY, quad.tint);
+        continue;
+      }
+      const SDL_FRect to{toX, toY, static_cast<float>(from.w), static_cast<float>(from.h)};
       SDL_RenderCopyF(renderer_, picture, &from, &to);
     }
   }

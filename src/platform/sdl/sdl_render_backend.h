@@ -6,7 +6,9 @@
 // On the software renderer every pixel costs, so what needs no blending is copied (opaque
 // fills, opaque pictures at full alpha: the same pixels either way), the frame's clear is left
 // out when an opaque fill covers the whole output first, and large stretched pictures are kept
-// stretched (SdlScaledCache) and drawn as plain copies.
+// stretched (SdlScaledCache) and drawn as plain copies, their opaque rows without blending, and
+// an opaque picture covering the whole output first makes the clear needless too. Into its own
+// off-screen surface it draws tinted 1:1 copies (kept pictures, text) itself (SdlModulatedCopy).
 #pragma once
 
 #include <memory>
@@ -14,6 +16,8 @@
 #include <vector>
 
 #include "platform/render/render_backend.h"
+#include "platform/sdl/sdl_modulated_copy.h"
+#include "platform/sdl/sdl_scaled_cache.h"
 #include "platform/sdl/sdl_text.h"
 
 struct SDL_Renderer;
@@ -24,7 +28,6 @@ struct SDL_Vertex;
 namespace rampart {
 
 class SdlWindow;
-class SdlScaledCache;
 
 class SdlRenderBackend : public RenderBackend {
  public:
@@ -67,6 +70,9 @@ class SdlRenderBackend : public RenderBackend {
   /// Whether the software renderer keeps stretched pictures (on by default); off draws every
   /// scaled copy through SDL's own scaling, for comparisons.
   void KeepStretchedPictures(bool keep);
+  /// Whether tinted 1:1 copies into the backend's own off-screen surface are drawn by the
+  /// backend (on by default); off leaves them to SDL, for comparisons.
+  void DrawTintedCopiesItself(bool own) { modulated_.SetEnabled(own); }
 
  protected:
   void ReleaseTexture(TextureId id) override;
@@ -88,6 +94,12 @@ class SdlRenderBackend : public RenderBackend {
   bool DrawKept(const TextureQuad& quad, const Uploaded& u, const Placement& at);
   /// Sets colour and alpha modulation and the blend mode (none when nothing shows through).
   void PrepareCopy(SDL_Texture* texture, bool opaque, Color tint);
+  /// A 1:1 copy of `from` of a kept picture to (x, y): drawn here when tinted, else by the
+  /// renderer, piece by piece.
+  void CopyKept(const SdlScaledCache::Picture& kept, const SDL_Rect& from, float x, float y,
+                Color tint);
+  /// Leaves the pending clear out when an opaque picture at full alpha covers the output.
+  void CoverIfWhole(bool opaque, Color tint, const SDL_FRect& to);
   void SetColor(Color color);
   /// The blend mode of fills and lines: none for an opaque colour.
   void SetDrawBlend(bool opaque);
@@ -95,7 +107,8 @@ class SdlRenderBackend : public RenderBackend {
   void ClearIfPending();
 
   SDL_Renderer* renderer_;
-  SDL_Surface* surface_;  // owned in off-screen mode, else null
+  SDL_Surface* surface_;        // owned in off-screen mode, else null
+  SdlModulatedCopy modulated_;  // before text_, which draws through it
   SdlText text_;
   std::unique_ptr<SdlScaledCache> scaled_;  // software renderer only
   Color clear_;

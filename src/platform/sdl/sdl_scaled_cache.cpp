@@ -20,7 +20,50 @@ bool AllOpaque(const SDL_Surface& surface) {
   return true;
 }
 
+// What a rectangle of a 32-bit surface with alpha holds.
+SdlScaledCache::Piece::Kind KindOf(const SDL_Surface& surface, const SDL_Rect& r) {
+  const uint32_t mask = surface.format->Amask;
+  bool opaque = true, clear = true;
+  for (int y = r.y; y < r.y + r.h && (opaque || clear); ++y) {
+    const uint32_t* row = SurfaceRow(surface, y);
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      const uint32_t a = row[x] & mask;
+      opaque = opaque && a == mask;
+      clear = clear && a == 0;
+    }
+  }
+  if (opaque) return SdlScaledCache::Piece::kOpaque;
+  return clear ? SdlScaledCache::Piece::kClear : SdlScaledCache::Piece::kMixed;
+}
+
 }  // namespace
+
+std::vector<SdlScaledCache::Piece> SdlScaledCache::Pieces(const SDL_Surface& surface) {
+  std::vector<Piece> pieces;
+  size_t rowStart = 0;  // the first piece of the previous row of tiles
+  for (int y = 0; y < surface.h; y += kTileRows) {
+    const int h = std::min(kTileRows, surface.h - y);
+    const size_t start = pieces.size();
+    for (int x = 0; x < surface.w; x += kTileColumns) {
+      const SDL_Rect tile{x, y, std::min(kTileColumns, surface.w - x), h};
+      const Piece::Kind kind = KindOf(surface, tile);
+      if (pieces.size() > start && pieces.back().kind == kind) {
+        pieces.back().rect.w += tile.w;
+      } else {
+        pieces.push_back({tile, kind});
+      }
+    }
+    // A row of tiles all of one kind joins the one above when that is so too.
+    if (pieces.size() == start + 1 && start == rowStart + 1 && start > 0 &&
+        pieces[rowStart].kind == pieces[start].kind) {
+      pieces[rowStart].rect.h += h;
+      pieces.pop_back();
+      continue;
+    }
+    rowStart = start;
+  }
+  return pieces;
+}
 
 bool SdlScaledCache::Key::operator==(const Key& o) const {
   return id == o.id && revision == o.revision && source.x == o.source.x && source.y == o.source.y &&
@@ -125,7 +168,7 @@ SdlScaledCache::Entry* SdlScaledCache::Make(const Key& key) {
   SDL_Surface* stretched = Stretch(key);
   SDL_Texture* texture = nullptr;
   if (stretched) {
-    texture = SDL_CreateTexture(renderer_, stretched->format->format, SDL_TEXTUREACCESS_STATIC,
+    texture = SDL_CreateTexture(renderer_, stretched->format->format, SDL_TEXTUREACCESS_STREAMING,
                                 key.width, key.height);
     if (texture && SDL_UpdateTexture(texture, nullptr, stretched->pixels, stretched->pitch) != 0) {
       SDL_DestroyTexture(texture);
@@ -134,6 +177,7 @@ SdlScaledCache::Entry* SdlScaledCache::Make(const Key& key) {
   }
   const bool opaque = stretched && AllOpaque(*stretched);
   const SDL_Rect ink = stretched ? InkBounds(*stretched) : SDL_Rect{};
+  std::vector<Piece> pieces = stretched ? Pieces(*stretched) : std::vector<Piece>{};
   SDL_FreeSurface(stretched);
   if (texture == nullptr) {
     // The renderer's own scaling still draws it.
@@ -143,7 +187,8 @@ SdlScaledCache::Entry* SdlScaledCache::Make(const Key& key) {
   }
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   pixels_ += pixels;
-  entries_.push_back({key, {texture, key.width, key.height, opaque, ink}, frame_});
+  entries_.push_back(
+      {key, {texture, key.width, key.height, opaque, ink, std::move(pieces)}, frame_});
   return &entries_.back();
 }
 
