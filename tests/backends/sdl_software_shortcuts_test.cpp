@@ -60,6 +60,9 @@ class SoftwareShortcutsTest : public ::testing::Test {
     ASSERT_NE(plain, nullptr) << error;
     plain->KeepStretchedPictures(false);
     plain->DrawTintedCopiesItself(false);
+    plain->KeepBackdrops(false);
+    // A kept backdrop would hide the pictures' own shortcuts: it has a test of its own.
+    fast->KeepBackdrops(false);
     const std::vector<uint32_t> back = Picture(kWidth, kHeight, true);
     background = TextureRegistry::Global().Create(kWidth, kHeight, back.data());
   }
@@ -332,6 +335,68 @@ TEST_F(SoftwareShortcutsTest, AnOpaquePictureCoveringEverythingLeavesTheClearOut
     };
     EXPECT_EQ(Differing(frame(*fast), frame(*plain)), 0);
   }
+}
+
+// A frame's backdrop (the clear or a full opaque fill, then copies of pictures) is kept while
+// it stays the same and copied back in one go; whatever changes in it, or is drawn before or
+// over it, shows as when everything is drawn.
+TEST_F(SoftwareShortcutsTest, AKeptBackdropShowsWhatDrawingItWould) {
+  std::string error;
+  auto kept = SdlRenderBackend::CreateOffscreen(kWidth, kHeight, error);
+  ASSERT_NE(kept, nullptr) << error;
+  const std::vector<uint32_t> soft = Picture(48, 30, false);
+  const std::vector<uint32_t> solid = Picture(8, 64, true);
+  const TextureId hills = TextureRegistry::Global().Create(48, 30, soft.data());
+  const TextureId sky = TextureRegistry::Global().Create(8, 64, solid.data());
+  struct Step {
+    const char* name;
+    float scroll;         // the hills' offset
+    bool fill = true;     // the camera's full fill first
+    bool before = false;  // something drawn before the backdrop
+    bool tinted = false;  // the hills tinted
+  };
+  const Step steps[] = {
+      {"first", 0.1f},
+      {"the same", 0.1f},
+      {"the same again", 0.1f},
+      {"scrolled", 0.3f},
+      {"still", 0.3f},
+      {"no fill", 0.3f, false},
+      {"drawn before", 0.3f, true, true},
+      {"tinted", 0.3f, true, false, true},
+      {"back", 0.1f},
+      {"back, the same", 0.1f},
+  };
+  auto frame = [&](SdlRenderBackend& b, const Step& step) {
+    b.BeginFrame(Color::Hex(0x102030));
+    if (step.before) b.FillRect({5, 5, 20, 20}, Color::Red());
+    if (step.fill) b.FillRect({0, 0, kWidth, kHeight}, Color::Hex(0x8fc4e8));
+    TextureQuad q;
+    q.texture = sky;
+    q.dest = {-10, -20, kWidth + 20, 110};
+    b.DrawQuad(q);
+    q.texture = hills;
+    q.dest = {-20, 40, 200, 80};
+    q.tint = step.tinted ? Color{0.5f, 0.8f, 0.6f, 0.9f} : Color::White();
+    if (!b.DrawScrolledQuad(q, {step.scroll, 0})) {
+      q.source = {0, 0, 48, 30};
+      b.DrawQuad(q);  // the renderer without shortcuts draws it unscrolled on both sides
+    }
+    b.FillRect({30, 60, 40, 20}, Color{0.2f, 0.6f, 0.1f, 0.6f});  // over the backdrop
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    EXPECT_TRUE(b.ReadPixels(px, w, h));
+    b.EndFrame();
+    return px;
+  };
+  fast->KeepBackdrops(false);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    EXPECT_EQ(Differing(frame(*kept, step), frame(*fast, step)), 0);
+  }
+  // Copied back in "the same", "the same again", "still" and "back, the same".
+  EXPECT_EQ(kept->BackdropReuses(), 4u);
+  EXPECT_EQ(fast->BackdropReuses(), 0u);
 }
 
 // Tinted text, whole, clipped and past the edges, over the busy background.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/sdl/sdl_window.h"
@@ -122,9 +124,12 @@ void SdlRenderBackend::BeginFrame(Color clear) {
   SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
   plainScale_ = scaleX == 1.0f && scaleY == 1.0f && logicalW == 0 && logicalH == 0;
   modulated_.SetPlain(plainScale_);
+  backdrop_.noting = backdrop_.enabled && surface_ != nullptr && scaled_ != nullptr && plainScale_;
+  backdrop_.count = 0;
 }
 
 void SdlRenderBackend::ClearIfPending() {
+  FlushBackdrop();
   if (!clearPending_) return;
   clearPending_ = false;
   SetColor(clear_);
@@ -146,6 +151,7 @@ PixelSize SdlRenderBackend::OutputSize() const {
 void SdlRenderBackend::FillRect(const Rect& rect, Color color) {
   if (!(rect.width > 0.0f) || !(rect.height > 0.0f)) return;
   const bool opaque = PixelA(PackRgba(color)) == 255;
+  if (backdrop_.count > 0) FlushBackdrop();  // drawn over the backdrop
   if (clearPending_) {
     const PixelSize out = OutputSize();
     const bool covers = rect.x <= 0.0f && rect.y <= 0.0f && rect.x + rect.width >= out.width &&
@@ -313,13 +319,89 @@ bool SdlRenderBackend::DrawKept(const TextureQuad& quad, const Uploaded& u, cons
   return true;
 }
 
-void SdlRenderBackend::CoverIfWhole(bool opaque, Color tint, const SDL_FRect& to) {
-  if (!clearPending_ || !opaque || clipped_ || PixelA(PackRgba(tint)) != 255) return;
+bool SdlRenderBackend::CoversOutput(bool opaque, Color tint, const SDL_FRect& to) const {
+  if (!opaque || clipped_ || PixelA(PackRgba(tint)) != 255) return false;
   const PixelSize out = OutputSize();
-  if (to.x <= 0.0f && to.y <= 0.0f && to.x + to.w >= static_cast<float>(out.width) &&
-      to.y + to.h >= static_cast<float>(out.height)) {
-    clearPending_ = false;
+  return to.x <= 0.0f && to.y <= 0.0f && to.x + to.w >= static_cast<float>(out.width) &&
+         to.y + to.h >= static_cast<float>(out.height);
+}
+
+void SdlRenderBackend::CoverIfWhole(bool opaque, Color tint, const SDL_FRect& to) {
+  if (clearPending_ && CoversOutput(opaque, tint, to)) clearPending_ = false;
+}
+
+bool SdlRenderBackend::BackdropCopy::operator==(const BackdropCopy& o) const {
+  const TextureQuad& a = quad;
+  const TextureQuad& b = o.quad;
+  return a.texture == b.texture && a.source == b.source && a.dest == b.dest &&
+         a.rotation == b.rotation && a.pivot == b.pivot && a.flipX == b.flipX &&
+         a.flipY == b.flipY && a.tint == b.tint && offset == o.offset && scrolled == o.scrolled &&
+         revision == o.revision;
+}
+
+bool SdlRenderBackend::NoteBackdrop(const TextureQuad& quad, Vec2 offset, bool scrolled,
+                                    uint64_t revision) {
+  Backdrop& b = backdrop_;
+  if (b.count == 0) {
+    // The backdrop starts from the clear (or the opaque fill that took its place).
+    if (!clearPending_) {
+      b.noting = false;
+      return false;
+    }
+    b.base = clear_;
   }
+  if (clipped_ || b.count == kBackdropCopies) {
+    FlushBackdrop();
+    return false;
+  }
+  b.copies[b.count++] = {quad, offset, scrolled, revision};
+  return true;
+}
+
+void SdlRenderBackend::FlushBackdrop() {
+  Backdrop& b = backdrop_;
+  if (!b.noting) return;
+  b.noting = false;
+  const size_t count = std::exchange(b.count, 0);
+  if (count == 0) return;
+  const PixelSize out = OutputSize();
+  const size_t rowBytes = static_cast<size_t>(out.width) * 4;
+  const bool same = count >= 2 && count == b.keptCount && b.width == out.width &&
+                    b.height == out.height && b.base == b.keptBase &&
+                    std::equal(b.copies.begin(), b.copies.begin() + count, b.kept.begin());
+  SDL_RenderFlush(renderer_);
+  auto* target = static_cast<uint8_t*>(surface_->pixels);
+  if (same) {
+    for (int y = 0; y < out.height; ++y) {
+      std::memcpy(target + static_cast<ptrdiff_t>(y) * surface_->pitch,
+                  b.pixels.data() + static_cast<size_t>(y) * out.width, rowBytes);
+    }
+    clearPending_ = false;
+    ++b.reuses;
+    return;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    const BackdropCopy& c = b.copies[i];
+    // A scrolled copy was noted only once its picture was kept for this frame.
+    if (c.scrolled) {
+      (void)DrawScrolledQuad(c.quad, c.offset);
+    } else {
+      DrawQuad(c.quad);
+    }
+  }
+  b.keptCount = 0;
+  if (count < 2) return;  // one copy costs what copying it back would
+  SDL_RenderFlush(renderer_);
+  b.pixels.resize(static_cast<size_t>(out.width) * out.height);
+  for (int y = 0; y < out.height; ++y) {
+    std::memcpy(b.pixels.data() + static_cast<size_t>(y) * out.width,
+                target + static_cast<ptrdiff_t>(y) * surface_->pitch, rowBytes);
+  }
+  b.width = out.width;
+  b.height = out.height;
+  b.keptBase = b.base;
+  std::copy(b.copies.begin(), b.copies.begin() + count, b.kept.begin());
+  b.keptCount = count;
 }
 
 void SdlRenderBackend::CopyKept(const SdlScaledCache::Picture& kept, const SDL_Rect& from, float x,
@@ -360,6 +442,8 @@ void SdlRenderBackend::DrawQuad(const TextureQuad& quad) {
   const Uploaded* u = Upload(quad.texture);
   if (u == nullptr) return;
   Placement at = Place(quad, *u);
+  if (backdrop_.noting && quad.rotation == 0.0f && NoteBackdrop(quad, {}, false, u->revision))
+    return;
   if (quad.rotation == 0.0f && DrawKept(quad, *u, at)) return;
   ClearIfPending();
   SDL_FRect& dest = at.dest;
@@ -394,6 +478,7 @@ bool SdlRenderBackend::DrawScrolledQuad(const TextureQuad& quad, Vec2 offset) {
     ink = kept->ink;
     opaque = kept->opaque;
   }
+  if (backdrop_.noting && NoteBackdrop(quad, offset, true, u->revision)) return true;
   CoverIfWhole(opaque, quad.tint, at.dest);
   ClearIfPending();
   PrepareCopy(picture, opaque, quad.tint);
