@@ -261,7 +261,8 @@ TEST_F(SoftwareShortcutsTest, UnusedPicturesAreLetGoAndChangedTexturesStretchedA
   EXPECT_EQ(fast->KeptStretchedPictures(), 0);
 }
 
-// A large picture with clear, opaque and soft parts, in tiles of every kind: the opaque parts
+// A large picture with clear, opaque and soft parts (large enough to be cut into pieces), in
+// tiles of every kind: the opaque parts
 // are copied, the clear ones left out, the rest blended, as one blended copy would draw them.
 TEST_F(SoftwareShortcutsTest, PicturesInPiecesDrawTheSamePixelsAsOneBlend) {
   constexpr int kW = 300, kH = 170;
@@ -281,7 +282,7 @@ TEST_F(SoftwareShortcutsTest, PicturesInPiecesDrawTheSamePixelsAsOneBlend) {
   const TextureId tex = TextureRegistry::Global().Create(kW, kH, px.data());
   TextureQuad q;
   q.texture = tex;
-  for (const Rect dest : {Rect{-20, -10, 210, 130}, Rect{30, 20, 150, 85}}) {
+  for (const Rect dest : {Rect{-40, -30, 240, 170}, Rect{10, 5, 200, 170}}) {
     SCOPED_TRACE(dest.x);
     q.dest = dest;
     auto draw = [&](SdlRenderBackend& b) { b.DrawQuad(q); };

@@ -177,7 +177,9 @@ SdlScaledCache::Entry* SdlScaledCache::Make(const Key& key) {
   }
   const bool opaque = stretched && AllOpaque(*stretched);
   const SDL_Rect ink = stretched ? InkBounds(*stretched) : SDL_Rect{};
-  std::vector<Piece> pieces = stretched ? Pieces(*stretched) : std::vector<Piece>{};
+  // Small pictures (a unit's frame) are blended whole: pieces would save little.
+  std::vector<Piece> pieces =
+      stretched && pixels >= kMinPiecesPixels ? Pieces(*stretched) : std::vector<Piece>{};
   SDL_FreeSurface(stretched);
   if (texture == nullptr) {
     // The renderer's own scaling still draws it.

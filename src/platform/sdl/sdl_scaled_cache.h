@@ -38,6 +38,8 @@ class SdlScaledCache {
   /// kind are joined (a copy has a cost of its own).
   static constexpr int kTileRows = 32;
   static constexpr int kTileColumns = 64;
+  /// Pictures smaller than this (in pixels) are not cut into pieces.
+  static constexpr size_t kMinPiecesPixels = size_t{32} << 10;
   /// The pieces of a 32-bit surface with alpha: rows of tiles top to bottom, each row's pieces
   /// left to right, together covering the surface.
   static std::vector<Piece> Pieces(const SDL_Surface& surface);
