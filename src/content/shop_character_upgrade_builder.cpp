@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "content/shop_card_parts.h"
 #include "content/ui_art/ui_icons.h"
 #include "content/ui_art/ui_kit.h"
 #include "defence/shop_character_upgrade.h"
@@ -21,6 +22,10 @@
 namespace rampart {
 namespace {
 
+using shop_card::AddLabel;
+using shop_card::kTitleColor;
+using shop_card::Place;
+
 std::string Localized(std::string_view key) {
   return PelmoLocalizedText::GetLocalizedValue(key);
 }
@@ -29,8 +34,6 @@ constexpr Vec2 kPanelSize{340.0f, 300.0f};
 constexpr Vec2 kButtonSize{200.0f, 44.0f};
 constexpr float kDotSize = 20.0f;
 constexpr float kRowHeight = 30.0f;
-constexpr Color kLabelColor{0.97f, 0.95f, 0.88f, 1.0f};
-constexpr Color kTitleColor{1.0f, 0.85f, 0.35f, 1.0f};
 constexpr Color kStepColor{0.55f, 1.0f, 0.45f, 1.0f};
 constexpr Color kPoisonColor{0.35f, 0.75f, 0.25f, 1.0f};
 constexpr Color kFreezeColor{0.35f, 0.7f, 1.0f, 1.0f};
@@ -63,29 +66,6 @@ const PanelArt& GetPanelArt() {
     revision = registry.Get(art.dotOff.texture).revision;
   }
   return art;
-}
-
-// A child placed by its top-left corner, canvas units from the parent's top-left (y down).
-SceneNode& Place(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size) {
-  SceneNode& node = parent.GetScene().CreateNode(std::move(name), &parent);
-  auto* rt = node.AddScript<RectTransform>();
-  rt->anchorMin = rt->anchorMax = {0.0f, 1.0f};
-  rt->pivot = {0.0f, 1.0f};
-  rt->sizeDelta = size;
-  rt->anchoredPosition = {topLeft.x, -topLeft.y};
-  return node;
-}
-
-Text* AddLabel(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size, int fontSize,
-               TextAlign align, std::string text = {}) {
-  auto* label = Place(parent, std::move(name), topLeft, size).AddScript<Text>();
-  label->fontSize = fontSize;
-  label->alignment = align;
-  label->color = kLabelColor;
-  label->shadow = true;
-  label->raycastTarget = false;
-  label->text = std::move(text);
-  return label;
 }
 
 Image* AddImage(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size, const Sprite& sprite,
