@@ -54,13 +54,11 @@
 #include "platform/physics/physics_world_2d.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/canvas.h"
-#include "support/allocation_counter.h"
+#include "support/allocations_per_step.h"
 #include "support/kept_runs_reporter.h"
 #include "support/pilot_screen.h"
 #include "support/raw_casts.h"
 #include "units/smart_enemy_grounded.h"
-
-using rampart::heap::allocations;
 
 namespace rampart {
 namespace {
@@ -225,11 +223,7 @@ using bench::RawClosest;
 
 // Runs the benchmark's frames of `battle` and reports the heap allocations per frame.
 void TimeFrames(benchmark::State& state, Battle& battle) {
-  const long before = allocations.load();
-  for (auto _ : state)
-    battle.Frame();
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["allocs"] = static_cast<double>(allocations.load() - before) / frames;
+  bench::TimeStepsCountingAllocations(state, [&battle] { battle.Frame(); });
 }
 
 // Reports the physics casts per frame, counted over a few recorded frames.
