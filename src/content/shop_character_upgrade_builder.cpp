@@ -1,6 +1,5 @@
 #include "content/shop_character_upgrade_builder.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,7 +11,7 @@
 #include "frontend/pelmo_localized_text.h"
 #include "platform/core/scene.h"
 #include "platform/render/art_kit.h"
-#include "platform/render/texture_registry.h"
+#include "platform/render/painted_set.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -46,26 +45,27 @@ struct PanelArt {
   Sprite dotOff;
 };
 
-// Painted at the size they are shown; again when the texture registry has been cleared since.
-const PanelArt& GetPanelArt() {
-  static PanelArt art;
-  static uint64_t revision = 0;
-  const TextureRegistry& registry = TextureRegistry::Global();
-  if (revision == 0 || registry.Get(art.dotOff.texture).revision != revision) {
-    art.panel = artkit::Register(
-        "ui/shop_upgrade_panel",
-        artkit::RoundedPanel(static_cast<int>(kPanelSize.x), static_cast<int>(kPanelSize.y)));
-    art.button =
-        artkit::Register("ui/shop_upgrade_button",
-                         artkit::ButtonFace(static_cast<int>(kButtonSize.x),
-                                            static_cast<int>(kButtonSize.y), Color::Hex(0x3FA34D)));
-    art.coin =
-        artkit::Register("ui/shop_upgrade_coin", ui_icons::IconImage(ui_icons::Icon::Coin, 28));
-    art.dotOn = artkit::Register("ui/shop_upgrade_dot_on", ui_icons::Star(24, true));
-    art.dotOff = artkit::Register("ui/shop_upgrade_dot_off", ui_icons::Star(24, false));
-    revision = registry.Get(art.dotOff.texture).revision;
-  }
+// Painted at the size they are shown.
+PanelArt PaintPanelArt() {
+  PanelArt art;
+  art.panel = artkit::Register(
+      "ui/shop_upgrade_panel",
+      artkit::RoundedPanel(static_cast<int>(kPanelSize.x), static_cast<int>(kPanelSize.y)));
+  art.button =
+      artkit::Register("ui/shop_upgrade_button",
+                       artkit::ButtonFace(static_cast<int>(kButtonSize.x),
+                                          static_cast<int>(kButtonSize.y), Color::Hex(0x3FA34D)));
+  art.coin =
+      artkit::Register("ui/shop_upgrade_coin", ui_icons::IconImage(ui_icons::Icon::Coin, 28));
+  art.dotOn = artkit::Register("ui/shop_upgrade_dot_on", ui_icons::Star(24, true));
+  art.dotOff = artkit::Register("ui/shop_upgrade_dot_off", ui_icons::Star(24, false));
   return art;
+}
+
+// Painted on first use; again when the texture registry has been cleared since.
+const PanelArt& GetPanelArt() {
+  static PaintedSet<PanelArt> art;
+  return art.Get(PaintPanelArt, [](const PanelArt& a) { return a.dotOff.texture; });
 }
 
 Image* AddImage(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size, const Sprite& sprite,

@@ -1,11 +1,11 @@
 #include "content/ui_art/ad_art.h"
 
 #include <array>
-#include <cstdint>
 
 #include "content/art/painter.h"
 #include "content/art/palette.h"
 #include "content/ui_art/ui_painting.h"
+#include "platform/render/painted_set.h"
 
 namespace rampart {
 namespace {
@@ -90,7 +90,7 @@ AdArt PaintAll() {
 }  // namespace
 
 const AdArt& GetAdArt() {
-  static ui_paint::PaintedSet<AdArt> art;
+  static PaintedSet<AdArt> art;
   return art.Get(
       PaintAll, [](const AdArt& a) { return a.screen.sprite.texture; },
       [](const AdArt& a) { return a.coinStack.texture; });

@@ -12,6 +12,7 @@
 #include "content/art/painter.h"
 #include "content/art/palette.h"
 #include "content/ui_art/ui_painting.h"
+#include "platform/render/painted_set.h"
 #include "platform/render/pixel_canvas.h"
 #include "platform/render/texture_registry.h"
 
@@ -420,7 +421,7 @@ Sprite FrameAt(const SlicedSprite& frame, Vec2 size, float detail) {
 }
 
 const BattleUiArt& GetBattleUiArt() {
-  static ui_paint::PaintedSet<BattleUiArt> art;
+  static PaintedSet<BattleUiArt> art;
   return art.Get(
       PaintAll, [](const BattleUiArt& a) { return a.panel.sprite.texture; },
       [](const BattleUiArt& a) { return a.iconWave.texture; });

@@ -1,11 +1,11 @@
 #include "content/ui_art/hint_art.h"
 
 #include <array>
-#include <cstdint>
 
 #include "content/art/painter.h"
 #include "content/art/palette.h"
 #include "content/ui_art/ui_painting.h"
+#include "platform/render/painted_set.h"
 
 namespace rampart {
 namespace {
@@ -94,7 +94,7 @@ HintArt PaintAll() {
 }  // namespace
 
 const HintArt& GetHintArt() {
-  static ui_paint::PaintedSet<HintArt> art;
+  static PaintedSet<HintArt> art;
   return art.Get(
       PaintAll, [](const HintArt& a) { return a.speedFace.sprite.texture; },
       [](const HintArt& a) { return a.swipeArrows.texture; });

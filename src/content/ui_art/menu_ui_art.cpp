@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cmath>
-#include <cstdint>
 
 #include "content/art/painter.h"
 #include "content/art/palette.h"
 #include "content/ui_art/ui_painting.h"
+#include "platform/render/painted_set.h"
 
 namespace rampart {
 namespace {
@@ -195,7 +195,7 @@ MenuUiArt PaintAll() {
 }  // namespace
 
 const MenuUiArt& GetMenuUiArt() {
-  static ui_paint::PaintedSet<MenuUiArt> art;
+  static PaintedSet<MenuUiArt> art;
   return art.Get(
       PaintAll, [](const MenuUiArt& a) { return a.focusRing.sprite.texture; },
       [](const MenuUiArt& a) { return a.iconMap.texture; });

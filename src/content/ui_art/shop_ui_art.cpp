@@ -1,13 +1,13 @@
 #include "content/ui_art/shop_ui_art.h"
 
 #include <array>
-#include <cstdint>
 
 #include "content/art/painter.h"
 #include "content/art/palette.h"
 #include "content/ui_art/ui_icons.h"
 #include "content/ui_art/ui_painting.h"
 #include "platform/render/art_kit.h"
+#include "platform/render/painted_set.h"
 #include "platform/render/pixel.h"
 #include "platform/render/pixel_canvas.h"
 
@@ -114,7 +114,7 @@ ShopUiArt PaintAll() {
 }  // namespace
 
 const ShopUiArt& GetShopUiArt() {
-  static ui_paint::PaintedSet<ShopUiArt> art;
+  static PaintedSet<ShopUiArt> art;
   return art.Get(
       PaintAll, [](const ShopUiArt& a) { return a.tabActive.sprite.texture; },
       [](const ShopUiArt& a) { return a.backdrop.texture; });

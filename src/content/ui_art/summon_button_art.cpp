@@ -11,6 +11,7 @@
 #include "content/art/palette.h"
 #include "content/game_art.h"
 #include "content/ui_art/ui_painting.h"
+#include "platform/render/painted_set.h"
 
 namespace rampart {
 namespace {
@@ -118,7 +119,7 @@ SummonButtonArt PaintAll() {
 }  // namespace
 
 const SummonButtonArt& GetSummonButtonArt() {
-  static ui_paint::PaintedSet<SummonButtonArt> art;
+  static PaintedSet<SummonButtonArt> art;
   return art.Get(
       PaintAll, [](const SummonButtonArt& a) { return a.cardReady.sprite.texture; },
       [](const SummonButtonArt& a) { return a.allyIcon.texture; });

@@ -9,6 +9,7 @@
 #include "content/art/palette.h"
 #include "content/ui_art/ui_painting.h"
 #include "platform/base/random.h"
+#include "platform/render/painted_set.h"
 
 namespace rampart {
 namespace {
@@ -388,7 +389,7 @@ Sprite PaintFrost() {
 }  // namespace
 
 const WorldMapArt& GetWorldMapArt() {
-  static ui_paint::PaintedSet<WorldMapArt> art;
+  static PaintedSet<WorldMapArt> art;
   return art.Get(
       PaintAll, [](const WorldMapArt& a) { return a.faceLocked.texture; },
       [](const WorldMapArt& a) { return a.trailMark.texture; });
@@ -400,9 +401,9 @@ const Sprite& WorldLandscape(int world) {
   const int index = ((world - 1) % kWorldLandscapes + kWorldLandscapes) % kWorldLandscapes;
   Sprite& sprite = painted[static_cast<size_t>(index)];
   uint64_t& revision = revisions[static_cast<size_t>(index)];
-  if (revision == 0 || ui_paint::Revision(sprite.texture) != revision) {
+  if (revision == 0 || TextureRevision(sprite.texture) != revision) {
     sprite = index == 0 ? PaintMeadows() : index == 1 ? PaintDesert() : PaintFrost();
-    revision = ui_paint::Revision(sprite.texture);
+    revision = TextureRevision(sprite.texture);
   }
   return sprite;
 }
