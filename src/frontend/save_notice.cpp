@@ -37,6 +37,9 @@ std::string SaveNotice::TextFor(SettingsStore::NoticeKind kind) {
           "Your progress cannot be saved: the save file cannot be written.");
     case SettingsStore::NoticeKind::kSavingAgain:
       return PelmoLocalizedText::GetLocalizedValue("Your progress is being saved again.");
+    case SettingsStore::NoticeKind::kRestoredFromBackup:
+      return PelmoLocalizedText::GetLocalizedValue(
+          "Your save file was damaged: your progress was restored from its latest backup.");
     case SettingsStore::NoticeKind::kNone:
       break;
   }

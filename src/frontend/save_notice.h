@@ -1,5 +1,6 @@
 // SaveNotice: tells the player, once, when their progress stops being saved (a full disk, a
-// save file that cannot be written) and when saving works again. It watches the settings
+// save file that cannot be written), when saving works again, and when a damaged save was
+// replaced by its latest backup. It watches the settings
 // store's latest notice and shows each new one for a few seconds as a banner across the screen,
 // drawn in the immediate-mode pass over whatever scene is open. One exists per game: it is made
 // with the first scene and kept across loads.
