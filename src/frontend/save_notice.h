@@ -14,6 +14,7 @@
 
 namespace rampart {
 
+class RenderBackend;
 class Scene;
 
 class SaveNotice : public Script {
@@ -41,7 +42,14 @@ class SaveNotice : public Script {
   static SaveNotice* AddTo(Scene& scene);
 
  private:
+  /// The font size, up to `wanted`, at which the text on show fits in `width` pixels.
+  int FittedFontSize(RenderBackend& renderer, int wanted, float width);
+
   uint32_t seenSerial_ = 0;
+  std::string fittedText_;
+  float fittedWidth_ = 0.0f;
+  int fittedWanted_ = 0;
+  int fittedSize_ = 0;
   std::string text_;
   float shownFor_ = 0.0f;
 };
