@@ -257,7 +257,7 @@ TEST_P(BadDataFolderTest, GameSaysWhatIsWrongExitsAsDocumentedAndLeavesTheSave) 
       ASSERT_TRUE(fs::exists(shipped_ / spoil.path)) << spoil.path;
     }
   }
-  const auto before = SaveFiles(folder_.Path());
+  const auto before = SaveFiles(folder_.Path(), testing::Backups::kLeftOut);
   ASSERT_EQ(before.size(), 1u);
   std::vector<std::string> args = {
       "--headless", "--data", data.string(), "--save", (folder_ / "progress.db").string(),
@@ -268,7 +268,8 @@ TEST_P(BadDataFolderTest, GameSaysWhatIsWrongExitsAsDocumentedAndLeavesTheSave) 
                             << exit.errors;
   EXPECT_EQ(exit.status, row.status) << exit.errors;
   EXPECT_NE(exit.errors.find(row.message), std::string::npos) << exit.errors;
-  EXPECT_EQ(SaveFiles(folder_.Path()), before) << "the save was changed";
+  EXPECT_EQ(SaveFiles(folder_.Path(), testing::Backups::kLeftOut), before)
+      << "the save was changed";
   SqliteSettingsStore store((folder_ / "progress.db").string());
   EXPECT_EQ(store.GetInt("LevelReached", -1), 3);
   EXPECT_EQ(store.GetInt("Coins", -1), 450);

@@ -24,11 +24,14 @@ void WriteFile(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
-std::map<std::string, std::string> SaveFiles(const fs::path& dir) {
+std::map<std::string, std::string> SaveFiles(const fs::path& dir, Backups backups) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind("progress.db", 0) == 0) files[name] = ReadFile(entry.path());
+    const bool backup = name.find(".backup-") != std::string::npos;
+    if (name.rfind("progress.db", 0) == 0 && (!backup || backups == Backups::kIncluded)) {
+      files[name] = ReadFile(entry.path());
+    }
   }
   return files;
 }

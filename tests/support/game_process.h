@@ -15,9 +15,14 @@ std::string ReadFile(const std::filesystem::path& path);
 /// Replaces the file with `text`, making the folders above it first when they are missing.
 void WriteFile(const std::filesystem::path& path, const std::string& text);
 
-/// Every file of the save in `dir` (the "progress.db" database and any journal beside it)
-/// with its bytes.
-std::map<std::string, std::string> SaveFiles(const std::filesystem::path& dir);
+/// Whether SaveFiles lists the day's backups the game takes of a healthy save, copies beside it
+/// ("progress.db.backup-…").
+enum class Backups { kIncluded, kLeftOut };
+
+/// Every file of the save in `dir` (the "progress.db" database and any journal beside it, and
+/// the backups as `backups` says) with its bytes.
+std::map<std::string, std::string> SaveFiles(const std::filesystem::path& dir,
+                                             Backups backups = Backups::kIncluded);
 
 /// How the game ended: its exit status (-1 when it did not exit by itself), the signal that
 /// ended it (0 for none) and what it wrote on stderr.
