@@ -19,8 +19,8 @@
 #include "defence/player_archer.h"
 #include "platform/headless/recording_render_backend.h"
 #include "platform/headless/scripted_input_backend.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
-#include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/rect_transform.h"
 
@@ -93,6 +93,7 @@ class BattleShapeTest : public BattleTest, public ::testing::WithParamInterface<
   bool OnScreen(const Rect& r) const {
     const Rect s = ScreenArea();
     constexpr float kSlack = 0.5f;
+    if (!(r.width > 0.0f) || !(r.height > 0.0f)) return false;
     return r.x >= -kSlack && r.y >= -kSlack && r.x + r.width <= s.width + kSlack &&
            r.y + r.height <= s.height + kSlack;
   }
@@ -106,20 +107,21 @@ class BattleShapeTest : public BattleTest, public ::testing::WithParamInterface<
     const RectTransform* rt = node ? node->GetScript<RectTransform>() : nullptr;
     return rt ? rt->ScreenRect() : Rect{};
   }
-  /// Screen bounds of every picture of a node and its children.
-  Rect PictureOnScreen(const SceneNode& node) {
+  /// Screen bounds of a node's own body: the colliders on it (pictures are not painted in
+  /// tests, the bodies are the units' and the fortress's real size). Empty without one.
+  Rect BodyOnScreen(const SceneNode& node) {
     const Camera* camera = Camera::MainIn(scene());
     float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
-    for (const SpriteRenderer* r : node.GetScriptsInChildren<SpriteRenderer>()) {
-      const Rect w = r->WorldBounds();
-      if (!(w.width > 0.0f)) continue;
-      const Vec3 a = camera->WorldToScreenPoint({w.x, w.y + w.height, 0.0f});
-      const Vec3 b = camera->WorldToScreenPoint({w.x + w.width, w.y, 0.0f});
+    for (const Collider2D* collider : node.GetScripts<Collider2D>()) {
+      const Bounds2D b = collider->Bounds();
+      const Vec3 a = camera->WorldToScreenPoint({b.Min().x, b.Max().y, 0.0f});
+      const Vec3 c = camera->WorldToScreenPoint({b.Max().x, b.Min().y, 0.0f});
       left = std::min(left, a.x);
       top = std::min(top, a.y);
-      right = std::max(right, b.x);
-      bottom = std::max(bottom, b.y);
+      right = std::max(right, c.x);
+      bottom = std::max(bottom, c.y);
     }
+    if (right < left) return {};
     return {left, top, right - left, bottom - top};
   }
   /// The summon cards' row: the top edge of the highest card.
@@ -141,16 +143,19 @@ class BattleShapeTest : public BattleTest, public ::testing::WithParamInterface<
 TEST_P(BattleShapeTest, ThePlayersFortressAndArcherOpenInViewClearOfTheSummonButtons) {
   const SceneNode* fortress = scene().FindNode("PlayerFortress");
   ASSERT_NE(fortress, nullptr);
-  const Rect wall = PictureOnScreen(*fortress);
+  const Rect wall = BodyOnScreen(*fortress);
+  ASSERT_GT(wall.width, 0.0f) << "the fortress has a body";
   EXPECT_TRUE(OnScreen(wall)) << "fortress at " << Describe(wall);
 
   const Player_Archer* archer = scene().FindScript<Player_Archer>();
   ASSERT_NE(archer, nullptr);
-  const Rect body = PictureOnScreen(archer->Node());
+  const Rect body = BodyOnScreen(archer->Node());
+  ASSERT_GT(body.height, 0.0f) << "the archer has a body";
   EXPECT_TRUE(OnScreen(body)) << "archer at " << Describe(body);
-  // The archer stands on the ground above the cards: at most his feet may touch their top.
+  // The archer stands on the ground above the cards: at most his feet (the lowest fifth of
+  // him, as on the design's 16:9 screen) may go behind their top edge.
   const float cardsTop = CardsTop();
-  EXPECT_LE(body.y + body.height * 0.9f, cardsTop)
+  EXPECT_LE(body.y + body.height * 0.8f, cardsTop)
       << "archer at " << Describe(body) << ", cards from " << cardsTop;
   // And below the HUD's top row.
   EXPECT_GE(body.y, UiRect("UI/Coins").y + UiRect("UI/Coins").height);
