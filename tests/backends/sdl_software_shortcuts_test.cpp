@@ -135,6 +135,19 @@ TEST_F(SoftwareShortcutsTest, ScaledQuadsDrawTheSamePixelsAsSdlsOwnScaling) {
       {"opaque, mirrored", {}, {50, 10, 80, 90}, true, false, Color::White(), true},
       {"opaque, turned", {}, {50, 40, 50, 30}, false, false, Color::White(), true, 30.0f},
       {"drawn 1:1", {}, {33, 44, 24, 20}},
+      {"mirrored 1:1", {}, {33, 44, 24, 20}, true},
+      {"mirrored both ways 1:1, part of it, past an edge",
+       {2, 2, 18, 15},
+       {150, 100, 18, 15},
+       true,
+       true},
+      {"opaque, mirrored 1:1, tinted",
+       {},
+       {70, 44, 24, 20},
+       true,
+       false,
+       {0.6f, 0.7f, 0.8f, 1.0f},
+       true},
   };
   for (const Shortcut& c : cases) {
     SCOPED_TRACE(c.name);
@@ -259,6 +272,40 @@ TEST_F(SoftwareShortcutsTest, UnusedPicturesAreLetGoAndChangedTexturesStretchedA
     fast->EndFrame();
   }
   EXPECT_EQ(fast->KeptStretchedPictures(), 0);
+}
+
+// Mirrored 1:1 copies (a unit facing the other way) are kept mirrored instead of being mirrored
+// by the renderer into a temporary picture on every draw, with the same pixels.
+TEST_F(SoftwareShortcutsTest, MirroredCopiesAtTheirOwnSizeDrawTheSamePixels) {
+  const std::vector<uint32_t> soft = Picture(60, 40, false);
+  const std::vector<uint32_t> solid = Picture(60, 40, true);
+  const TextureId softTex = TextureRegistry::Global().Create(60, 40, soft.data());
+  const TextureId solidTex = TextureRegistry::Global().Create(60, 40, solid.data());
+  const Shortcut cases[] = {
+      {"across", {}, {20, 30, 60, 40}, true},
+      {"up and down, past the right edge", {}, {130, 10, 60, 40}, false, true},
+      {"both ways, part of it, past the top", {5, 4, 45, 33}, {10, -12, 45, 33}, true, true},
+      {"across, tinted and half transparent",
+       {},
+       {50, 70, 60, 40},
+       true,
+       false,
+       {0.6f, 0.7f, 0.8f, 0.7f}},
+      {"opaque, across", {}, {90, 60, 60, 40}, true, false, Color::White(), true},
+  };
+  for (const Shortcut& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextureQuad q;
+    q.texture = c.opaque ? solidTex : softTex;
+    q.source = c.source;
+    q.dest = c.dest;
+    q.flipX = c.flipX;
+    q.flipY = c.flipY;
+    q.tint = c.tint;
+    auto draw = [&](SdlRenderBackend& b) { b.DrawQuad(q); };
+    EXPECT_EQ(Differing(Frames(*fast, draw), Frames(*plain, draw)), 0);
+  }
+  EXPECT_EQ(fast->KeptStretchedPictures(), 4);  // the tinted one shares the first one's
 }
 
 // A large picture with clear, opaque and soft parts (large enough to be cut into pieces), in

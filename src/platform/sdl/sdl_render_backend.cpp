@@ -304,8 +304,10 @@ bool SdlRenderBackend::DrawKept(const TextureQuad& quad, const Uploaded& u, cons
   const int width = static_cast<int>(at.dest.w);
   const int height = static_cast<int>(at.dest.h);
   if (!scaled_ || !plainScale_ || clipped_) return false;
-  if (width == at.source.w && height == at.source.h) return false;
   const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+  // A 1:1 copy is drawn from the texture itself, unless mirrored: the renderer mirrors into a
+  // temporary picture it allocates on every draw, so the mirrored picture is kept.
+  if (width == at.source.w && height == at.source.h && flip == 0) return false;
   SdlScaledCache::Picture* kept =
       scaled_->Find(quad.texture, u.revision, at.source, width, height, flip, false);
   if (kept == nullptr) return false;

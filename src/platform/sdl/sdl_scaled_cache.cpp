@@ -145,16 +145,20 @@ SDL_Surface* SdlScaledCache::Stretch(const Key& key) {
     return nullptr;
   }
   if (key.flip == 0) return to;
-  // A mirrored copy goes through an ARGB8888 surface that is mirrored pixel for pixel.
-  SDL_Surface* mirrored =
-      SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  // A mirrored copy goes through an ARGB8888 surface that is mirrored pixel for pixel; the whole
+  // texture at its own size the renderer mirrors in its own format.
+  const bool ownSize = key.width == key.source.w && key.height == key.source.h &&
+                       key.source.x == 0 && key.source.y == 0 && key.source.w == view.width &&
+                       key.source.h == view.height;
+  SDL_Surface* mirrored = SDL_CreateRGBSurfaceWithFormat(
+      0, key.width, key.height, 32, ownSize ? SDL_PIXELFORMAT_RGBA8888 : SDL_PIXELFORMAT_ARGB8888);
   if (mirrored) {
     for (int y = 0; y < key.height; ++y) {
       const uint32_t* in = SurfaceRow(*to, (key.flip & SDL_FLIP_VERTICAL) ? key.height - 1 - y : y);
       auto* out = const_cast<uint32_t*>(SurfaceRow(*mirrored, y));
       for (int x = 0; x < key.width; ++x) {
         const uint32_t p = in[(key.flip & SDL_FLIP_HORIZONTAL) ? key.width - 1 - x : x];
-        out[x] = (p >> 8) | (p << 24);  // RGBA to ARGB
+        out[x] = ownSize ? p : (p >> 8) | (p << 24);  // RGBA to ARGB
       }
     }
   }
