@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/textured_rect.h"
@@ -329,8 +330,12 @@ TEST_F(SoftwareShortcutsTest, PicturesInPiecesDrawTheSamePixelsAsOneBlend) {
   const TextureId tex = TextureRegistry::Global().Create(kW, kH, px.data());
   TextureQuad q;
   q.texture = tex;
-  for (const Rect dest : {Rect{-40, -30, 240, 170}, Rect{10, 5, 200, 170}}) {
-    SCOPED_TRACE(dest.x);
+  // The opaque pieces copied by the backend itself, and by the renderer (as into a window).
+  for (const auto& [dest, own] :
+       {std::pair{Rect{-40, -30, 240, 170}, true}, std::pair{Rect{10, 5, 200, 170}, true},
+        std::pair{Rect{-40, -30, 240, 170}, false}}) {
+    SCOPED_TRACE(testing::Message() << dest.x << (own ? " own copies" : " renderer's copies"));
+    fast->DrawTintedCopiesItself(own);
     q.dest = dest;
     auto draw = [&](SdlRenderBackend& b) { b.DrawQuad(q); };
     EXPECT_EQ(Differing(Frames(*fast, draw), Frames(*plain, draw)), 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace rampart {
 namespace {
@@ -78,34 +79,74 @@ void BlendModulated(const PixelLayout& format, const void* pixels, int pitch, co
   }
 }
 
-bool SdlModulatedCopy::Copy(SDL_Texture* texture, const SDL_Rect& from, int x, int y,
-                            SDL_Color mod) {
+bool SdlModulatedCopy::Begin(SDL_Texture* texture, const SDL_Rect& from, SDL_Rect& source,
+                             SDL_Rect& clip, PixelLayout& layout, void*& pixels, int& pitch,
+                             bool& drawn) {
+  drawn = false;
   if (!Active() || texture == nullptr) return false;
-  if (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255) return false;
   Uint32 formatId = 0;
   int access = 0, w = 0, h = 0;
   if (SDL_QueryTexture(texture, &formatId, &access, &w, &h) != 0) return false;
-  if (access != SDL_TEXTUREACCESS_STREAMING) return false;
-  PixelLayout layout;
-  if (!LayoutOf(formatId, layout)) return false;
-  SDL_Rect source = from;
-  SDL_Rect whole{0, 0, w, h};
-  if (!SDL_IntersectRect(&source, &whole, &source)) {
-    return true;  // nothing of the picture to draw
-  }
-  // Keep the renderer's queued drawing in order with what is written here.
-  SDL_RenderFlush(renderer_);
-  SDL_Rect clip{0, 0, target_->w, target_->h};
+  if (access != SDL_TEXTUREACCESS_STREAMING || !LayoutOf(formatId, layout)) return false;
+  source = from;
+  const SDL_Rect whole{0, 0, w, h};
+  if (!SDL_IntersectRect(&source, &whole, &source)) return true;  // nothing of the picture
+  clip = {0, 0, target_->w, target_->h};
   if (SDL_RenderIsClipEnabled(renderer_)) {
     SDL_Rect set;
     SDL_RenderGetClipRect(renderer_, &set);
     if (!SDL_IntersectRect(&clip, &set, &clip)) return true;
   }
+  // Keep the renderer's queued drawing in order with what is written here.
+  SDL_RenderFlush(renderer_);
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  drawn = true;
+  return true;
+}
+
+bool SdlModulatedCopy::Copy(SDL_Texture* texture, const SDL_Rect& from, int x, int y,
+                            SDL_Color mod) {
+  if (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255) return false;
+  SDL_Rect source, clip;
+  PixelLayout layout;
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  bool drawn = false;
+  if (!Begin(texture, from, source, clip, layout, pixels, pitch, drawn)) return false;
+  if (!drawn) return true;
   BlendModulated(layout, pixels, pitch, source, *target_, x + (source.x - from.x),
                  y + (source.y - from.y), clip, mod);
+  SDL_UnlockTexture(texture);
+  return true;
+}
+
+bool SdlModulatedCopy::CopyOpaque(SDL_Texture* texture, const SDL_Rect& from, int x, int y) {
+  SDL_Rect source, clip;
+  PixelLayout layout;
+  void* pixels = nullptr;
+  int pitch = 0;
+  bool drawn = false;
+  if (!Begin(texture, from, source, clip, layout, pixels, pitch, drawn)) return false;
+  if (!drawn) return true;
+  const PixelLayout rgba;
+  if (layout.r != rgba.r || layout.g != rgba.g || layout.b != rgba.b || layout.a != rgba.a) {
+    SDL_UnlockTexture(texture);
+    return false;  // pixels of another layout would need converting
+  }
+  x += source.x - from.x;
+  y += source.y - from.y;
+  const int left = std::max(x, clip.x);
+  const int top = std::max(y, clip.y);
+  const int right = std::min(x + source.w, clip.x + clip.w);
+  const int bottom = std::min(y + source.h, clip.y + clip.h);
+  for (int row = top; row < bottom; ++row) {
+    const auto* in = static_cast<const uint8_t*>(pixels) +
+                     static_cast<ptrdiff_t>(source.y + row - y) * pitch +
+                     static_cast<ptrdiff_t>(source.x + left - x) * 4;
+    auto* out = static_cast<uint8_t*>(target_->pixels) +
+                static_cast<ptrdiff_t>(row) * target_->pitch + static_cast<ptrdiff_t>(left) * 4;
+    if (right > left) std::memcpy(out, in, static_cast<size_t>(right - left) * 4);
+  }
   SDL_UnlockTexture(texture);
   return true;
 }

@@ -417,26 +417,33 @@ void SdlRenderBackend::CopyKept(const SdlScaledCache::Picture& kept, const SDL_R
     SDL_RenderCopyF(renderer_, kept.texture, &from, &to);
     return;
   }
-  // Opaque parts at full alpha are copied, clear ones left out, the rest blended.
-  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-  for (const SdlScaledCache::Piece& piece : kept.pieces) {
-    if (piece.rect.y >= from.y + from.h) break;
-    SDL_Rect part;
-    if (piece.kind == SdlScaledCache::Piece::kClear ||
-        !SDL_IntersectRect(&piece.rect, &from, &part)) {
-      continue;
+  // Opaque parts at full alpha are copied, clear ones left out, the rest blended: the blended
+  // ones first, then the opaque ones (they do not overlap), so that the blend mode changes at
+  // most once, unless the opaque ones are copied by the backend itself.
+  bool copying = false;  // the texture's blend mode set to none
+  for (const bool opaquePass : {false, true}) {
+    for (const SdlScaledCache::Piece& piece : kept.pieces) {
+      if (piece.rect.y >= from.y + from.h) break;
+      SDL_Rect part;
+      if ((piece.kind == SdlScaledCache::Piece::kOpaque) != opaquePass ||
+          piece.kind == SdlScaledCache::Piece::kClear ||
+          !SDL_IntersectRect(&piece.rect, &from, &part)) {
+        continue;
+      }
+      const float toX = x + static_cast<float>(part.x - from.x);
+      const float toY = y + static_cast<float>(part.y - from.y);
+      if (opaquePass &&
+          modulated_.CopyOpaque(kept.texture, part, static_cast<int>(toX), static_cast<int>(toY)))
+        continue;
+      if (opaquePass && !copying) {
+        SDL_SetTextureBlendMode(kept.texture, SDL_BLENDMODE_NONE);
+        copying = true;
+      }
+      const SDL_FRect to{toX, toY, static_cast<float>(part.w), static_cast<float>(part.h)};
+      SDL_RenderCopyF(renderer_, kept.texture, &part, &to);
     }
-    const SDL_BlendMode want =
-        piece.kind == SdlScaledCache::Piece::kOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (want != mode) {
-      SDL_SetTextureBlendMode(kept.texture, want);
-      mode = want;
-    }
-    const SDL_FRect to{x + static_cast<float>(part.x - from.x),
-                       y + static_cast<float>(part.y - from.y), static_cast<float>(part.w),
-                       static_cast<float>(part.h)};
-    SDL_RenderCopyF(renderer_, kept.texture, &part, &to);
   }
+  if (copying) SDL_SetTextureBlendMode(kept.texture, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderBackend::DrawQuad(const TextureQuad& quad) {
