@@ -57,8 +57,10 @@ class SdlScaledCache {
     std::vector<Piece> pieces;
   };
 
-  /// Pictures smaller than this (in pixels) are left to the renderer: their stretch is cheap.
-  static constexpr int kMinPixels = 1024;
+  /// Pictures smaller than this (in pixels) are left to the renderer. Even a small stretched
+  /// copy costs the renderer a temporary picture it allocates and frees on every draw (an
+  /// icon, a bar's end), so only the tiniest are left.
+  static constexpr int kMinPixels = 64;
   /// Frames in a row a size must be seen before its picture is kept. For a lazy texture whose
   /// pixels are not in memory, keeping the picture loads them once more (from a file, or by
   /// painting them), so its size must hold for longer (a bar sliding down never qualifies).
