@@ -249,6 +249,38 @@ TEST_F(SoftwareShortcutsTest, LazyTexturesAreLoadedOnceMoreOnlyForASizeThatHolds
   EXPECT_EQ(Differing(kept, Frames(*plain, [&](SdlRenderBackend& b) { b.DrawQuad(q); })), 0);
 }
 
+// A size drawn every frame is kept even while many others come and go each frame (units'
+// animation frames), each seen once: a lazy texture's size must hold for many frames in a row.
+TEST_F(SoftwareShortcutsTest, ASizeThatHoldsIsKeptAmongSizesThatComeAndGo) {
+  const std::vector<uint32_t> soft = Picture(24, 20, false);
+  const TextureId lazy = TextureRegistry::Global().CreateLazy(24, 20, [&](std::span<uint32_t> px) {
+    std::copy(soft.begin(), soft.end(), px.begin());
+    return true;
+  });
+  const TextureId other = TextureRegistry::Global().Create(24, 20, soft.data());
+  TextureQuad q;
+  q.texture = lazy;
+  q.dest = {10, 10, 70, 50};
+  for (int frame = 0; frame < SdlScaledCache::kFramesToKeepLazy + 2; ++frame) {
+    fast->BeginFrame(Color::Black());
+    fast->DrawQuad(q);
+    for (int i = 0; i < 100; ++i) {
+      TextureQuad once;
+      once.texture = other;
+      once.dest = {0, 0, 40.0f + static_cast<float>(i), 40.0f + static_cast<float>(frame)};
+      fast->DrawQuad(once);
+    }
+    fast->EndFrame();
+  }
+  // The lazy texture's picture is kept and still used; the others are let go after a while.
+  for (int i = 0; i < 130; ++i) {
+    fast->BeginFrame(Color::Black());
+    fast->DrawQuad(q);
+    fast->EndFrame();
+  }
+  EXPECT_EQ(fast->KeptStretchedPictures(), 1);
+}
+
 TEST_F(SoftwareShortcutsTest, UnusedPicturesAreLetGoAndChangedTexturesStretchedAgain) {
   std::vector<uint32_t> soft = Picture(24, 20, false);
   const TextureId tex = TextureRegistry::Global().Create(24, 20, soft.data());

@@ -102,8 +102,19 @@ int SdlScaledCache::Sighted(const Key& key) {
       return s.run;
     }
   }
-  sightings_[nextSighting_] = {key, frame_, 1};
-  nextSighting_ = (nextSighting_ + 1) % sightings_.size();
+  // A slot unused or whose run is over (not seen in this frame or the last) goes first: sizes that
+  // come and go (units' animation frames) must not push out one that is drawn every frame.
+  const size_t n = sightings_.size();
+  size_t slot = nextSighting_;
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (nextSighting_ + i) % n;
+    if (sightings_[j].key.id == kNoTexture || sightings_[j].frame + 1 < frame_) {
+      slot = j;
+      break;
+    }
+  }
+  sightings_[slot] = {key, frame_, 1};
+  nextSighting_ = (slot + 1) % n;
   return 1;
 }
 
