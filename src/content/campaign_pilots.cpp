@@ -25,6 +25,8 @@ constexpr std::string_view kArcherId = "PlayerArcher";
 constexpr std::string_view kWallName = "Wall";
 /// A shop visit buys at most this many steps (every card's steps together are far fewer).
 constexpr int kMaxPurchasesPerVisit = 200;
+/// Taps of one control before the campaign takes it that the control does not work.
+constexpr int kTapsPerControl = 3;
 /// Page turns the map may need to bring a level into view.
 constexpr int kMaxPageTurns = 8;
 
@@ -97,11 +99,15 @@ Routine CampaignMenuPilot::Drive() {
 
 Routine CampaignMenuPilot::VisitShop() {
   MainMenuHomeScene* home = MainMenuHomeScene::Instance;
-  if (!home || !TapNamed(&home->Node(), "Home/Shop")) {
-    run_->Stuck("the main menu has no Shop button to tap");
-    co_return;
+  if (!home) co_return;
+  // A tap that did not take (the menu still settling) is tried again, as a player would.
+  for (int tap = 0; tap < kTapsPerControl && !Shown(home->ShopUI); ++tap) {
+    if (!TapNamed(&home->Node(), "Home/Shop")) {
+      run_->Stuck("the main menu has no Shop button to tap");
+      co_return;
+    }
+    co_await WaitRealtime(kCampaignTapGap);
   }
-  co_await WaitRealtime(kCampaignTapGap);
   if (!Shown(home->ShopUI)) {
     run_->Stuck("the shop did not open");
     co_return;
@@ -164,11 +170,14 @@ std::vector<UpgradeOffer> CampaignMenuPilot::ReadOffers(std::vector<Button*>& bu
 
 Routine CampaignMenuPilot::OpenLevel(int level) {
   MainMenuHomeScene* home = MainMenuHomeScene::Instance;
-  if (!home || !TapNamed(&home->Node(), "Home/Play")) {
-    run_->Stuck("the main menu has no Play button to tap");
-    co_return;
+  if (!home) co_return;
+  for (int tap = 0; tap < kTapsPerControl && !Shown(home->MapUI); ++tap) {
+    if (!TapNamed(&home->Node(), "Home/Play")) {
+      run_->Stuck("the main menu has no Play button to tap");
+      co_return;
+    }
+    co_await WaitRealtime(kCampaignTapGap);
   }
-  co_await WaitRealtime(kCampaignTapGap);
   SceneNode* map = home->MapUI.Get();
   Level* button = nullptr;
   if (map && map->ActiveInScene()) {
@@ -216,10 +225,24 @@ void CampaignBattlePilot::Update() {
     run_->Stuck("the battle's end panel offered no menu button");
     return;
   }
+  // Once the panel's menu button has started the loading, this pilot's work is done. Until
+  // then the button is tapped, a tap gap after it shows and again after each gap, as a player
+  // taps again when a tap did not take (the panel may still be popping in).
+  const MenuManager* manager = MenuManager::Instance;
+  if (manager && manager->CurrentLoad()) {
+    left_ = true;
+    return;
+  }
   Button* menu = EndPanelMenuButton();
-  if (!menu || hand_.Busy()) return;
-  const RectTransform* rect = menu->Node().GetScript<RectTransform>();
-  left_ = rect && hand_.Tap(*rect);
+  if (!menu) {
+    sinceTap_ = 0.0f;
+    return;
+  }
+  sinceTap_ += Time::UnscaledDeltaTime();
+  if (sinceTap_ < kCampaignTapGap || hand_.Busy()) return;
+  if (const RectTransform* rect = menu->Node().GetScript<RectTransform>()) {
+    if (hand_.Tap(*rect)) sinceTap_ = 0.0f;
+  }
 }
 
 Button* CampaignBattlePilot::EndPanelMenuButton() const {

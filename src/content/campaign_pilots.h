@@ -73,6 +73,7 @@ class CampaignBattlePilot : public Script {
   bool reported_ = false;
   bool left_ = false;
   float sinceEnd_ = 0.0f;
+  float sinceTap_ = 0.0f;
 };
 
 /// Adds the menu pilot to a main menu scene.
