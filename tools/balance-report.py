@@ -141,16 +141,19 @@ def check_targets(shop_runs, plain_runs, rows, levels_in_table):
                     "%d of %d campaigns won every level of world 1 at the first try with 3 stars"
                     % (perfect, seeds)))
 
+    # Without upgrades the campaign gets through worlds 1 and 2 and then loses in world 3.
     needs = []
     for run in plain_runs:
-        world3_lost = [b["level"] for b in run["battles"]
-                       if b.get("world") == 3 and b["result"] != "victory"]
-        ended = run["summary"].get("summary") if run["summary"] else "no summary"
-        stuck_before = ended != "complete" and not any(b.get("world") == 3 for b in run["battles"])
-        needs.append((run["seed"], bool(world3_lost) or stuck_before, world3_lost, describe_end(run)))
-    targets.append(("world 3 needs upgrades: a campaign that buys nothing loses there",
+        world3_lost = sorted({b["level"] for b in run["battles"]
+                              if b.get("world") == 3 and b["result"] != "victory"})
+        gave_up = run["summary"].get("level") if run["summary"] else None
+        early = gave_up is not None and levels_in_table.get(gave_up, 0) < 3
+        needs.append((run["seed"], bool(world3_lost) and not early, world3_lost, describe_end(run)))
+    targets.append(("world 3 needs upgrades: a campaign that buys nothing gets through worlds 1 "
+                    "and 2 and loses in world 3",
                     bool(needs) and all(n[1] for n in needs),
-                    "; ".join("seed %d: %s" % (s, ("lost at %s" % sorted(set(l))[:4]) if l else end)
+                    "; ".join("seed %d: %s, %s" % (s, ("lost at %s" % l[:4]) if l else "no loss "
+                                                    "in world 3", end)
                               for s, _, l, end in needs)))
 
     seconds = [b["seconds"] for r in shop_runs for b in r["battles"]]
