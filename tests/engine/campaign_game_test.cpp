@@ -134,6 +134,11 @@ TEST_F(CampaignGameTest, PlaysEveryLevelInOrderAndKeepsProgressOnlyInTheSaveAske
   }
   EXPECT_EQ(json_util::GetString(played.lines[2], "summary", ""), "complete");
   EXPECT_EQ(json_util::GetInt(played.lines[2], "won", 0), 2);
+  // A new game's 200 coins buy the archer's first step (the cheapest of all) before the first
+  // battle, through the shop's own button: the coins at hand are what is left of them.
+  const json_util::Json& first = played.lines[0];
+  EXPECT_EQ(first["bought"], json_util::Json::array({"PlayerArcher"}));
+  EXPECT_EQ(json_util::GetInt(first, "coinsBefore", -1), 200 - 150);
 
   // The save holds the campaign's end; the player's own folder was never touched.
   SqliteSettingsStore store(save.string());
