@@ -1,31 +1,23 @@
 // The built game's campaign (`--headless --campaign`): it plays a short level table to its end
 // through the menu, shop and map, keeps its progress only where --save says, and gives up with
 // a clear line and a non-zero status on a level that cannot be won.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/resources/json_util.h"
 #include "platform/store/sqlite_settings_store.h"
+#include "support/game_process.h"
 
 namespace rampart {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct Played {
   int status = -1;  ///< the exit status; -1 when the game did not exit by itself
@@ -54,47 +46,22 @@ class CampaignGameTest : public ::testing::Test {
       if (entry.path().filename() != "levels")
         fs::create_directory_symlink(entry.path(), data / entry.path().filename());
     }
-    std::ofstream(data / "levels" / "levels.json") << levels;
+    testing::WriteFile(data / "levels" / "levels.json", levels);
     return data;
   }
 
-  /// Runs the game with `args` without a display or sound, its user folder inside the test's
-  /// folder; a run that has not ended after two minutes is killed.
-  Played Run(std::vector<std::string> args) {
-    const fs::path out = dir_ / "stdout.txt";
-    const fs::path errors = dir_ / "stderr.txt";
-    const std::string home = (dir_ / "home").string();
-    const pid_t child = fork();
-    if (child == 0) {
-      const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int e = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (o < 0 || e < 0) _exit(126);
-      dup2(o, STDOUT_FILENO);
-      dup2(e, STDERR_FILENO);
-      setenv("SDL_VIDEODRIVER", "offscreen", 1);
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-      setenv("HOME", home.c_str(), 1);
-      setenv("XDG_DATA_HOME", home.c_str(), 1);
-      setenv("RAMPART_CACHE_DIR", "off", 1);
-      std::vector<char*> argv = {const_cast<char*>(RAMPART_GAME_EXECUTABLE)};
-      for (std::string& a : args)
-        argv.push_back(a.data());
-      argv.push_back(nullptr);
-      alarm(120);
-      execv(RAMPART_GAME_EXECUTABLE, argv.data());
-      _exit(127);
-    }
+  /// Runs the game with `args` and reads its JSON lines.
+  Played Run(const std::vector<std::string>& args) {
+    const testing::GameExit exit = testing::RunGame(RAMPART_GAME_EXECUTABLE, args, dir_);
     Played played;
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
-      played.status = WEXITSTATUS(status);
-    std::istringstream text(ReadFile(out));
+    played.status = exit.status;
+    played.errors = exit.errors;
+    std::istringstream text(exit.output);
     for (std::string line; std::getline(text, line);) {
       std::optional<json_util::Json> doc = json_util::Parse(line);
       EXPECT_TRUE(doc.has_value()) << line;
       if (doc) played.lines.push_back(*doc);
     }
-    played.errors = ReadFile(errors);
     return played;
   }
 
