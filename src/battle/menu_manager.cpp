@@ -68,7 +68,14 @@ Routine MenuManager::StartBanner() {
 }
 
 void MenuManager::Update() {
-  if (Input::GetKeyDown(Key::Escape) && CanPauseByKey()) Pause();
+  if (!CanPauseByKey()) return;
+  const SceneNode* pause = PauseUI.Get();
+  const bool paused = pause != nullptr && pause->ActiveSelf();
+  // Escape and a gamepad's Start pause and resume; B also resumes, as it goes back elsewhere.
+  // A pad pulled out mid-battle pauses it, so its player loses nothing while reaching for it.
+  const bool toggle = Input::GetKeyDown(Key::Escape) || Input::GetPadButtonDown(PadButton::Start) ||
+                      (paused && Input::GetPadButtonDown(PadButton::B));
+  if (toggle || (!paused && Input::State().PadWasRemoved())) Pause();
 }
 
 bool MenuManager::CanPauseByKey() const {

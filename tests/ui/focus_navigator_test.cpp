@@ -111,6 +111,38 @@ TEST_F(FocusNavigatorTest, EnterAndSpacePressTheFocusedControlAsAClickWould) {
   EXPECT_EQ(clicks[1], 1);
 }
 
+TEST_F(FocusNavigatorTest, AGamepadMovesByDPadOrStickPressesWithAAndGoesBackWithB) {
+  int backs = 0;
+  navigator->onBack.AddListener([&] { ++backs; });
+  struct Step {
+    PadButton button;  // None: the stick is pushed to `stick` instead
+    Vec2 stick;
+    const char* expected;
+  };
+  // The stick steps once per push: held over, it moves no further until it comes back.
+  const Step steps[] = {
+      {PadButton::DPadRight, {}, "B"},       {PadButton::DPadDown, {}, "E"},
+      {PadButton::None, {0.9f, 0.1f}, "F"},  {PadButton::None, {0.95f, 0.0f}, "F"},
+      {PadButton::None, {0.0f, 0.0f}, "F"},  {PadButton::None, {-0.7f, 0.0f}, "E"},
+      {PadButton::None, {-0.4f, 0.0f}, "E"}, {PadButton::None, {0.0f, -0.8f}, "B"}};
+  for (const Step& s : steps) {
+    if (s.button == PadButton::None) {
+      ui.h.input.PadStick(s.stick);
+    } else {
+      ui.h.input.PadTap(s.button);
+    }
+    ui.h.Step(1);
+    EXPECT_EQ(Focused(), s.expected) << "stick " << s.stick.x << ", " << s.stick.y;
+  }
+  ui.h.input.PadTap(PadButton::A);
+  ui.h.Step(1);
+  EXPECT_EQ(clicks[1], 1);
+  ui.h.input.PadTap(PadButton::B);
+  ui.h.Step(1);
+  EXPECT_EQ(backs, 1);
+  EXPECT_EQ(clicks[1], 1) << "B presses nothing";
+}
+
 TEST_F(FocusNavigatorTest, ControlsOffTheScreenOrSwitchedOffAreNeverFocused) {
   buttons[1]->Node().GetScript<RectTransform>()->anchoredPosition = {1500, 500};
   buttons[3]->Node().SetActive(false);
