@@ -21,6 +21,7 @@
 #include "frontend/pelmo_localized_text.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/button_shortcut.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/focus_navigator.h"
@@ -132,6 +133,10 @@ void AddSpeedButton(SceneNode& hud, SceneNode& slot) {
   button->onClick.AddListener([ref] {
     if (IncreaseGameSpeed* s = ref.Get()) s->ChangeSpeed();
   });
+  // F (fast) on the keyboard, Back on a gamepad.
+  auto* shortcut = node.AddScript<ButtonShortcut>();
+  shortcut->key = Key::F;
+  shortcut->padButton = PadButton::Back;
   const float markerSize = size.y * 0.6f;
   SceneNode& marker =
       Element(node, "Marker", {0.0f, 0.5f}, {0.0f, 0.5f}, {12.0f, 4.0f}, {markerSize, markerSize});

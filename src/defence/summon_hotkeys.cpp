@@ -8,6 +8,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/rect_transform.h"
 
 namespace rampart {
@@ -40,6 +41,8 @@ void SummonHotkeys::OnEnable() {
 
 void SummonHotkeys::Update() {
   if (Time::FrameCount() == enabledFrame_) return;
+  // A panel holding the keyboard over the battle has the face buttons.
+  if (FocusNavigator::Current(GetScene()) != nullptr) return;
   const int slot = SlotPressed();
   if (slot >= 0) PressSlot(slot);
 }

@@ -1,7 +1,7 @@
 // The battle's panels with a gamepad or the keyboard alone: Start pauses and resumes as Escape
-// does, B resumes, the pause, victory and failure panels take the focus (framed) on their safe
-// choice, the d-pad, the stick and the arrows move it and A or Enter press it; a gamepad pulled
-// out during play pauses the battle.
+// does, B resumes, F or Back switches the speed, the pause, victory and failure panels take the
+// focus (framed) on their safe choice, the d-pad, the stick and the arrows move it and A or Enter
+// press it; a gamepad pulled out during play pauses the battle.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +86,19 @@ TEST_F(BattlePanelFocusTest, ThePausePanelIsReachedByDPadStickAndArrowsAndPresse
   ASSERT_EQ(Focused(), "Menu");
   Press(Key::Return);
   EXPECT_TRUE(Shown("LoadingUI")) << "Enter pressed the home button";
+}
+
+TEST_F(BattlePanelFocusTest, FOrAGamepadsBackSwitchesTheSpeedButOnlyDuringPlay) {
+  StartBattle();
+  Press(Key::F);
+  EXPECT_EQ(Time::TimeScale(), 2.0f);
+  Pad(PadButton::Back);
+  EXPECT_EQ(Time::TimeScale(), 1.0f);
+  Pad(PadButton::Start);
+  Press(Key::F);
+  EXPECT_EQ(Time::TimeScale(), 0.0f) << "the speed button is hidden under the pause panel";
+  Pad(PadButton::Start);
+  EXPECT_EQ(Time::TimeScale(), 1.0f);
 }
 
 TEST_F(BattlePanelFocusTest, APadPulledOutDuringPlayPausesAndNothingResumesByItself) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/time.h"
+#include "platform/ui/button_shortcut.h"
 #include "platform/ui/focus_navigator.h"
 #include "ui/ui_test_scene.h"
 
@@ -249,6 +250,40 @@ TEST_F(FocusNavigatorTest, ControlsOfANavigatorBelowAreNotItsOwn) {
   EXPECT_NE(navigator->Focused(), g);
   for (Selectable* s : navigator->Controls())
     EXPECT_NE(s, g);
+}
+
+}  // namespace
+}  // namespace rampart
+
+namespace rampart {
+namespace {
+
+TEST(ButtonShortcutTest, ItsKeyOrPadButtonPressesTheButtonUnlessAPanelHasTheKeyboard) {
+  testing::UiScene ui;
+  int clicks = 0;
+  Button* button = ui.MakeButton(ui.canvasNode, "Speed", {100, 100}, {200, 100}, &clicks);
+  auto* shortcut = button->Node().AddScript<ButtonShortcut>();
+  shortcut->key = Key::F;
+  shortcut->padButton = PadButton::Back;
+  ui.h.Step(1);
+  ui.h.input.Tap(Key::F);
+  ui.h.Step(1);
+  ui.h.input.PadTap(PadButton::Back);
+  ui.h.Step(1);
+  EXPECT_EQ(clicks, 2);
+
+  button->interactable = false;
+  ui.h.input.Tap(Key::F);
+  ui.h.Step(1);
+  EXPECT_EQ(clicks, 2) << "a button that cannot be used is not pressed";
+  button->interactable = true;
+
+  SceneNode& panel = ui.h.GetScene().CreateNode("Panel", ui.canvasNode);
+  panel.AddScript<RectTransform>()->Stretch();
+  panel.AddScript<FocusNavigator>();
+  ui.h.input.Tap(Key::F);
+  ui.h.Step(1);
+  EXPECT_EQ(clicks, 2) << "the panel over it has the keys";
 }
 
 }  // namespace
