@@ -59,7 +59,7 @@ class MenuManager : public Script, public IListener {
   /// Shows the switch pictures, silences what is switched off, then runs the start banner.
   void Start() override;
   /// Escape and Start pause and resume, as the pause button does; B resumes; a pad unplugged
-  /// during play pauses.
+  /// during play pauses. A panel with its own focus over the pause panel keeps those keys.
   void Update() override;
   /// Restores normal speed: a scene load or a closed menu never leaves the game paused.
   void OnDisable() override;

@@ -88,6 +88,25 @@ TEST_F(BattlePanelFocusTest, ThePausePanelIsReachedByDPadStickAndArrowsAndPresse
   EXPECT_TRUE(Shown("LoadingUI")) << "Enter pressed the home button";
 }
 
+TEST_F(BattlePanelFocusTest, APanelOpenedOverThePausePanelKeepsEscapeStartAndBForItself) {
+  StartBattle();
+  Press(Key::Escape);
+  RunFrames(2);
+  SceneNode& over = scene().CreateNode("Over", scene().FindNode(kBattleUiNodeName, true));
+  over.AddScript<RectTransform>()->Stretch();
+  over.AddScript<FocusNavigator>();
+  harness.Step(1);
+  Press(Key::Escape);
+  Pad(PadButton::B);
+  Pad(PadButton::Start);
+  EXPECT_EQ(Time::TimeScale(), 0.0f);
+  EXPECT_TRUE(Shown("PauseUI"));
+  over.SetActive(false);
+  harness.Step(1);
+  Press(Key::Escape);
+  EXPECT_EQ(Time::TimeScale(), 1.0f) << "with it closed the pause panel has them back";
+}
+
 TEST_F(BattlePanelFocusTest, FOrAGamepadsBackSwitchesTheSpeedButOnlyDuringPlay) {
   StartBattle();
   Press(Key::F);
