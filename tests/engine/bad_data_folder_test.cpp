@@ -38,7 +38,10 @@ std::map<std::string, std::string> SaveFiles(const fs::path& dir) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind("progress.db", 0) == 0) files[name] = ReadFile(entry.path());
+    // The day's backup the game takes of a healthy save is a copy beside it, not a change.
+    if (name.rfind("progress.db", 0) == 0 && name.find(".backup-") == std::string::npos) {
+      files[name] = ReadFile(entry.path());
+    }
   }
   return files;
 }
