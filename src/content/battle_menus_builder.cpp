@@ -383,6 +383,10 @@ MenuManager& AddBattleMenus(Scene& scene) {
   root.SetActive(false);
   auto* canvas = root.AddScript<Canvas>();
   canvas->sortingOrder = kBattleUiSortingOrder;
+  // The HUD's row along the top is laid out for the reference width: on a 4:3 or 16:10 window
+  // it keeps that width (and gains height) rather than push the bars and the wave into one
+  // another; on a 21:9 one it keeps the reference height.
+  canvas->expandToFit = true;
   auto* menu = root.AddScript<MenuManager>();
   menu->soundImageOn = art.iconSoundOn;
   menu->soundImageOff = art.iconSoundOff;

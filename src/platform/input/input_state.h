@@ -42,8 +42,12 @@ class InputState {
   void RequestQuit() { quit_ = true; }
   void WindowResized(int width, int height);
   /// Focus loss also releases every held key and button (their key-up events would be lost).
+  /// A minimised window reports a focus loss too.
   void FocusLost();
-  void FocusGained() { focusGained_ = true; }
+  void FocusGained() {
+    focusGained_ = true;
+    hasFocus_ = true;
+  }
   void PadButtonDown(PadButton button);
   void PadButtonUp(PadButton button);
   /// The left stick's deflection, each axis -1 … 1 (x right, y down); values outside are
@@ -82,6 +86,9 @@ class InputState {
   /// A pad was plugged in, or went away, this frame.
   bool PadWasAdded() const { return padAdded_; }
   bool PadWasRemoved() const { return padRemoved_; }
+  /// Whether the window has the focus after the last focus event (true until one comes); a
+  /// loss and a gain in one frame leave the later of the two.
+  bool HasFocus() const { return hasFocus_; }
 
  private:
   static bool Valid(Key key) {
@@ -117,6 +124,7 @@ class InputState {
   int pads_ = 0;
   bool padAdded_ = false;
   bool padRemoved_ = false;
+  bool hasFocus_ = true;
 };
 
 }  // namespace rampart
