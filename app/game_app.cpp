@@ -12,6 +12,7 @@
 #include "content/playing_scene.h"
 #include "content/sound_bank.h"
 #include "frontend/fps_display.h"
+#include "frontend/player_settings.h"
 #include "frontend/splash_screen.h"
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
@@ -140,6 +141,11 @@ bool GameApp::SetUpBackends() {
   window.width = options_.windowWidth;
   window.height = options_.windowHeight;
   window.fullscreen = options_.fullscreen;
+  // The player's saved choice of full screen, unless the command line chose the window mode.
+  if (!options_.fullscreen && !options_.windowGiven &&
+      Services::Store().HasKey(PlayerSettings::kFullScreenKey)) {
+    window.fullscreen = PlayerSettings::FullScreen();
+  }
   std::string error;
   window_ = SdlWindow::Open(window, error);
   if (!window_) {
@@ -183,6 +189,8 @@ int GameApp::Run() {
   }
   SetUpStore();
   if (!SetUpBackends()) return 1;
+  // Volumes, text size and palette from the save (the window mode was set as it opened).
+  PlayerSettings::ApplyAll(false);
   PaintArt();
   GameStart start;
   start.level = options_.level;
