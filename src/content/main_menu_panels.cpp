@@ -138,12 +138,16 @@ SceneNode& BuildOptionsPanel(SceneNode& canvas, MainMenuHomeScene& home) {
 SceneNode& BuildStatisticsPanel(SceneNode& canvas, MainMenuHomeScene& home) {
   // The page spans the screen (its totals and its level grid side by side) over a dark cover.
   SceneNode& root = Stretched(canvas, "StatisticsUI");
-  AddCover(root, kLoadingBack);
+  AddCover(root, kStatisticsBack);
   SceneNode& page = Stretched(root, "Page");
   // Built anew each time it opens, so it shows the save as it is now.
   page.AddScript<StatisticsPageRefresh>();
   ScriptRef<MainMenuHomeScene> ref = &home;
-  AddCloseButton(root, Call(ref, &MainMenuHomeScene::OpenStatistics, false));
+  // Inside the screen's corner (a panel's cross straddles its corner).
+  const MenuUiArt& art = GetMenuUiArt();
+  AddRoundButton(root, "Close", {1.0f, 1.0f}, {0.5f, 0.5f}, {-60.0f, -56.0f}, kCloseSize,
+                 art.iconClose, Call(ref, &MainMenuHomeScene::OpenStatistics, false),
+                 &art.roundRed);
   CloseOnEscape(root, Call(ref, &MainMenuHomeScene::OpenStatistics, false));
   return root;
 }
