@@ -30,6 +30,7 @@ using namespace ui_kit;
 
 constexpr Color kLoadingBar = Color::Hex(0x4fb3ff);
 constexpr Color kLoadingBack = Color::Hex(0x0f1620, 0.94f);
+constexpr Color kStatisticsBack = Color::Hex(0x0f1620, 0.97f);
 constexpr float kCloseSize = 76.0f;
 
 /// The round red cross at the top-right corner of a panel.

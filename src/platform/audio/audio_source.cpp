@@ -60,7 +60,10 @@ void AudioSource::SetChannelVolume() const {
 }
 
 void AudioSource::SetMusicGain(float gain) {
-  musicGain_ = ClampVolume(gain);
+  gain = ClampVolume(gain);
+  // Applying the same volume again leaves the channel alone.
+  if (gain == musicGain_) return;
+  musicGain_ = gain;
   Services::Audio().SetMusicVolume(channelVolume_ * musicGain_);
 }
 
