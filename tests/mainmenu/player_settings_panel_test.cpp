@@ -3,7 +3,6 @@
 // its rectangle and its panel; the settings page opens it and Escape closes it alone.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "content/settings_panel.h"
@@ -15,6 +14,7 @@
 #include "platform/store/settings_store.h"
 #include "platform/ui/focus_navigator.h"
 #include "platform/ui/slider.h"
+#include "support/label_boxes.h"
 
 namespace rampart {
 namespace {
@@ -142,39 +142,6 @@ TEST_F(PlayerSettingsPanelTest, TheSettingsPageOpensItAndEscapeClosesOnlyIt) {
 
 // --- Text size and layout ----------------------------------------------------------------
 
-struct LabelBox {
-  Rect rect;   // the label's rectangle on screen
-  Rect block;  // the text as drawn
-  float pixelSize = 0.0f;
-};
-
-// Every label shown below `root`, by its node's path, as drawn now on the recording renderer.
-std::map<std::string, LabelBox> Labels(SceneNode& root, RenderBackend& backend) {
-  std::map<std::string, LabelBox> out;
-  for (Text* text : root.GetScriptsInChildren<Text>()) {
-    UiLayout layout;
-    if (text->text.empty() || !text->Node().ActiveInScene() ||
-        !RectTransform::LayoutOf(text->Node(), layout)) {
-      continue;
-    }
-    const float size = text->PixelSize(layout);
-    const Vec2 measured =
-        backend.MeasureText(text->DisplayedText(backend, layout), size, text->fontStyle);
-    const int column = static_cast<int>(text->alignment) % 3;
-    const int row = static_cast<int>(text->alignment) / 3;
-    const Vec2 anchor = layout.ScreenPoint(
-        {0.5f * static_cast<float>(column), 1.0f - 0.5f * static_cast<float>(row)});
-    const Vec2 offset = TextAlignOffset(text->alignment, measured);
-    std::string path = text->Node().Name();
-    for (SceneNode* n = text->Node().Parent(); n != nullptr && n != &root; n = n->Parent())
-      path = n->Name() + "/" + path;
-    out[path] = {text->Node().GetScript<RectTransform>()->ScreenRect(),
-                 {anchor.x + offset.x, anchor.y + offset.y, measured.x, measured.y},
-                 size};
-  }
-  return out;
-}
-
 class TextSizeLayoutTest : public PlayerSettingsPanelTest,
                            public ::testing::WithParamInterface<const char*> {};
 
@@ -185,29 +152,15 @@ TEST_P(TextSizeLayoutTest, LabelsGrowAndStayInsideTheirRectanglesAndPanels) {
   Run(0.4);
   SceneNode* parchment = Ui(panelName + "/Panel");
   ASSERT_NE(parchment, nullptr);
-  const auto before = Labels(*parchment, harness.backend);
+  const auto before = testing::LabelBoxes(*parchment, harness.backend);
   ASSERT_FALSE(before.empty());
 
   PlayerSettings::TextSize(150);
   Run(0.1);
-  const auto after = Labels(*parchment, harness.backend);
+  const auto after = testing::LabelBoxes(*parchment, harness.backend);
   ASSERT_EQ(after.size(), before.size());
-  const Rect panel = parchment->GetScript<RectTransform>()->ScreenRect();
-  int grown = 0;
-  for (const auto& [path, box] : after) {
-    const LabelBox& old = before.at(path);
-    if (box.pixelSize > old.pixelSize * 1.2f) ++grown;
-    EXPECT_GE(box.pixelSize, old.pixelSize - 2.0f) << path << " shrank below its 100 % size";
-    EXPECT_LE(box.block.width, box.rect.width + 1.0f) << path << " runs out of its rectangle";
-    EXPECT_LE(box.block.height, std::max(box.rect.height, old.block.height) + 1.0f)
-        << path << " grew taller than its rectangle";
-    // The title ribbon sits across the parchment's top edge; everything else is inside it.
-    if (path.rfind("Ribbon/", 0) == 0) continue;
-    EXPECT_GE(box.block.x, panel.x - 1.0f) << path;
-    EXPECT_LE(box.block.x + box.block.width, panel.x + panel.width + 1.0f) << path;
-    EXPECT_GE(box.block.y, panel.y - 1.0f) << path;
-    EXPECT_LE(box.block.y + box.block.height, panel.y + panel.height + 1.0f) << path;
-  }
+  const int grown =
+      testing::ExpectLabelsFit(before, after, parchment->GetScript<RectTransform>()->ScreenRect());
   EXPECT_GE(grown, static_cast<int>(after.size()) / 3) << "most labels grow at 150 %";
 }
 

@@ -2,6 +2,9 @@
 // battle's health bars (the HUD's fortress bars and the units' floating bars).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "content/battle_layers.h"
 #include "content/effect_templates.h"
 #include "content/side_palette_look.h"
@@ -11,6 +14,7 @@
 #include "platform/store/settings_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "support/label_boxes.h"
 #include "units/health_bar_enemy_new.h"
 
 namespace rampart {
@@ -116,6 +120,42 @@ TEST_F(PauseOptionsTest, AUnitsBarShowsItsSideByShapeAndColour) {
     EXPECT_EQ(fill->sprite, usual) << "the usual look comes back";
   }
   EXPECT_NE(SidePaletteLook::UnitFill(true), SidePaletteLook::UnitFill(false));
+}
+
+// The battle's panels at 150 %: labels grow and keep inside their rectangles and panels.
+TEST_F(PauseOptionsTest, TheBattlePanelsKeepTheirLabelsInsideAtTheLargestTextSize) {
+  StartBattle();
+  const struct {
+    const char* panel;
+    std::function<void()> open;
+  } cases[] = {
+      {"PauseUI", [this] { Tap("UI/PauseButton"); }},
+      {"PlayerSettings", [this] { Tap("PauseUI/Panel/Options"); }},
+      {"VictotyUI",
+       [this] {
+         PressEscape();
+         PressEscape();
+         RunFrames(2);
+         game().Victory();
+       }},
+  };
+  for (const auto& c : cases) {
+    PlayerSettings::TextSize(100);
+    c.open();
+    RunFrames(150);
+    SceneNode* parchment = Ui(std::string(c.panel) + "/Panel");
+    ASSERT_NE(parchment, nullptr) << c.panel;
+    ASSERT_TRUE(parchment->ActiveInScene()) << c.panel;
+    const auto before = testing::LabelBoxes(*parchment, harness.backend);
+    PlayerSettings::TextSize(150);
+    RunFrames(2);
+    const auto after = testing::LabelBoxes(*parchment, harness.backend);
+    EXPECT_EQ(after.size(), before.size()) << c.panel;
+    SCOPED_TRACE(c.panel);
+    const int grown = testing::ExpectLabelsFit(before, after,
+                                               parchment->GetScript<RectTransform>()->ScreenRect());
+    EXPECT_GT(grown, 0);
+  }
 }
 
 }  // namespace
