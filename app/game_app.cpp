@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "battle/global_value.h"
@@ -26,6 +27,7 @@
 #include "platform/headless/scripted_input_backend.h"
 #include "platform/input/input.h"
 #include "platform/render/png_writer.h"
+#include "platform/render/screenshot.h"
 #include "platform/resources/resources.h"
 #include "platform/sdl/sdl_audio_backend.h"
 #include "platform/sdl/sdl_input_backend.h"
@@ -57,6 +59,7 @@ GameApp::~GameApp() {
   Services::Store().Checkpoint();
   UnloadGameArt();
   ScreenMode::Reset();
+  PlayerSettings::SetFullScreenHandler({});
   Services::Reset();
 }
 
@@ -163,10 +166,13 @@ bool GameApp::SetUpBackends() {
   Services::SetAudio(std::make_unique<SdlAudioBackend>());
   Services::SetUrlOpener(std::make_unique<SdlUrlOpener>());
   Services::SetRenderer(renderer_.get());
-  // The window keeps its size; a request only switches between window and full screen.
-  ScreenMode::SetHandler([this](const ScreenMode::Request& r) {
-    if (window_) window_->SetFullscreen(r.fullScreen);
+  // No handler for the scripts' screen-mode requests (the developer read-out asks for full
+  // screen): the window's mode is the player's, from --window, --fullscreen, F11 and the
+  // options' full screen switch.
+  PlayerSettings::SetFullScreenHandler([this](bool on) {
+    if (window_) window_->SetFullscreen(on);
   });
+  windowFullScreen_ = window_->IsFullscreen();
   return true;
 }
 
@@ -243,11 +249,34 @@ void GameApp::PaintArt() {
 void GameApp::PollInput() {
   if (input_) Input::Update(*input_);
   if (Input::State().QuitRequested()) quit_ = true;
-  if (window_ && Input::GetKeyDown(Key::F12)) {
-    std::string dir = Paths::UserDataDir();
-    if (!dir.empty() && Paths::EnsureDirectory(dir + "/screenshots")) {
-      WriteScreenshot(dir + "/screenshots/rampart-" + std::to_string(SDL_GetTicks()) + ".png");
-    }
+  // No sound from a window in the background; it comes back with the focus.
+  AudioBackend& audio = Services::Audio();
+  const bool background = !Input::State().HasFocus();
+  if (audio.Suspended() != background) audio.SetSuspended(background);
+  // Taken at the end of this frame's drawing, before it is shown (the pixels are kept only
+  // until then).
+  if (window_ && Input::GetKeyDown(Key::F12)) screenshotAsked_ = true;
+  // F11 and Alt+Enter switch the window themselves; the options' switch and the next start
+  // follow them.
+  if (window_ && window_->IsFullscreen() != windowFullScreen_) {
+    windowFullScreen_ = !windowFullScreen_;
+    PlayerSettings::NoteFullScreen(windowFullScreen_);
+  }
+}
+
+void GameApp::TakeAskedScreenshot() {
+  if (!screenshotAsked_) return;
+  screenshotAsked_ = false;
+  const std::string dir = Paths::UserDataDir();
+  if (dir.empty() || !Paths::EnsureDirectory(dir + "/screenshots")) {
+    Log::Error("No folder to keep screenshots in; F12 saved nothing");
+    return;
+  }
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (localtime_r(&now, &local) == nullptr) local = {};
+  if (WriteScreenshot(ScreenshotPath(dir + "/screenshots", local))) {
+    toast_.Show(ProcessClock::MillisecondsSinceStart() / 1000.0);
   }
 }
 
@@ -261,6 +290,8 @@ void GameApp::EndDraw() {
   if (!options_.screenshot.empty() && frame_ == std::max(1, options_.frames)) {
     WriteScreenshot(options_.screenshot);
   }
+  TakeAskedScreenshot();
+  toast_.Draw(*renderer_, ProcessClock::MillisecondsSinceStart() / 1000.0);
   renderer_->EndFrame();
   if (frame_ == 1) {
     // The start-up figure: from the process's start to the first frame of the game shown.
@@ -270,15 +301,16 @@ void GameApp::EndDraw() {
   }
 }
 
-void GameApp::WriteScreenshot(const std::string& path) {
+bool GameApp::WriteScreenshot(const std::string& path) {
   std::vector<uint32_t> pixels;
   int w = 0;
   int h = 0;
   if (!renderer_->ReadPixels(pixels, w, h) || !WritePng(path, w, h, pixels)) {
     Log::Error("Could not write the screenshot " + path);
-    return;
+    return false;
   }
   Log::Info("Screenshot written to " + path);
+  return true;
 }
 
 }  // namespace rampart

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/command_line.h"
+#include "frontend/screenshot_toast.h"
 #include "platform/core/loop.h"
 
 namespace rampart {
@@ -43,7 +44,10 @@ class GameApp : public FrameHooks {
   bool SetUpBackends();
   void PaintArt();
   std::string FirstScene() const;
-  void WriteScreenshot(const std::string& path);
+  /// Writes what has been drawn this frame; false (logged) when it could not.
+  bool WriteScreenshot(const std::string& path);
+  /// The F12 screenshot asked for this frame, named by the local date and time, with its notice.
+  void TakeAskedScreenshot();
 
   CommandLine options_;
   Loop loop_;
@@ -53,6 +57,10 @@ class GameApp : public FrameHooks {
   /// The queue the self-playing run's pilot feeds (part of input_); null otherwise.
   ScriptedInputBackend* pilotInput_ = nullptr;
   bool quit_ = false;
+  bool screenshotAsked_ = false;
+  /// The window's mode as last seen, to notice F11 and Alt+Enter.
+  bool windowFullScreen_ = false;
+  ScreenshotToast toast_;
   int frame_ = 0;
 };
 

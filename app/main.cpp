@@ -1,9 +1,11 @@
 // The rampart executable.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game_app.h"
+#include "save_transfer_command.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     std::printf("rampart %s\n", RAMPART_VERSION);
     return 0;
   }
+  if (const std::optional<int> status = rampart::RunSaveTransferCommand(options)) return *status;
   rampart::GameApp app(std::move(options));
   return app.Run();
 }

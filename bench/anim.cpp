@@ -9,9 +9,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/loop.h"
 #include "platform/core/scene.h"
-#include "support/allocation_counter.h"
-
-using rampart::heap::allocations;
+#include "support/allocations_per_step.h"
 
 namespace rampart {
 namespace {
@@ -75,15 +73,12 @@ void BM_UnitsAdvance(benchmark::State& state) {
     a->SetFloat("speed", 3.0f);
   for (Animator* a : animators)
     a->Advance(1.0f / 60.0f);  // into Walk
-  long before = allocations.load();
-  for (auto _ : state) {
+  bench::TimeStepsCountingAllocations(state, [&animators] {
     for (Animator* a : animators) {
       a->SetFloat("speed", 3.0f);
       a->Advance(1.0f / 60.0f);
     }
-  }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-                                                benchmark::Counter::kAvgIterations);
+  });
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_UnitsAdvance)->Arg(50)->Arg(200);

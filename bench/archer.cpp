@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "defence/player_archer.h"
+#include "support/kept_runs_reporter.h"
 
 namespace rampart {
 namespace {
@@ -111,20 +112,8 @@ BENCHMARK(BM_AngleSearch);
 BENCHMARK(BM_AngleSearchBare);
 
 /// Console output, then nanoseconds per sample and the search / bare ratio.
-class PerSampleReporter : public benchmark::ConsoleReporter {
+class PerSampleReporter : public bench::KeptRunsReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (!single && !median) continue;
-      auto samples = run.counters.find("samples");
-      if (samples == run.counters.end() || samples->second.value <= 0) continue;
-      perSample_[run.run_name.function_name] =
-          run.GetAdjustedCPUTime() / samples->second.value;  // ns per sample (time unit ns)
-    }
-  }
   void Finalize() override {
     ConsoleReporter::Finalize();
     const double search = perSample_["BM_AngleSearch"];
@@ -135,6 +124,12 @@ class PerSampleReporter : public benchmark::ConsoleReporter {
   }
 
  private:
+  void Keep(const std::string&, const Run& run) override {
+    auto samples = run.counters.find("samples");
+    if (samples == run.counters.end() || samples->second.value <= 0) return;
+    perSample_[run.run_name.function_name] =
+        run.GetAdjustedCPUTime() / samples->second.value;  // ns per sample (time unit ns)
+  }
   std::map<std::string, double> perSample_;
 };
 
@@ -152,10 +147,6 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   rampart::PerSampleReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return rampart::bench::RunBenchmarks(argc, argv, reporter);
 }

@@ -54,12 +54,11 @@
 #include "platform/physics/physics_world_2d.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/canvas.h"
-#include "support/allocation_counter.h"
+#include "support/allocations_per_step.h"
+#include "support/kept_runs_reporter.h"
 #include "support/pilot_screen.h"
 #include "support/raw_casts.h"
 #include "units/smart_enemy_grounded.h"
-
-using rampart::heap::allocations;
 
 namespace rampart {
 namespace {
@@ -222,34 +221,20 @@ class Battle {
 using bench::CastRaw;
 using bench::RawClosest;
 
-void BM_BattleFrame(benchmark::State& state) {
-  Battle battle(static_cast<int>(state.range(0)));
-  const long before = allocations.load();
-  for (auto _ : state)
-    battle.Frame();
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["allocs"] = static_cast<double>(allocations.load() - before) / frames;
-  state.counters["walking"] = battle.Walking();
+// Runs the benchmark's frames of `battle` and reports the heap allocations per frame.
+void TimeFrames(benchmark::State& state, Battle& battle) {
+  bench::TimeStepsCountingAllocations(state, [&battle] { battle.Frame(); });
+}
+
+// Reports the physics casts per frame, counted over a few recorded frames.
+void CountCasts(benchmark::State& state, Battle& battle) {
   const int recorded = RecordedFrames(static_cast<int>(state.range(0)));
   state.counters["casts"] = static_cast<double>(battle.RecordFrames(recorded).size()) / recorded;
 }
 
-/// The same frame with the queries answered through Box2D's tree instead of the side-view
-/// index (the same answers).
-void BM_BattleFrameTree(benchmark::State& state) {
-  Battle battle(static_cast<int>(state.range(0)));
-  battle.World().UseSideViewIndex(false);
-  const long before = allocations.load();
-  for (auto _ : state)
-    battle.Frame();
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["allocs"] = static_cast<double>(allocations.load() - before) / frames;
-}
-
-void BM_BattleFrameRawBox2D(benchmark::State& state) {
-  Battle battle(static_cast<int>(state.range(0)));
-  // The casts of a few frames, cast again as they were made (the world as it stands after
-  // them: the units have moved on by a few centimetres).
+// The casts of a few frames, cast again straight on Box2D as they were made (the world as it
+// stands after them: the units have moved on by a few centimetres), the floor of a frame.
+void TimeRawCasts(benchmark::State& state, Battle& battle) {
   const int frames = RecordedFrames(static_cast<int>(state.range(0)));
   const std::vector<QueryRecord> casts = battle.RecordFrames(frames);
   b2World& world = battle.World().Box2D();
@@ -260,39 +245,44 @@ void BM_BattleFrameRawBox2D(benchmark::State& state) {
   state.counters["frames"] = frames;
 }
 
+void BM_BattleFrame(benchmark::State& state) {
+  Battle battle(static_cast<int>(state.range(0)));
+  TimeFrames(state, battle);
+  state.counters["walking"] = battle.Walking();
+  CountCasts(state, battle);
+}
+
+/// The same frame with the queries answered through Box2D's tree instead of the side-view
+/// index (the same answers).
+void BM_BattleFrameTree(benchmark::State& state) {
+  Battle battle(static_cast<int>(state.range(0)));
+  battle.World().UseSideViewIndex(false);
+  TimeFrames(state, battle);
+}
+
+void BM_BattleFrameRawBox2D(benchmark::State& state) {
+  Battle battle(static_cast<int>(state.range(0)));
+  TimeRawCasts(state, battle);
+}
+
 /// Units at the wall striking the fortress: hits, numbers, sounds and shakes every frame.
 void BM_BattleFrameFighting(benchmark::State& state) {
   Battle battle(static_cast<int>(state.range(0)), Field::AtTheWall);
-  const long before = allocations.load();
-  for (auto _ : state)
-    battle.Frame();
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["allocs"] = static_cast<double>(allocations.load() - before) / frames;
+  TimeFrames(state, battle);
   state.counters["attacking"] = battle.Attacking();
 }
 
 /// Knights and goblins fighting in pairs: both sides' detectors, strikes and hits every frame.
 void BM_BattleFrameTwoSides(benchmark::State& state) {
   Battle battle(static_cast<int>(state.range(0)), Field::TwoSides);
-  const long before = allocations.load();
-  for (auto _ : state)
-    battle.Frame();
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["allocs"] = static_cast<double>(allocations.load() - before) / frames;
+  TimeFrames(state, battle);
   state.counters["attacking"] = battle.Attacking();
-  const int recorded = RecordedFrames(static_cast<int>(state.range(0)));
-  state.counters["casts"] = static_cast<double>(battle.RecordFrames(recorded).size()) / recorded;
+  CountCasts(state, battle);
 }
 
 void BM_BattleFrameTwoSidesRawBox2D(benchmark::State& state) {
   Battle battle(static_cast<int>(state.range(0)), Field::TwoSides);
-  const int frames = RecordedFrames(static_cast<int>(state.range(0)));
-  const std::vector<QueryRecord> casts = battle.RecordFrames(frames);
-  b2World& world = battle.World().Box2D();
-  for (auto _ : state)
-    benchmark::DoNotOptimize(CastRaw(world, casts));
-  state.counters["casts"] = static_cast<double>(casts.size()) / frames;
-  state.counters["frames"] = frames;
+  TimeRawCasts(state, battle);
 }
 
 BENCHMARK(BM_BattleFrameFighting)->Arg(50)->Unit(benchmark::kMillisecond);
@@ -348,18 +338,8 @@ void BM_WholeLevel(benchmark::State& state) {
 BENCHMARK(BM_WholeLevel)->Arg(1)->Arg(20)->Arg(36)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 /// Console output plus the frame / floor ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public bench::KeptRunsReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.repetitions <= 1) {
-        Keep(run.benchmark_name(), run);
-      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        Keep(run.run_name.str(), run);
-      }
-    }
-  }
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::printf(
@@ -384,7 +364,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  void Keep(const std::string& name, const Run& run) {
+  void Keep(const std::string& name, const Run& run) override {
     // Milliseconds whatever unit the run was reported in.
     times_[name] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
     const auto frames = run.counters.find("frames");
@@ -398,10 +378,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace rampart
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   rampart::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return rampart::bench::RunBenchmarks(argc, argv, reporter);
 }

@@ -22,9 +22,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/sdl/sdl_render_backend.h"
-#include "support/allocation_counter.h"
-
-using rampart::heap::allocations;
+#include "support/allocations_per_step.h"
 
 namespace rampart {
 namespace {
@@ -75,17 +73,12 @@ void BM_FoliagePhysicsStep(benchmark::State& state) {
       for (FoliageWaver* w : wavers)
         w->FixedUpdate();
     }
-    long before = allocations.load();
-    long steps = 0;
-    for (auto _ : state) {
+    bench::TimeStepsCountingAllocations(state, [&wavers] {
       for (FoliageWaver* w : wavers)
         w->FixedUpdate();
-      ++steps;
-    }
-    state.counters["allocs"] = static_cast<double>(allocations.load() - before) /
-                               static_cast<double>(steps > 0 ? steps : 1);
+    });
     state.counters["per_waver_ns"] =
-        benchmark::Counter(static_cast<double>(steps) * kPlants,
+        benchmark::Counter(static_cast<double>(state.iterations()) * kPlants,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   }
   Finish();
@@ -109,14 +102,7 @@ void DrawFrames(benchmark::State& state, RenderBackend& backend, TextureId textu
     };
     for (int i = 0; i < 10; ++i)
       frame();
-    long before = allocations.load();
-    long frames = 0;
-    for (auto _ : state) {
-      frame();
-      ++frames;
-    }
-    state.counters["allocs"] = static_cast<double>(allocations.load() - before) /
-                               static_cast<double>(frames > 0 ? frames : 1);
+    bench::TimeStepsCountingAllocations(state, frame);
     state.counters["drawn"] = rs.SpritesDrawn();
   }
   Finish();

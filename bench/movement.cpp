@@ -18,6 +18,7 @@
 #include "platform/core/scene.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_world_2d.h"
+#include "support/kept_runs_reporter.h"
 #include "support/raw_casts.h"
 #include "units/check_target_helper.h"
 #include "units/controller_2d.h"
@@ -153,19 +154,8 @@ BENCHMARK(BM_CheckTarget)->ArgsProduct({{10, 100, 1000}, {1, 0}});
 BENCHMARK(BM_CheckTargetRawBox2D)->ArgsProduct({{10, 100, 1000}, {1, 0}});
 
 /// Console output plus the engine / raw ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public bench::KeptRunsReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    // Single runs, or the median of repetitions.
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.repetitions <= 1) {
-        times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        times_[run.run_name.str()] = run.GetAdjustedCPUTime();
-      }
-    }
-  }
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::printf("\nengine / raw Box2D (CPU time):\n");
@@ -183,6 +173,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
+  void Keep(const std::string& name, const Run& run) override {
+    times_[name] = run.GetAdjustedCPUTime();
+  }
   std::map<std::string, double> times_;
 };
 
@@ -190,10 +183,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace rampart
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   rampart::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return rampart::bench::RunBenchmarks(argc, argv, reporter);
 }

@@ -13,9 +13,7 @@
 #include "platform/headless/recording_render_backend.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
-#include "support/allocation_counter.h"
-
-using rampart::heap::allocations;
+#include "support/allocations_per_step.h"
 
 namespace rampart {
 namespace {
@@ -62,11 +60,7 @@ void BM_ParticleBursts(benchmark::State& state) {
     node.SetActive(true);
   }
   loop.Step(120);  // every buffer at its largest
-  const long before = allocations.load();
-  for (auto _ : state)
-    loop.Step(1);
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-                                                benchmark::Counter::kAvgIterations);
+  bench::TimeStepsCountingAllocations(state, [&loop] { loop.Step(1); });
   state.SetItemsProcessed(state.iterations() * state.range(0) * 28);
   Services::SetRenderer(nullptr);
 }

@@ -21,9 +21,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "support/allocation_counter.h"
-
-using rampart::heap::allocations;
+#include "support/allocations_per_step.h"
 
 namespace rampart {
 namespace {
@@ -99,14 +97,7 @@ void BM_RenderPass(benchmark::State& state) {
     };
     for (int i = 0; i < 5; ++i)
       frame();
-    long before = allocations.load();
-    long frames = 0;
-    for (auto _ : state) {
-      frame();
-      ++frames;
-    }
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before) /
-                                                  static_cast<double>(frames > 0 ? frames : 1));
+    bench::TimeStepsCountingAllocations(state, frame);
     state.counters["drawn"] = rs.SpritesDrawn();
   }
   Services::SetRenderer(nullptr);

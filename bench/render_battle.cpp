@@ -34,10 +34,8 @@
 #include "platform/resources/resources.h"
 #include "platform/sdl/sdl_render_backend.h"
 #include "platform/store/sqlite_settings_store.h"
-#include "support/allocation_counter.h"
+#include "support/allocations_per_step.h"
 #include "support/pilot_screen.h"
-
-using rampart::heap::allocations;
 
 namespace rampart {
 namespace {
@@ -164,11 +162,7 @@ class Level20 {
 
 template <class Step>
 void Measure(benchmark::State& state, Level20& battle, Step step) {
-  const long before = allocations.load();
-  for (auto _ : state)
-    step();
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["allocs"] = static_cast<double>(allocations.load() - before) / frames;
+  bench::TimeStepsCountingAllocations(state, step);
   state.counters["sprites"] = battle.SpritesDrawn();
   state.counters["nodes"] = battle.Nodes();
   state.counters["active"] = battle.ActiveNodes();

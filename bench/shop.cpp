@@ -22,9 +22,7 @@
 #include "platform/render/texture_registry.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/rect_transform.h"
-#include "support/allocation_counter.h"
-
-using rampart::heap::allocations;
+#include "support/allocations_per_step.h"
 
 namespace rampart {
 namespace {
@@ -71,14 +69,7 @@ void BM_ShopFrame(benchmark::State& state) {
     };
     for (int i = 0; i < 5; ++i)
       frame();
-    const long before = allocations.load();
-    long frames = 0;
-    for (auto _ : state) {
-      frame();
-      ++frames;
-    }
-    state.counters["allocs"] = static_cast<double>(allocations.load() - before) /
-                               static_cast<double>(frames > 0 ? frames : 1);
+    bench::TimeStepsCountingAllocations(state, frame);
     state.counters["draws"] = static_cast<double>(backend.LastFrame().Size());
   }
   Services::SetRenderer(nullptr);

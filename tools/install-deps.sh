@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   fonts-wqy-microhei
   fonts-noto-core fonts-lohit-deva
+  appstream
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1; then

@@ -45,6 +45,10 @@ void FixedCamera::Fit() {
   Camera* camera = ViewCamera();
   if (!camera) return;
   camera->orthographicSize = fixedWidth / camera->Aspect();
+  if (holdBottomEdge) {
+    // Shorter than the design: move the lens down by the height lost on each side.
+    camera->viewShift.y = std::fmin(camera->orthographicSize - orthographicSize, 0.0f);
+  }
 }
 
 }  // namespace rampart

@@ -5,6 +5,12 @@
 // the battlefield sideways as a 16:9 screen, with more or less above and below. The size is
 // worked out again whenever the screen changes shape (a resized window, full screen).
 // Without a GameMode nothing changes.
+//
+// With holdBottomEdge, a screen wider than the design (21:9), whose view is shorter, loses its
+// missing height at the top only: the camera's lens is shifted down (Camera::viewShift) so the
+// view's bottom edge stays where the design shape has it, and the ground with the units on it
+// keeps its distance from the bottom of the screen, clear of the controls along it. Narrower
+// screens (4:3, 16:10) keep the view centred and gain height on both sides.
 #pragma once
 
 #include "platform/core/script.h"
@@ -24,6 +30,9 @@ class FixedCamera : public Script {
   float orthographicSize = 2.5f;
   /// The visible half width held on every screen; worked out on the first frame.
   float fixedWidth = 0.0f;
+  /// Keep the view's bottom edge where the design shape has it on screens wider than the
+  /// design (see above); the battle sets it.
+  bool holdBottomEdge = false;
 
   void Start() override;
   /// Fits the camera again after the screen has changed shape.

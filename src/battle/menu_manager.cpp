@@ -69,6 +69,16 @@ Routine MenuManager::StartBanner() {
 
 void MenuManager::Update() {
   if (Input::GetKeyDown(Key::Escape) && CanPauseByKey()) Pause();
+  // A battle never goes on behind the player's back: it pauses when the window goes to the
+  // background, and stays paused until the player resumes it.
+  if (Input::State().LostFocus()) PauseInBackground();
+}
+
+void MenuManager::PauseInBackground() {
+  if (!CanPauseByKey() || Time::TimeScale() == 0.0f) return;
+  // Silently: the pause sound would play from a window the player has left (or would burst
+  // out on return).
+  EnterPause();
 }
 
 bool MenuManager::CanPauseByKey() const {
@@ -109,17 +119,21 @@ void MenuManager::Pause() {
   // The time scale alone pauses: a raised game speed is saved and comes back on resume, and
   // the battle's state is left as it is.
   if (Time::TimeScale() != 0.0f) {
-    currentTimeScale_ = Time::TimeScale();
-    Time::SetTimeScale(0.0f);
-    SetNodeActive(UI, false);
-    SetNodeActive(PauseUI, true);
-    SetNodeActive(CharacterContainer, false);
+    EnterPause();
   } else {
     Time::SetTimeScale(currentTimeScale_);
     SetNodeActive(UI, true);
     SetNodeActive(PauseUI, false);
     SetNodeActive(CharacterContainer, true);
   }
+}
+
+void MenuManager::EnterPause() {
+  currentTimeScale_ = Time::TimeScale();
+  Time::SetTimeScale(0.0f);
+  SetNodeActive(UI, false);
+  SetNodeActive(PauseUI, true);
+  SetNodeActive(CharacterContainer, false);
 }
 
 void MenuManager::RefreshSwitchImages() {

@@ -59,7 +59,8 @@ class MenuManager : public Script, public IListener {
   void Awake() override;
   /// Shows the switch pictures, silences what is switched off, then runs the start banner.
   void Start() override;
-  /// Escape pauses and resumes, as the pause button does.
+  /// Escape pauses and resumes, as the pause button does; the window going to the background
+  /// (focus lost or minimised) pauses a battle being played, without a sound.
   void Update() override;
   /// Restores normal speed: a scene load or a closed menu never leaves the game paused.
   void OnDisable() override;
@@ -73,6 +74,9 @@ class MenuManager : public Script, public IListener {
   // Bound to the controls.
   /// Pauses (time scale 0, pause panel) or resumes at the time scale saved when pausing.
   void Pause();
+  /// Pauses as the pause button does, but silently, and only a battle that is being played and
+  /// is not paused already: a second call, or a return to the window, never resumes it.
+  void PauseInBackground();
   void TurnSound();
   void TurnMusic();
   /// Loads the battle scene again (same level).
@@ -115,6 +119,8 @@ class MenuManager : public Script, public IListener {
   Routine ShowFail();
   Routine LoadingScene(std::string sceneName);
   void ShowLoading(float progress);
+  /// Time scale 0 (the running one saved), the pause panel up, the HUD and summons hidden.
+  void EnterPause();
   void RefreshSwitchImages();
 
   ScriptRef<UI_UI> uiControl_;

@@ -1,5 +1,6 @@
 #include "battle/spawn_system_helper.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/base/log.h"
@@ -13,6 +14,14 @@ std::string Describe(const NodeTemplate& tmpl) {
 }
 
 }  // namespace
+
+void SpawnSystemHelper::PreloadOnce(const TemplateRef& tmpl, int clones) {
+  if (!tmpl) return;
+  if (std::find(objectsToPreload.begin(), objectsToPreload.end(), tmpl) != objectsToPreload.end())
+    return;
+  objectsToPreload.push_back(tmpl);
+  objectsToPreloadTimes.push_back(clones);
+}
 
 void SpawnSystemHelper::Awake() {
   if (instance) {

@@ -22,6 +22,10 @@ class SpawnSystemHelper : public Script {
   /// Hide the clones from an editor's scene listing (no effect: there is no listing).
   bool hideObjectsInHierarchy = false;
 
+  /// Lists `tmpl` to pool with `clones` clones, unless it is null or listed already (several
+  /// units share their effects and shots). Before the pool's first frame only.
+  void PreloadOnce(const TemplateRef& tmpl, int clones);
+
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

@@ -1,6 +1,5 @@
 #include "content/ally_roster.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -104,14 +103,6 @@ std::vector<AllyRecord> KnownAllies(std::vector<AllyRecord> list) {
   return known;
 }
 
-void AddOnce(SpawnSystemHelper& pool, const TemplateRef& tmpl, int clones) {
-  if (!tmpl) return;
-  auto& listed = pool.objectsToPreload;
-  if (std::find(listed.begin(), listed.end(), tmpl) != listed.end()) return;
-  listed.push_back(tmpl);
-  pool.objectsToPreloadTimes.push_back(clones);
-}
-
 }  // namespace
 
 std::vector<AllyRecord> AllyRoster::ParseList(std::string_view text, std::string_view what) {
@@ -160,11 +151,11 @@ void AllyRoster::AddToPool(SpawnSystemHelper& pool) {
     if (!record) continue;
     const Enemy& e = *record->enemy;
     for (const TemplateRef& t : {e.hitFX, e.bloodPuddleFX, e.dieFrozenFX, e.disableFX})
-      AddOnce(pool, t, kEffectClones);
+      pool.PreloadOnce(t, kEffectClones);
     for (const TemplateRef& t : e.explosionFX)
-      AddOnce(pool, t, kEffectClones);
+      pool.PreloadOnce(t, kEffectClones);
     if (const Json* range = json_util::FindObject(record->json, "rangeAttack"))
-      AddOnce(pool, EnemyRoster::Shot(json_util::GetString(*range, "bullet", "")), kShotClones);
+      pool.PreloadOnce(EnemyRoster::Shot(json_util::GetString(*range, "bullet", "")), kShotClones);
   }
 }
 

@@ -82,13 +82,15 @@ FortressBar AddFortressBar(SceneNode& hud, std::string name, bool player) {
   float toward = player ? 1.0f : -1.0f;
   SceneNode& block = Element(hud, std::move(name), {side, 1.0f}, {side, 1.0f},
                              {player ? 24.0f : -124.0f, -18.0f}, {360.0f, 60.0f});
+  const Vec2 barSize{318.0f, 38.0f};
+  const float inset = 5.0f;
   SceneNode& back =
-      Element(block, "Bar", {side, 0.5f}, {side, 0.5f}, {toward * 40.0f, 0.0f}, {318.0f, 38.0f});
+      Element(block, "Bar", {side, 0.5f}, {side, 0.5f}, {toward * 40.0f, 0.0f}, barSize);
   FortressBar bar;
   Slider& slider =
-      AddBar(back, {318.0f, 38.0f}, player ? kPlayerBar : kEnemyBar,
-             player ? SliderDirection::LeftToRight : SliderDirection::RightToLeft, 5.0f);
-  AddSidePalette(slider, !player, {308.0f, 28.0f});
+      AddBar(back, barSize, player ? kPlayerBar : kEnemyBar,
+             player ? SliderDirection::LeftToRight : SliderDirection::RightToLeft, inset);
+  AddSidePalette(slider, !player, {barSize.x - 2.0f * inset, barSize.y - 2.0f * inset});
   bar.slider = &slider;
   SceneNode& number = Stretched(back, "Number");
   number.GetScript<RectTransform>()->anchoredPosition = {toward * 12.0f, 1.0f};
@@ -386,6 +388,10 @@ MenuManager& AddBattleMenus(Scene& scene) {
   root.SetActive(false);
   auto* canvas = root.AddScript<Canvas>();
   canvas->sortingOrder = kBattleUiSortingOrder;
+  // The HUD's row along the top is laid out for the reference width: on a 4:3 or 16:10 window
+  // it keeps that width (and gains height) rather than push the bars and the wave into one
+  // another; on a 21:9 one it keeps the reference height.
+  canvas->expandToFit = true;
   auto* menu = root.AddScript<MenuManager>();
   menu->soundImageOn = art.iconSoundOn;
   menu->soundImageOff = art.iconSoundOff;

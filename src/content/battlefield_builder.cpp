@@ -154,7 +154,10 @@ void AddCamera(Scene& scene, int world) {
   camera->backgroundColor = art::WorldLookFor(world).skyFill;
   // Fitted before the controller's first frame, which keeps the view inside the field by the
   // fitted width.
-  node->AddScript<FixedCamera>()->orthographicSize = kCameraSize;
+  auto* fixed = node->AddScript<FixedCamera>();
+  fixed->orthographicSize = kCameraSize;
+  // On a very wide screen the ground and the archer stay clear of the summon buttons.
+  fixed->holdBottomEdge = true;
   auto* controller = node->AddScript<CameraController>();
   controller->limitLeft = kBattlefieldLeft;
   controller->limitRight = kBattlefieldRight;

@@ -96,12 +96,18 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       cl.panel = value("a panel name such as map or settings");
     } else if (a == "--version") {
       cl.version = true;
+    } else if (a == "--export-save") {
+      cl.exportSave = value("a file to write the save to");
+    } else if (a == "--import-save") {
+      cl.importSave = value("a save file to import");
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else {
       cl.error = "unknown option '" + a + "' (see --help)";
     }
   }
+  if (cl.Ok() && !cl.exportSave.empty() && !cl.importSave.empty())
+    cl.error = "--export-save and --import-save cannot be used together";
   if (cl.Ok() && cl.autoplay && cl.level < 0) cl.level = 1;
   return cl;
 }
@@ -134,6 +140,9 @@ std::string CommandLine::HelpText() {
          "  --scene NAME       start in this scene (Flash, Menu, Playing, Tutorial, sandbox)\n"
          "  --panel NAME       open the menu on a panel (map, settings, shop, gift, policy, "
          "reset)\n"
+         "  --export-save FILE write a copy of the save to FILE and exit\n"
+         "  --import-save FILE check the save in FILE and make it the save (the previous one\n"
+         "                     is kept beside it), then exit\n"
          "  --version          print the version and exit\n"
          "  --help             print this text and exit\n";
 }

@@ -38,6 +38,9 @@ struct CommandLine {
   std::string panel;
   bool version = false;
   bool help = false;
+  /// Save transfer instead of a game: the file to export the save to, or to import it from.
+  std::string exportSave;
+  std::string importSave;
 
   std::string error;  ///< set when the arguments could not be understood
   bool Ok() const { return error.empty(); }

@@ -12,9 +12,9 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_node.h"
 #include "platform/render/art_kit.h"
+#include "platform/render/painted_set.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/render/texture_registry.h"
 #include "units/anim_disable_auto.h"
 #include "units/auto_disable_particle_system_helper.h"
 #include "units/health_bar_enemy_new.h"
@@ -44,20 +44,20 @@ struct BarSprites {
 };
 
 // Painted on first use, and again when the texture registry has been cleared since.
-const BarSprites& HealthBarSprites() {
-  static BarSprites sprites;
-  static uint64_t revision = 0;
-  const TextureRegistry& registry = TextureRegistry::Global();
-  if (revision == 0 || registry.Get(sprites.fill.texture).revision != revision) {
-    sprites.background =
-        artkit::Register("fx/healthbar_bg", artkit::BarFrame(kBarWidthPx, kBarHeightPx));
-    // The fill shrinks towards its left end, so its pivot sits there.
-    sprites.fill = artkit::Register(
-        "fx/healthbar_fill", artkit::BarFill(kFillWidthPx, kFillHeightPx, Color::Hex(0xE0352B)),
-        {0.0f, 0.5f});
-    revision = registry.Get(sprites.fill.texture).revision;
-  }
+BarSprites PaintHealthBar() {
+  BarSprites sprites;
+  sprites.background =
+      artkit::Register("fx/healthbar_bg", artkit::BarFrame(kBarWidthPx, kBarHeightPx));
+  // The fill shrinks towards its left end, so its pivot sits there.
+  sprites.fill = artkit::Register(
+      "fx/healthbar_fill", artkit::BarFill(kFillWidthPx, kFillHeightPx, Color::Hex(0xE0352B)),
+      {0.0f, 0.5f});
   return sprites;
+}
+
+const BarSprites& HealthBarSprites() {
+  static PaintedSet<BarSprites> sprites;
+  return sprites.Get(PaintHealthBar, [](const BarSprites& s) { return s.fill.texture; });
 }
 
 TemplateRef MakeHealthBar() {

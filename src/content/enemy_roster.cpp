@@ -153,14 +153,6 @@ std::optional<Json> ParseObject(std::string_view text, const std::string& what) 
   return doc;
 }
 
-void AddOnce(SpawnSystemHelper& pool, const TemplateRef& tmpl, int clones) {
-  if (!tmpl) return;
-  auto& listed = pool.objectsToPreload;
-  if (std::find(listed.begin(), listed.end(), tmpl) != listed.end()) return;
-  listed.push_back(tmpl);
-  pool.objectsToPreloadTimes.push_back(clones);
-}
-
 }  // namespace
 
 // --- EnemyRoster ---------------------------------------------------------------------------------
@@ -255,21 +247,21 @@ void EnemyRoster::AddUnitEffectsToPool(SpawnSystemHelper& pool, int clonesEach) 
       if (!record) continue;
       const Enemy& e = *record->enemy;
       for (const TemplateRef& t : {e.hitFX, e.bloodPuddleFX, e.dieFrozenFX, e.disableFX})
-        AddOnce(pool, t, clonesEach);
+        pool.PreloadOnce(t, clonesEach);
       for (const TemplateRef& t : e.explosionFX)
-        AddOnce(pool, t, clonesEach);
+        pool.PreloadOnce(t, clonesEach);
     }
   }
 }
 
 void EnemyRoster::AddToPool(SpawnSystemHelper& pool) {
   AddUnitEffectsToPool(pool, kEffectClones);
-  AddOnce(pool, EffectTemplates::Find(EffectTemplates::kExplosionFX), kEffectClones);
+  pool.PreloadOnce(EffectTemplates::Find(EffectTemplates::kExplosionFX), kEffectClones);
   for (const std::string& kind : Kinds()) {
     const std::shared_ptr<const UnitRecord> record = Record(kind);
     if (!record) continue;
     if (const Json* range = json_util::FindObject(record->json, "rangeAttack"))
-      AddOnce(pool, Shot(json_util::GetString(*range, "bullet", "EnemyBullet")), kShotClones);
+      pool.PreloadOnce(Shot(json_util::GetString(*range, "bullet", "EnemyBullet")), kShotClones);
   }
 }
 

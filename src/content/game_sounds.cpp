@@ -1,6 +1,7 @@
 #include "content/game_sounds.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "platform/base/log.h"
@@ -192,6 +193,21 @@ SoundRecipe Fail() {
   return r;
 }
 
+// A tune of triangle notes {start, length, MIDI note} at `volume`, each decaying for `decay`
+// seconds and the long ones (over half a second) with a vibrato, over sine bass notes of the
+// same form at `bassVolume`.
+void TuneOverBass(SoundRecipe& r, std::span<const float[3]> tune, float volume, float decay,
+                  std::span<const float[3]> bass, float bassVolume) {
+  for (const auto& n : tune) {
+    SynthVoice v = Tone(W::Triangle, n[0], n[1], n[2], volume, {0.005f, decay, 0.7f, 0.12f});
+    v.vibratoRate = 5;
+    v.vibratoDepth = n[1] > 0.5f ? 0.1f : 0.0f;
+    r.Add(v);
+  }
+  for (const auto& n : bass)
+    r.Add(Tone(W::Sine, n[0], n[1], n[2], bassVolume));
+}
+
 // The victory panel's sting: a sparkle of bells as it opens, then a short bright tune over a
 // bass line, ending on the tonic while the stars come in.
 SoundRecipe VictoryPanel() {
@@ -203,15 +219,8 @@ SoundRecipe VictoryPanel() {
   r.Add(shimmer);
   const float tune[][3] = {{0.40f, 0.14f, 79}, {0.56f, 0.14f, 84}, {0.72f, 0.28f, 88},
                            {1.02f, 0.14f, 86}, {1.18f, 0.14f, 88}, {1.34f, 0.70f, 91}};
-  for (const auto& n : tune) {
-    SynthVoice v = Tone(W::Triangle, n[0], n[1], n[2], 0.26f, {0.005f, 0.06f, 0.7f, 0.12f});
-    v.vibratoRate = 5;
-    v.vibratoDepth = n[1] > 0.5f ? 0.1f : 0.0f;
-    r.Add(v);
-  }
-  r.Add(Tone(W::Sine, 0.40f, 0.60f, 48, 0.3f));
-  r.Add(Tone(W::Sine, 1.02f, 0.30f, 43, 0.3f));
-  r.Add(Tone(W::Sine, 1.34f, 0.70f, 48, 0.3f));
+  const float bass[][3] = {{0.40f, 0.60f, 48}, {1.02f, 0.30f, 43}, {1.34f, 0.70f, 48}};
+  TuneOverBass(r, tune, 0.26f, 0.06f, bass, 0.3f);
   Bell(r, 1.34f, 96, 0.14f, 0.9f);
   return r;
 }
@@ -253,15 +262,8 @@ SoundRecipe MenuJingle() {
   const float melody[][3] = {{0.0f, 0.18f, 72}, {0.2f, 0.18f, 74}, {0.4f, 0.18f, 76},
                              {0.6f, 0.38f, 79}, {1.0f, 0.18f, 76}, {1.2f, 0.18f, 79},
                              {1.4f, 0.8f, 84}};
-  for (const auto& n : melody) {
-    SynthVoice v = Tone(W::Triangle, n[0], n[1], n[2], 0.35f, {0.005f, 0.08f, 0.7f, 0.12f});
-    v.vibratoRate = 5;
-    v.vibratoDepth = n[1] > 0.5f ? 0.1f : 0.0f;
-    r.Add(v);
-  }
-  r.Add(Tone(W::Sine, 0.0f, 0.9f, 48, 0.35f));
-  r.Add(Tone(W::Sine, 1.0f, 0.35f, 43, 0.35f));
-  r.Add(Tone(W::Sine, 1.4f, 0.8f, 48, 0.35f));
+  const float bass[][3] = {{0.0f, 0.9f, 48}, {1.0f, 0.35f, 43}, {1.4f, 0.8f, 48}};
+  TuneOverBass(r, melody, 0.35f, 0.08f, bass, 0.35f);
   Bell(r, 1.4f, 96, 0.18f, 1.0f);
   return r;
 }
@@ -453,6 +455,15 @@ std::vector<Note> Bars(std::initializer_list<std::initializer_list<Note>> bars) 
   return out;
 }
 
+// An empty looping piece of `bars` bars of four beats at `bpm`, mixed a little below full.
+SoundRecipe MusicLoop(float bpm, int bars) {
+  SoundRecipe r;
+  r.loop = true;
+  r.length = bars * 4 * 60.0f / bpm;
+  r.gain = 0.8f;
+  return r;
+}
+
 void Drums(SoundRecipe& r, float bpm, int bars) {
   const float beat = 60.0f / bpm;
   for (int b = 0; b < bars * 4; ++b) {
@@ -471,10 +482,7 @@ void Drums(SoundRecipe& r, float bpm, int bars) {
 SoundRecipe MusicBattle() {
   constexpr float kBpm = 132.0f;
   constexpr int kBars = 8;
-  SoundRecipe r;
-  r.loop = true;
-  r.length = kBars * 4 * 60.0f / kBpm;
-  r.gain = 0.8f;
+  SoundRecipe r = MusicLoop(kBpm, kBars);
   const std::vector<Note> lead = Bars({
       {{0, 1, 69}, {1, 0.5f, 72}, {1.5f, 0.5f, 76}, {2, 1, 74}, {3, 1, 72}},
       {{0, 0.5f, 72}, {0.5f, 0.5f, 69}, {1, 1, 65}, {2, 1, 69}, {3, 1, 72}},
@@ -523,10 +531,7 @@ std::vector<Note> MenuMelody() {
 // Calm arrangement of the menu tune: lead, bass on each beat and a bell arpeggio.
 SoundRecipe MusicGentle(float bpm, float transpose, W leadWave, float arpVolume) {
   constexpr int kBars = 8;
-  SoundRecipe r;
-  r.loop = true;
-  r.length = kBars * 4 * 60.0f / bpm;
-  r.gain = 0.8f;
+  SoundRecipe r = MusicLoop(bpm, kBars);
   Part lead{leadWave, 0.3f, {0.01f, 0.1f, 0.7f, 0.15f}, 4000, 0.5f, 0.12f, transpose};
   AddNotes(r, MenuMelody(), bpm, lead);
   // Chords per half bar: C | Am | F | G | C | Am | F G | C
@@ -552,10 +557,7 @@ SoundRecipe MusicGentle(float bpm, float transpose, W leadWave, float arpVolume)
 SoundRecipe MusicMap() {
   constexpr float kBpm = 118.0f;
   constexpr int kBars = 8;
-  SoundRecipe r;
-  r.loop = true;
-  r.length = kBars * 4 * 60.0f / kBpm;
-  r.gain = 0.8f;
+  SoundRecipe r = MusicLoop(kBpm, kBars);
   const std::vector<Note> lead = Bars({
       {{0, 0.5f, 67}, {0.5f, 0.5f, 71}, {1, 1, 74}, {2, 0.5f, 76}, {2.5f, 0.5f, 74}, {3, 1, 71}},
       {{0, 1.5f, 76}, {1.5f, 0.5f, 74}, {2, 1, 71}, {3, 1, 67}},

@@ -1,17 +1,17 @@
 #include "content/shop_character_upgrade_builder.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "content/shop_card_parts.h"
 #include "content/ui_art/ui_icons.h"
 #include "content/ui_art/ui_kit.h"
 #include "defence/shop_character_upgrade.h"
 #include "frontend/pelmo_localized_text.h"
 #include "platform/core/scene.h"
 #include "platform/render/art_kit.h"
-#include "platform/render/texture_registry.h"
+#include "platform/render/painted_set.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -21,6 +21,10 @@
 namespace rampart {
 namespace {
 
+using shop_card::AddLabel;
+using shop_card::kTitleColor;
+using shop_card::Place;
+
 std::string Localized(std::string_view key) {
   return PelmoLocalizedText::GetLocalizedValue(key);
 }
@@ -29,8 +33,6 @@ constexpr Vec2 kPanelSize{340.0f, 300.0f};
 constexpr Vec2 kButtonSize{200.0f, 44.0f};
 constexpr float kDotSize = 20.0f;
 constexpr float kRowHeight = 30.0f;
-constexpr Color kLabelColor{0.97f, 0.95f, 0.88f, 1.0f};
-constexpr Color kTitleColor{1.0f, 0.85f, 0.35f, 1.0f};
 constexpr Color kStepColor{0.55f, 1.0f, 0.45f, 1.0f};
 constexpr Color kPoisonColor{0.35f, 0.75f, 0.25f, 1.0f};
 constexpr Color kFreezeColor{0.35f, 0.7f, 1.0f, 1.0f};
@@ -43,49 +45,27 @@ struct PanelArt {
   Sprite dotOff;
 };
 
-// Painted at the size they are shown; again when the texture registry has been cleared since.
-const PanelArt& GetPanelArt() {
-  static PanelArt art;
-  static uint64_t revision = 0;
-  const TextureRegistry& registry = TextureRegistry::Global();
-  if (revision == 0 || registry.Get(art.dotOff.texture).revision != revision) {
-    art.panel = artkit::Register(
-        "ui/shop_upgrade_panel",
-        artkit::RoundedPanel(static_cast<int>(kPanelSize.x), static_cast<int>(kPanelSize.y)));
-    art.button =
-        artkit::Register("ui/shop_upgrade_button",
-                         artkit::ButtonFace(static_cast<int>(kButtonSize.x),
-                                            static_cast<int>(kButtonSize.y), Color::Hex(0x3FA34D)));
-    art.coin =
-        artkit::Register("ui/shop_upgrade_coin", ui_icons::IconImage(ui_icons::Icon::Coin, 28));
-    art.dotOn = artkit::Register("ui/shop_upgrade_dot_on", ui_icons::Star(24, true));
-    art.dotOff = artkit::Register("ui/shop_upgrade_dot_off", ui_icons::Star(24, false));
-    revision = registry.Get(art.dotOff.texture).revision;
-  }
+// Painted at the size they are shown.
+PanelArt PaintPanelArt() {
+  PanelArt art;
+  art.panel = artkit::Register(
+      "ui/shop_upgrade_panel",
+      artkit::RoundedPanel(static_cast<int>(kPanelSize.x), static_cast<int>(kPanelSize.y)));
+  art.button =
+      artkit::Register("ui/shop_upgrade_button",
+                       artkit::ButtonFace(static_cast<int>(kButtonSize.x),
+                                          static_cast<int>(kButtonSize.y), Color::Hex(0x3FA34D)));
+  art.coin =
+      artkit::Register("ui/shop_upgrade_coin", ui_icons::IconImage(ui_icons::Icon::Coin, 28));
+  art.dotOn = artkit::Register("ui/shop_upgrade_dot_on", ui_icons::Star(24, true));
+  art.dotOff = artkit::Register("ui/shop_upgrade_dot_off", ui_icons::Star(24, false));
   return art;
 }
 
-// A child placed by its top-left corner, canvas units from the parent's top-left (y down).
-SceneNode& Place(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size) {
-  SceneNode& node = parent.GetScene().CreateNode(std::move(name), &parent);
-  auto* rt = node.AddScript<RectTransform>();
-  rt->anchorMin = rt->anchorMax = {0.0f, 1.0f};
-  rt->pivot = {0.0f, 1.0f};
-  rt->sizeDelta = size;
-  rt->anchoredPosition = {topLeft.x, -topLeft.y};
-  return node;
-}
-
-Text* AddLabel(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size, int fontSize,
-               TextAlign align, std::string text = {}) {
-  auto* label = Place(parent, std::move(name), topLeft, size).AddScript<Text>();
-  label->fontSize = fontSize;
-  label->alignment = align;
-  label->color = kLabelColor;
-  label->shadow = true;
-  label->raycastTarget = false;
-  label->text = std::move(text);
-  return label;
+// Painted on first use; again when the texture registry has been cleared since.
+const PanelArt& GetPanelArt() {
+  static PaintedSet<PanelArt> art;
+  return art.Get(PaintPanelArt, [](const PanelArt& a) { return a.dotOff.texture; });
 }
 
 Image* AddImage(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size, const Sprite& sprite,

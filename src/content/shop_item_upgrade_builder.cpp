@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/shop_card_parts.h"
 #include "content/ui_art/shop_ui_art.h"
 #include "content/ui_art/ui_kit.h"
 #include "defence/shop_item_upgrade.h"
@@ -15,36 +16,16 @@
 namespace rampart {
 namespace {
 
-// The character cards' colours and measures, so the wall's card reads as one of them.
-constexpr Color kLabelColor{0.97f, 0.95f, 0.88f, 1.0f};
-constexpr Color kTitleColor{1.0f, 0.85f, 0.35f, 1.0f};
+using shop_card::AddLabel;
+using shop_card::kTitleColor;
+using shop_card::Place;
+
+// The character cards' measures, so the wall's card reads as one of them.
 constexpr float kDotSize = 20.0f;
 constexpr float kDotSpacing = kDotSize * 1.35f;
 constexpr float kDotsTop = 210.0f;
 constexpr float kButtonTop = 242.0f;
 constexpr int kWallPrice = 1000;
-
-// A child placed by its top-left corner, canvas units from the parent's top-left (y down).
-SceneNode& Place(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size) {
-  SceneNode& node = parent.GetScene().CreateNode(std::move(name), &parent);
-  auto* rt = node.AddScript<RectTransform>();
-  rt->anchorMin = rt->anchorMax = {0.0f, 1.0f};
-  rt->pivot = {0.0f, 1.0f};
-  rt->sizeDelta = size;
-  rt->anchoredPosition = {topLeft.x, -topLeft.y};
-  return node;
-}
-
-Text* AddLabel(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size, int fontSize,
-               TextAlign align) {
-  auto* label = Place(parent, std::move(name), topLeft, size).AddScript<Text>();
-  label->fontSize = fontSize;
-  label->alignment = align;
-  label->color = kLabelColor;
-  label->shadow = true;
-  label->raycastTarget = false;
-  return label;
-}
 
 Image* AddImage(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size,
                 const Sprite& sprite) {

@@ -26,16 +26,16 @@ void DesktopAdClient::showReward(std::string_view /*param*/) {
       isRewardAdReady("") ? screens_.showVideoCard(settings_.cardSeconds) : nullptr;
   if (!card) {
     Log::Info(TAG + " : no rewarded video to show");
-    Report("onRewardedVideoAdClosed", events_.onRewardAdCloseEvent);
+    Report(TAG, "onRewardedVideoAdClosed", onRewardAdCloseEvent(), "");
     return;
   }
   card_ = card;
-  card->onFinished = [this] { Report("onReward", events_.onRewardEvent); };
+  card->onFinished = [this] { Report(TAG, "onReward", onRewardEvent(), ""); };
   card->onClosed = [this] {
     card_ = nullptr;
-    Report("onRewardedVideoAdClosed", events_.onRewardAdCloseEvent);
+    Report(TAG, "onRewardedVideoAdClosed", onRewardAdCloseEvent(), "");
   };
-  Report("onRewardedVideoAdShow", events_.onRewardAdShowEvent);
+  Report(TAG, "onRewardedVideoAdShow", onRewardAdShowEvent(), "");
 }
 
 void DesktopAdClient::showBanner(std::string_view) {
@@ -60,11 +60,6 @@ void DesktopAdClient::openPolicy() {
   if (!screens_.showPolicy || !screens_.showPolicy()) {
     Log::Warning(TAG + " : the privacy text cannot be shown now");
   }
-}
-
-void DesktopAdClient::Report(std::string_view callback, GameAdEvent& event) {
-  Log::Info(TAG + ":" + std::string(callback));
-  if (event.HasSubscribers()) event.Raise(*this, GameAdEventArgs(""));
 }
 
 }  // namespace rampart

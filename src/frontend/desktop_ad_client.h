@@ -14,7 +14,7 @@
 
 #include "frontend/desktop_ad_settings.h"
 #include "frontend/desktop_video_card.h"
-#include "frontend/i_game_ad_client.h"
+#include "frontend/game_ad_client_base.h"
 #include "platform/core/script.h"
 
 namespace rampart {
@@ -27,7 +27,7 @@ struct DesktopAdScreens {
   std::function<bool()> showPolicy;
 };
 
-class DesktopAdClient final : public IGameAdClient {
+class DesktopAdClient final : public GameAdClientBase {
  public:
   DesktopAdClient(DesktopAdSettings settings, DesktopAdScreens screens);
   /// A card still on screen stops reporting to this client.
@@ -51,27 +51,15 @@ class DesktopAdClient final : public IGameAdClient {
   void showVideo(std::string_view param) override;
   void openPolicy() override;
 
-  GameAdEvent& onRewardAdLoadEvent() override { return events_.onRewardAdLoadEvent; }
-  GameAdEvent& onRewardAdShowEvent() override { return events_.onRewardAdShowEvent; }
-  GameAdEvent& onRewardAdCloseEvent() override { return events_.onRewardAdCloseEvent; }
-  GameAdEvent& onRewardEvent() override { return events_.onRewardEvent; }
-  GameAdEvent& onInterAdShowEvent() override { return events_.onInterAdShowEvent; }
-  GameAdEvent& onInterAdCloseEvent() override { return events_.onInterAdCloseEvent; }
-  GameAdEvent& onVideoAdShowEvent() override { return events_.onVideoAdShowEvent; }
-  GameAdEvent& onVideoAdCloseEvent() override { return events_.onVideoAdCloseEvent; }
-  GameAdEvent& onBannerAdShowEvent() override { return events_.onBannerAdShowEvent; }
-
   const DesktopAdSettings& Settings() const { return settings_; }
   /// The card on screen, or null.
   DesktopVideoCard* Card() const { return card_.Get(); }
 
  private:
-  void Report(std::string_view callback, GameAdEvent& event);
   void NoAdOnDesktop(std::string_view command, std::string_view what);
 
   DesktopAdSettings settings_;
   DesktopAdScreens screens_;
-  GameAdEvents events_;
   ScriptRef<DesktopVideoCard> card_;
 };
 

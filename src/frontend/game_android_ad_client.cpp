@@ -112,37 +112,31 @@ void GameAndroidAdClient::Failed(const std::string& logLine, std::string_view er
 // --- Callbacks ---------------------------------------------------------------------------
 
 void GameAndroidAdClient::onRewardedVideoAdLoaded(const std::string& param) {
-  Callback("onRewardedVideoAdLoaded", events_.onRewardAdLoadEvent, param);
+  Report(TAG, "onRewardedVideoAdLoaded", onRewardAdLoadEvent(), param);
 }
 void GameAndroidAdClient::onRewardedVideoAdShow(const std::string& param) {
-  Callback("onRewardedVideoAdShow", events_.onRewardAdShowEvent, param);
+  Report(TAG, "onRewardedVideoAdShow", onRewardAdShowEvent(), param);
 }
 void GameAndroidAdClient::onRewardedVideoAdClosed(const std::string& param) {
-  Callback("onRewardedVideoAdClosed", events_.onRewardAdCloseEvent, param);
+  Report(TAG, "onRewardedVideoAdClosed", onRewardAdCloseEvent(), param);
 }
 void GameAndroidAdClient::onReward(const std::string& param) {
-  Callback("onReward", events_.onRewardEvent, param);
+  Report(TAG, "onReward", onRewardEvent(), param);
 }
 void GameAndroidAdClient::onInterAdShow(const std::string& param) {
-  Callback("onInterAdShow", events_.onInterAdShowEvent, param);
+  Report(TAG, "onInterAdShow", onInterAdShowEvent(), param);
 }
 void GameAndroidAdClient::onInterAdClose(const std::string& param) {
-  Callback("onInterAdClose", events_.onInterAdCloseEvent, param);
+  Report(TAG, "onInterAdClose", onInterAdCloseEvent(), param);
 }
 void GameAndroidAdClient::onVideoAdShow(const std::string& param) {
-  Callback("onVideoAdShow", events_.onVideoAdShowEvent, param);
+  Report(TAG, "onVideoAdShow", onVideoAdShowEvent(), param);
 }
 void GameAndroidAdClient::onVideoAdClose(const std::string& param) {
-  Callback("onVideoAdClose", events_.onVideoAdCloseEvent, param);
+  Report(TAG, "onVideoAdClose", onVideoAdCloseEvent(), param);
 }
 void GameAndroidAdClient::onBannerAdShow(const std::string& param) {
-  Callback("onBannerAdShow", events_.onBannerAdShowEvent, param);
-}
-
-void GameAndroidAdClient::Callback(std::string_view name, GameAdEvent& event,
-                                   const std::string& param) {
-  Log::Info(TAG + ":" + std::string(name));
-  if (event.HasSubscribers()) event.Raise(*this, GameAdEventArgs(param));
+  Report(TAG, "onBannerAdShow", onBannerAdShowEvent(), param);
 }
 
 void GameAndroidAdClient::OnJavaCall(std::string_view method,

@@ -15,12 +15,12 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/i_game_ad_client.h"
+#include "frontend/game_ad_client_base.h"
 #include "platform/bridge/java_bridge.h"
 
 namespace rampart {
 
-class GameAndroidAdClient final : public IGameAdClient, private JavaCallListener {
+class GameAndroidAdClient final : public GameAdClientBase, private JavaCallListener {
  public:
   static constexpr std::string_view kHelperClass = "com.game.plexabridge.GameAdHelper";
   static constexpr std::string_view kListenerInterface = "com.game.plexabridge.GameAdListener";
@@ -51,16 +51,6 @@ class GameAndroidAdClient final : public IGameAdClient, private JavaCallListener
   void showVideo(std::string_view param) override;
   void openPolicy() override;
 
-  GameAdEvent& onRewardAdLoadEvent() override { return events_.onRewardAdLoadEvent; }
-  GameAdEvent& onRewardAdShowEvent() override { return events_.onRewardAdShowEvent; }
-  GameAdEvent& onRewardAdCloseEvent() override { return events_.onRewardAdCloseEvent; }
-  GameAdEvent& onRewardEvent() override { return events_.onRewardEvent; }
-  GameAdEvent& onInterAdShowEvent() override { return events_.onInterAdShowEvent; }
-  GameAdEvent& onInterAdCloseEvent() override { return events_.onInterAdCloseEvent; }
-  GameAdEvent& onVideoAdShowEvent() override { return events_.onVideoAdShowEvent; }
-  GameAdEvent& onVideoAdCloseEvent() override { return events_.onVideoAdCloseEvent; }
-  GameAdEvent& onBannerAdShowEvent() override { return events_.onBannerAdShowEvent; }
-
   // The helper's callbacks (the GameAdListener methods). Each logs "<TAG>:<name>" and raises
   // its event, when it has subscribers, with this client as sender and `param` as argument.
   void onRewardedVideoAdLoaded(const std::string& param);
@@ -78,11 +68,9 @@ class GameAndroidAdClient final : public IGameAdClient, private JavaCallListener
   void OnJavaCall(std::string_view method, const std::optional<std::string>& argument) override;
   void Command(std::string_view name, const std::string_view* param);
   bool Query(std::string_view name, const std::string_view* scenario);
-  void Callback(std::string_view name, GameAdEvent& event, const std::string& param);
   void Failed(const std::string& logLine, std::string_view error);
 
   std::ostream& console_;
-  GameAdEvents events_;
   std::unique_ptr<JavaProxy> listener_;
   /// Declared after the listener, so it goes first.
   std::unique_ptr<JavaObject> gameAdHelper;

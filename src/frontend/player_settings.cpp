@@ -1,16 +1,14 @@
 #include "frontend/player_settings.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
-#include "frontend/fps_display.h"
 #include "frontend/localization_manager.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/engine/services.h"
-#include "platform/render/camera.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/text.h"
 
@@ -21,12 +19,6 @@ namespace {
 float ReadVolume(const char* key) {
   const float stored = Services::Store().GetFloat(key, 1.0f);
   return std::isfinite(stored) ? ClampVolume(stored) : 1.0f;
-}
-
-void RequestFullScreen(bool fullScreen) {
-  // The window keeps its size: the request only switches between window and full screen.
-  const PixelSize screen = Screen::Size();
-  ScreenMode::SetResolution(std::max(screen.width, 1), std::max(screen.height, 1), fullScreen);
 }
 
 }  // namespace
@@ -57,7 +49,16 @@ bool PlayerSettings::FullScreen() {
 
 void PlayerSettings::FullScreen(bool fullScreen) {
   Services::Store().SetInt(kFullScreenKey, fullScreen ? 1 : 0);
-  RequestFullScreen(fullScreen);
+  if (fullScreenHandler_) fullScreenHandler_(fullScreen);
+}
+
+void PlayerSettings::SetFullScreenHandler(std::function<void(bool)> handler) {
+  fullScreenHandler_ = std::move(handler);
+}
+
+void PlayerSettings::NoteFullScreen(bool fullScreen) {
+  if (Services::Store().HasKey(kFullScreenKey) && FullScreen() == fullScreen) return;
+  Services::Store().SetInt(kFullScreenKey, fullScreen ? 1 : 0);
 }
 
 std::string PlayerSettings::Language() {
@@ -108,7 +109,9 @@ void PlayerSettings::ApplyAll(bool screen) {
   Text::SetSizeScale(static_cast<float>(TextSize()) / 100.0f);
   UsePalette(ColourBlind());
   // Only a choice the player made switches the window; a save without one leaves it alone.
-  if (screen && Services::Store().HasKey(kFullScreenKey)) RequestFullScreen(FullScreen());
+  if (screen && fullScreenHandler_ && Services::Store().HasKey(kFullScreenKey)) {
+    fullScreenHandler_(FullScreen());
+  }
 }
 
 }  // namespace rampart

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,9 +34,15 @@ class PlayerSettings {
   static float EffectsVolume();
   static void EffectsVolume(float volume);
 
-  /// Full screen (default off). Setting it asks the window to switch at once.
+  /// Full screen (default off). Setting it asks the window to switch at once (through the
+  /// handler the app installs; without one, as in headless runs, it is only stored).
   static bool FullScreen();
   static void FullScreen(bool fullScreen);
+  /// What switches the window between full screen (true) and window; empty removes it.
+  static void SetFullScreenHandler(std::function<void(bool)> handler);
+  /// Stores a change of the window's mode made outside the panel (F11, Alt+Enter) without
+  /// asking the window again; nothing when it is what the save already says.
+  static void NoteFullScreen(bool fullScreen);
 
   /// The translation column chosen ("text_ar"), or empty for the system language's rule
   /// (the default).
@@ -68,6 +75,7 @@ class PlayerSettings {
  private:
   static void UsePalette(bool on);
 
+  static inline std::function<void(bool)> fullScreenHandler_;
   static inline bool colourBlind_ = false;
   static inline uint32_t paletteRevision_ = 0;
 };

@@ -37,6 +37,9 @@ std::string SaveNotice::TextFor(SettingsStore::NoticeKind kind) {
           "Your progress cannot be saved: the save file cannot be written.");
     case SettingsStore::NoticeKind::kSavingAgain:
       return PelmoLocalizedText::GetLocalizedValue("Your progress is being saved again.");
+    case SettingsStore::NoticeKind::kRestoredFromBackup:
+      return PelmoLocalizedText::GetLocalizedValue(
+          "Your save was damaged and has been restored from its latest backup.");
     case SettingsStore::NoticeKind::kNone:
       break;
   }
@@ -69,11 +72,26 @@ void SaveNotice::OnGUI() {
   Gui::Box({band.x, band.y + band.height - 3.0f, band.width, 3.0f},
            Color::Hex(0xffd24a).WithAlpha(opacity));
   GuiStyle style;
-  style.fontSize = std::max(12, static_cast<int>(h * 0.035f));
+  style.fontSize = FittedFontSize(*renderer, std::max(12, static_cast<int>(h * 0.035f)), w * 0.94f);
   style.alignment = TextAlign::Center;
   style.textColor = Color::Hex(0xfff4d6).WithAlpha(opacity);
   style.fontStyle = FontStyle::Bold;
   Gui::Label(band, text_, style);
+}
+
+int SaveNotice::FittedFontSize(RenderBackend& renderer, int wanted, float width) {
+  // Measured once per text and screen width, not every frame the banner shows.
+  if (fittedText_ != text_ || fittedWidth_ != width || fittedWanted_ != wanted) {
+    fittedText_ = text_;
+    fittedWidth_ = width;
+    fittedWanted_ = wanted;
+    const float measured =
+        renderer.MeasureText(text_, static_cast<float>(wanted), FontStyle::Bold).x;
+    fittedSize_ = measured > width && measured > 0.0f
+                      ? std::max(10, static_cast<int>(wanted * width / measured))
+                      : wanted;
+  }
+  return fittedSize_;
 }
 
 SaveNotice* SaveNotice::AddTo(Scene& scene) {

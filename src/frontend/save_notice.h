@@ -1,5 +1,6 @@
 // SaveNotice: tells the player, once, when their progress stops being saved (a full disk, a
-// save file that cannot be written) and when saving works again. It watches the settings
+// save file that cannot be written), when saving works again, and when a damaged save was
+// replaced by its latest backup. It watches the settings
 // store's latest notice and shows each new one for a few seconds as a banner across the screen,
 // drawn in the immediate-mode pass over whatever scene is open. One exists per game: it is made
 // with the first scene and kept across loads.
@@ -13,6 +14,7 @@
 
 namespace rampart {
 
+class RenderBackend;
 class Scene;
 
 class SaveNotice : public Script {
@@ -40,7 +42,14 @@ class SaveNotice : public Script {
   static SaveNotice* AddTo(Scene& scene);
 
  private:
+  /// The font size, up to `wanted`, at which the text on show fits in `width` pixels.
+  int FittedFontSize(RenderBackend& renderer, int wanted, float width);
+
   uint32_t seenSerial_ = 0;
+  std::string fittedText_;
+  float fittedWidth_ = 0.0f;
+  int fittedWanted_ = 0;
+  int fittedSize_ = 0;
   std::string text_;
   float shownFor_ = 0.0f;
 };

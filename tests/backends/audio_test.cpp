@@ -128,6 +128,22 @@ TEST(RecordingAudioTest, NonLoopingMusicEndsAfterItsLength) {
   EXPECT_TRUE(audio.IsMusicPlaying());
 }
 
+TEST(RecordingAudioTest, SuspendedItDropsOneShotsAndHoldsTheMusicWhereItIs) {
+  RecordingAudioBackend audio;
+  audio.PlayMusic(Beep("jingle", 44100), false);
+  audio.Advance(0.6f);
+  audio.SetSuspended(true);
+  audio.PlayOneShot(Beep("click", 441), 1.0f);
+  audio.Advance(10.0f);
+  EXPECT_EQ(audio.CountOneShots("click"), 0);
+  EXPECT_TRUE(audio.IsMusicPlaying()) << "the music waits for the return";
+  audio.SetSuspended(false);
+  audio.PlayOneShot(Beep("click", 441), 1.0f);
+  EXPECT_EQ(audio.CountOneShots("click"), 1);
+  audio.Advance(0.6f);
+  EXPECT_FALSE(audio.IsMusicPlaying());
+}
+
 TEST(EnvelopeTest, FollowsAttackDecaySustainAndRelease) {
   Envelope e{0.1f, 0.1f, 0.5f, 0.2f};
   const float gate = 1.0f;

@@ -40,6 +40,28 @@ TEST_F(SdlAudioTest, PlaysOneShotsAndKeepsMusicStateOnTheDummyDevice) {
   EXPECT_EQ(audio.CachedClips(), 2);
 }
 
+// The game in the background: every channel holds still, nothing new starts, and the music
+// keeps its clip and state for the return.
+TEST_F(SdlAudioTest, SuspendedItPausesEverythingAndDropsNewOneShots) {
+  SdlAudioBackend audio;
+  ASSERT_FALSE(audio.IsSilent());
+  AudioClip click = MakeGameSound("soundClick");
+  AudioClip music = MakeGameSound("musicBattle");
+  audio.PlayMusic(music);
+  audio.SetSuspended(true);
+  EXPECT_TRUE(audio.Suspended());
+  audio.PlayOneShot(click, 1.0f);
+  EXPECT_EQ(audio.CachedClips(), 1) << "a one-shot in the background is not even prepared";
+  EXPECT_TRUE(audio.IsMusicPlaying());
+  audio.PlayMusic(click, false);  // a new clip in the background waits, paused
+  EXPECT_EQ(audio.MusicClip().Id(), click.Id());
+  audio.SetSuspended(false);
+  EXPECT_FALSE(audio.Suspended());
+  EXPECT_TRUE(audio.IsMusicPlaying());
+  audio.PlayOneShot(click, 1.0f);
+  EXPECT_EQ(audio.CachedClips(), 2);
+}
+
 TEST_F(SdlAudioTest, ClipsAtAnotherRateAreConverted) {
   SdlAudioBackend audio;
   ASSERT_FALSE(audio.IsSilent());
@@ -113,7 +135,17 @@ TEST(SdlInputTest, TranslatesKeysButtonsAndWindowEvents) {
   focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
   input.Handle(focus, state);
   EXPECT_TRUE(state.LostFocus());
+  EXPECT_FALSE(state.HasFocus());
   EXPECT_FALSE(state.ButtonHeld(0));
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  input.Handle(focus, state);
+  EXPECT_TRUE(state.HasFocus());
+  // Minimising counts as leaving the window, with or without a focus event of its own.
+  state.NewFrame();
+  focus.window.event = SDL_WINDOWEVENT_MINIMIZED;
+  input.Handle(focus, state);
+  EXPECT_TRUE(state.LostFocus());
+  EXPECT_FALSE(state.HasFocus());
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   input.Handle(quit, state);

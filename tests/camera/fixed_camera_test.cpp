@@ -65,6 +65,36 @@ TEST(FixedCameraTest, TheViewOpensAtTheLeftLimitOnAWideWindow) {
   EXPECT_NEAR(rig.camera->VisibleWorldRect().x, -9.0f, 1e-3f);
 }
 
+// Holding the bottom edge: a 21:9 view, shorter than the design's, loses its missing height at
+// the top only; taller views (4:3) and the design stay centred on the camera.
+TEST(FixedCameraTest, HoldingTheBottomEdgeShiftsOnlyViewsShorterThanTheDesign) {
+  struct Case {
+    PixelSize screen;
+    float shift;
+  };
+  const float designBottom = 0.4f - 5.0f;
+  for (Case c : {Case{{2560, 1080}, 5.0f * 16.0f / 9.0f * 1080.0f / 2560.0f - 5.0f},
+                 Case{{1280, 720}, 0.0f}, Case{{800, 600}, 0.0f}}) {
+    CameraRig rig({.screen = c.screen, .limitLeft = -100, .limitRight = 100});
+    rig.fixed->holdBottomEdge = true;
+    rig.Start();
+    EXPECT_NEAR(rig.camera->viewShift.y, c.shift, 1e-4f) << c.screen.width;
+    EXPECT_NEAR(rig.VisibleWidth(), DesignWidth(5.0f), 1e-3f);
+    const Rect view = rig.camera->VisibleWorldRect();
+    if (c.shift < 0.0f) {
+      EXPECT_NEAR(view.y, designBottom, 1e-4f);
+    }
+    EXPECT_NEAR(rig.node->Position().y, 0.4f, 1e-6f) << "the node itself stays";
+  }
+  // Resized back to the design shape, the shift goes.
+  CameraRig rig({.screen = {2560, 1080}, .limitLeft = -100, .limitRight = 100});
+  rig.fixed->holdBottomEdge = true;
+  rig.Start();
+  rig.h.backend.SetOutputSize({1280, 720});
+  rig.Step();
+  EXPECT_FLOAT_EQ(rig.camera->viewShift.y, 0.0f);
+}
+
 TEST(FixedCameraTest, AResolutionWithNoShapeFallsBackToTheDesignShape) {
   CameraRig rig({.screen = {1440, 720}, .fixedSize = 2.5f});
   rig.mode->resolution = {1280.0f, 0.0f};

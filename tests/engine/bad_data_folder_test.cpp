@@ -3,88 +3,25 @@
 // a folder in a file's place) and runs the game without a display on it. The game must not
 // crash, must exit with the row's status, must name what is wrong on stderr, and must leave the
 // player's save byte for byte as it was.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/store/sqlite_settings_store.h"
+#include "support/game_process.h"
 #include "support/save_file_probe.h"
 
 namespace rampart {
 namespace {
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-/// Every file of the save (the database and any journal beside it) with its bytes.
-std::map<std::string, std::string> SaveFiles(const fs::path& dir) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("progress.db", 0) == 0) files[name] = ReadFile(entry.path());
-  }
-  return files;
-}
-
-/// How the game ended: its exit status (-1 when a signal ended it) and what it wrote on stderr.
-struct GameExit {
-  int status = -1;
-  int signal = 0;
-  std::string errors;
-};
-
-/// Runs the built game with `args` without a display or sound, its user folder inside `dir`;
-/// one that has not ended after a minute is stopped.
-GameExit RunGame(const std::vector<std::string>& args, const fs::path& dir) {
-  const fs::path errors = dir / "stderr.txt";
-  const std::string home = (dir / "home").string();
-  fs::create_directories(home);
-  const pid_t child = fork();
-  if (child == 0) {
-    const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int out = open("/dev/null", O_WRONLY);
-    if (err < 0 || out < 0) _exit(126);
-    dup2(err, STDERR_FILENO);
-    dup2(out, STDOUT_FILENO);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_DATA_HOME", home.c_str(), 1);
-    unsetenv("RAMPART_DATA");
-    std::vector<char*> argv = {const_cast<char*>(RAMPART_GAME_EXECUTABLE)};
-    for (const std::string& a : args)
-      argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    alarm(60);
-    execv(RAMPART_GAME_EXECUTABLE, argv.data());
-    _exit(127);
-  }
-  GameExit result;
-  int status = 0;
-  if (child > 0 && waitpid(child, &status, 0) == child) {
-    if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
-  }
-  result.errors = ReadFile(errors);
-  return result;
-}
+using testing::GameExit;
+using testing::SaveFiles;
+using testing::WriteFile;
 
 /// One spoiled part of the data folder: `path` below it gets `text`, or is removed (`kGone`),
 /// or becomes an empty folder (`kFolder`).
@@ -320,18 +257,19 @@ TEST_P(BadDataFolderTest, GameSaysWhatIsWrongExitsAsDocumentedAndLeavesTheSave) 
       ASSERT_TRUE(fs::exists(shipped_ / spoil.path)) << spoil.path;
     }
   }
-  const auto before = SaveFiles(folder_.Path());
+  const auto before = SaveFiles(folder_.Path(), testing::Backups::kLeftOut);
   ASSERT_EQ(before.size(), 1u);
   std::vector<std::string> args = {
       "--headless", "--data", data.string(), "--save", (folder_ / "progress.db").string(),
       "--frames",   "400"};
   args.insert(args.end(), row.args.begin(), row.args.end());
-  const GameExit exit = RunGame(args, folder_.Path());
+  const GameExit exit = testing::RunGame(RAMPART_GAME_EXECUTABLE, args, folder_.Path());
   EXPECT_EQ(exit.signal, 0) << "the game was killed by signal " << exit.signal << "\n"
                             << exit.errors;
   EXPECT_EQ(exit.status, row.status) << exit.errors;
   EXPECT_NE(exit.errors.find(row.message), std::string::npos) << exit.errors;
-  EXPECT_EQ(SaveFiles(folder_.Path()), before) << "the save was changed";
+  EXPECT_EQ(SaveFiles(folder_.Path(), testing::Backups::kLeftOut), before)
+      << "the save was changed";
   SqliteSettingsStore store((folder_ / "progress.db").string());
   EXPECT_EQ(store.GetInt("LevelReached", -1), 3);
   EXPECT_EQ(store.GetInt("Coins", -1), 450);

@@ -2,83 +2,26 @@
 // table does not define (its battle could never be won), a window out of bounds, numbers that
 // are not numbers, and data folders without a usable level table. Each row runs the game and
 // checks its exit status, its message and that the save is left byte for byte as it was.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/store/sqlite_settings_store.h"
+#include "support/game_process.h"
 
 namespace rampart {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-/// Every file of the save (the database and any journal beside it) with its bytes.
-std::map<std::string, std::string> SaveFiles(const fs::path& dir) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("progress.db", 0) == 0) files[name] = ReadFile(entry.path());
-  }
-  return files;
-}
-
-struct Exit {
-  int status = -1;  ///< the exit status; -1 when the game did not exit by itself
-  std::string errors;
-};
-
-/// Runs the game with `args`, without a display or sound, its user folder inside `dir`; a run
-/// that has not ended after a minute is killed.
-Exit RunGame(const std::vector<std::string>& args, const fs::path& dir) {
-  const fs::path errors = dir / "stderr.txt";
-  const std::string home = (dir / "home").string();
-  const pid_t child = fork();
-  if (child == 0) {
-    const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int out = open("/dev/null", O_WRONLY);
-    if (err < 0 || out < 0) _exit(126);
-    dup2(err, STDERR_FILENO);
-    dup2(out, STDOUT_FILENO);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_DATA_HOME", home.c_str(), 1);
-    unsetenv("RAMPART_DATA");
-    std::vector<char*> argv = {const_cast<char*>(RAMPART_GAME_EXECUTABLE)};
-    for (const std::string& a : args)
-      argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    alarm(60);
-    execv(RAMPART_GAME_EXECUTABLE, argv.data());
-    _exit(127);
-  }
-  Exit result;
-  int status = 0;
-  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
-    result.status = WEXITSTATUS(status);
-  result.errors = ReadFile(errors);
-  return result;
-}
+using testing::GameExit;
+using testing::ReadFile;
+using testing::SaveFiles;
+using testing::WriteFile;
 
 class GameStartTest : public ::testing::Test {
  protected:
@@ -163,7 +106,7 @@ TEST_F(GameStartTest, RefusedStartsExitWithStatusTwoAndLeaveTheSaveAsItWas) {
     for (const std::string& a : c.args)
       line += a + " ";
     SCOPED_TRACE(line);
-    const Exit exit = RunGame(args, dir_);
+    const GameExit exit = testing::RunGame(RAMPART_GAME_EXECUTABLE, args, dir_);
     EXPECT_EQ(exit.status, c.status) << exit.errors;
     EXPECT_NE(exit.errors.find(c.message), std::string::npos) << exit.errors;
     EXPECT_EQ(SaveFiles(dir_), before) << "the save was changed";
@@ -176,9 +119,11 @@ TEST_F(GameStartTest, RefusedStartsExitWithStatusTwoAndLeaveTheSaveAsItWas) {
 
 // The other side of the table: a level it defines starts and runs.
 TEST_F(GameStartTest, ALevelOfTheTableStarts) {
-  const Exit exit = RunGame({"--headless", "--save", (dir_ / "progress.db").string(), "--level",
-                             "36", "--frames", "2", "--data", shipped_.string()},
-                            dir_);
+  const GameExit exit =
+      testing::RunGame(RAMPART_GAME_EXECUTABLE,
+                       {"--headless", "--save", (dir_ / "progress.db").string(), "--level", "36",
+                        "--frames", "2", "--data", shipped_.string()},
+                       dir_);
   EXPECT_EQ(exit.status, 0) << exit.errors;
 }
 

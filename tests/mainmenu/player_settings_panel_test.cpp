@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/settings_panel.h"
-#include "frontend/fps_display.h"
 #include "frontend/localization_manager.h"
 #include "frontend/player_settings.h"
 #include "main_menu_fixture.h"
@@ -30,7 +30,7 @@ class PlayerSettingsPanelTest : public MainMenuTest {
     // The applied settings are the program's: put them back for the next test.
     Services::Store().DeleteAll();
     PlayerSettings::ApplyAll(false);
-    ScreenMode::Reset();
+    PlayerSettings::SetFullScreenHandler({});
   }
   void OpenOptions() {
     OpenMenu();
@@ -64,11 +64,13 @@ TEST_F(PlayerSettingsPanelTest, EachControlStoresItsSettingAndAppliesItAtOnce) {
   ASSERT_NE(click, nullptr);
   EXPECT_NEAR(click->volume, 0.8f, 1e-5f);
 
+  std::vector<bool> windowModes;
+  PlayerSettings::SetFullScreenHandler([&windowModes](bool on) { windowModes.push_back(on); });
   TapInPanel("FullScreen");
   EXPECT_EQ(store().GetInt(PlayerSettings::kFullScreenKey), 1);
-  ASSERT_TRUE(ScreenMode::LastRequest().has_value());
-  EXPECT_TRUE(ScreenMode::LastRequest()->fullScreen);
+  EXPECT_EQ(windowModes, std::vector<bool>{true}) << "the window is asked at once";
   EXPECT_EQ(LabelOf("FullScreen"), "ON");
+  PlayerSettings::SetFullScreenHandler({});
 
   TapInPanel("LanguageNext");
   EXPECT_EQ(store().GetString(PlayerSettings::kLanguageKey), "text_en");
@@ -84,6 +86,21 @@ TEST_F(PlayerSettingsPanelTest, EachControlStoresItsSettingAndAppliesItAtOnce) {
   EXPECT_EQ(store().GetInt(PlayerSettings::kColourBlindKey), 1);
   EXPECT_TRUE(PlayerSettings::ColourBlindInUse());
   EXPECT_EQ(LabelOf("ColourBlind"), "ON");
+}
+
+TEST_F(PlayerSettingsPanelTest, AWindowModeChangedByTheKeysIsKeptWithoutAskingTheWindowAgain) {
+  int asked = 0;
+  PlayerSettings::SetFullScreenHandler([&asked](bool) { ++asked; });
+  OpenOptions();
+  PlayerSettings::NoteFullScreen(true);
+  EXPECT_EQ(store().GetInt(PlayerSettings::kFullScreenKey), 1);
+  home().OpenOptions(false);
+  home().OpenOptions(true);
+  harness.Step(1);
+  EXPECT_EQ(LabelOf("FullScreen"), "ON") << "the switch shows the window as it is";
+  TapInPanel("FullScreen");
+  EXPECT_EQ(store().GetInt(PlayerSettings::kFullScreenKey), 0);
+  EXPECT_EQ(asked, 1) << "only the switch asks the window";
 }
 
 TEST_F(PlayerSettingsPanelTest, TheSliderSetsTheVolumeAndTheButtonsStopAtTheEnds) {

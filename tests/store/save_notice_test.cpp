@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/engine/services.h"
+#include "platform/store/backed_up_store.h"
+#include "platform/store/save_backups.h"
 #include "support/render_harness.h"
 #include "support/save_file_probe.h"
 
@@ -69,6 +73,27 @@ TEST_F(SaveNoticeTest, EachNoticeShowsOnceAsABanner) {
   EXPECT_TRUE(save.Store().IsPersistent());
   EXPECT_GE(FramesShowing(again, 600), 350);
   EXPECT_EQ(FramesShowing(again, 600), 0);
+}
+
+TEST_F(SaveNoticeTest, ASaveRestoredFromItsBackupIsToldOnce) {
+  const std::string restored = SaveNotice::TextFor(SettingsStore::NoticeKind::kRestoredFromBackup);
+  ASSERT_FALSE(restored.empty());
+  const std::filesystem::path path = save.Path().parent_path() / "restored.db";
+  SqliteSettingsStore(path.string()).SetInt("Coins", 640);
+  ASSERT_TRUE(SaveBackups(path.string()).TakeDaily("2026-07-01"));
+  {
+    // The settings table's page is overwritten: the save no longer opens as a database of ours.
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(4096);
+    file << std::string(4096, 'x');
+  }
+  BackedUpStore opened = OpenBackedUpStore(path.string(), "2026-07-02");
+  ASSERT_FALSE(opened.report.restoredFrom.empty());
+  Services::SetStore(std::move(opened.store));
+  EXPECT_EQ(Services::Store().GetInt("Coins"), 640);
+  EXPECT_GE(FramesShowing(restored, 400), 350);
+  harness.loop.Scenes().LoadSceneNow("Other");
+  EXPECT_EQ(FramesShowing(restored, 400), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "ui/ui_test_scene.h"
 
@@ -74,6 +75,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{"PhoneMatchHeight", {1440, 720}, 1.0f, 1.0f},
                       ScaleCase{"DoubleWideMatchHeight", {2560, 1280}, 1.0f, 1280.0f / 720}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Expanding to fit: the reference layout fits whole on every shape, touching two edges.
+TEST(CanvasLayoutTest, AnExpandingCanvasIsNeverSmallerThanItsReferenceOnEitherSide) {
+  struct Case {
+    PixelSize window;
+    Vec2 size;
+  };
+  Canvas canvas;
+  canvas.expandToFit = true;
+  for (Case c : {Case{{1280, 720}, {1280, 720}}, Case{{800, 600}, {1280, 960}},
+                 Case{{1440, 900}, {1280, 800}}, Case{{2560, 1080}, {1706.667f, 720}},
+                 Case{{640, 1136}, {1280, 2272}}}) {
+    const float k = canvas.ScaleFactorFor(c.window);
+    EXPECT_NEAR(static_cast<float>(c.window.width) / k, c.size.x, 1e-2f) << c.window.width;
+    EXPECT_NEAR(static_cast<float>(c.window.height) / k, c.size.y, 1e-2f) << c.window.width;
+  }
+  canvas.expandToFit = false;
+  EXPECT_NEAR(canvas.ScaleFactorFor({800, 600}), std::sqrt(0.625f * 600.0f / 720.0f), 1e-5f);
+}
 
 TEST(CanvasLayoutTest, ResizingTheWindowMovesTheUiOnTheNextFrame) {
   UiScene ui;

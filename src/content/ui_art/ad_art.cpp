@@ -1,12 +1,11 @@
 #include "content/ui_art/ad_art.h"
 
 #include <array>
-#include <cstdint>
-#include <vector>
 
 #include "content/art/painter.h"
 #include "content/art/palette.h"
-#include "platform/render/texture_registry.h"
+#include "content/ui_art/ui_painting.h"
+#include "platform/render/painted_set.h"
 
 namespace rampart {
 namespace {
@@ -15,24 +14,13 @@ using art::Canvas;
 using art::Flat;
 using art::kInk;
 using art::Paint;
-using art::Shade;
 using art::Toon;
+using ui_paint::Glyph;
+using ui_paint::kOutline;
+using ui_paint::MakeCanvas;
+using ui_paint::Upload;
 
-constexpr float kOutline = 4.0f;
 constexpr Color kGlyph = Color::Hex(0xfffdf4);
-
-// Pictures are painted in pixel units with y up and the origin at the lower-left corner.
-Canvas MakeCanvas(int width, int height) {
-  Canvas c(width, height);
-  c.SetWorldSpace({0.0f, static_cast<float>(height)}, 1.0f);
-  return c;
-}
-
-Sprite Upload(const Canvas& c) {
-  std::vector<uint32_t> rgba = c.ToRgba();
-  TextureId id = TextureRegistry::Global().Create(c.Width(), c.Height(), rgba.data());
-  return Sprite::WholeTexture(id, {0.5f, 0.5f}, 100.0f);
-}
 
 SlicedSprite PaintScreen() {
   Canvas c = MakeCanvas(96, 96);
@@ -47,22 +35,13 @@ SlicedSprite PaintScreen() {
 }
 
 Sprite PaintCloseButton() {
-  const Color face = Color::Hex(0xd8423a);
-  Canvas c = MakeCanvas(128, 128);
-  c.Circle({64, 58}, 60, Paint::Solid(Shade(face, 0.5f)).WithOutline(kInk, kOutline));
-  c.Circle({64, 66}, 60,
-           Paint::Solid(face)
-               .WithOutline(kInk, kOutline)
-               .WithGradient({0, 124}, {0, 8}, Shade(face, 1.35f), Shade(face, 0.85f)));
-  c.Ellipse({64, 100}, {36, 14}, 0, Flat(Color::White(), 0.35f));
-  return Upload(c);
+  return Upload(ui_paint::RoundFace(Color::Hex(0xd8423a)));
 }
 
 Sprite PaintClose() {
   Canvas c = MakeCanvas(96, 96);
-  const Paint glyph = Toon(kGlyph, kOutline, 0.25f, 0.0f);
-  c.RoundRect({48, 48}, {38, 9}, 6, 45, glyph);
-  c.RoundRect({48, 48}, {38, 9}, 6, -45, glyph);
+  c.RoundRect({48, 48}, {38, 9}, 6, 45, Glyph());
+  c.RoundRect({48, 48}, {38, 9}, 6, -45, Glyph());
   return Upload(c);
 }
 
@@ -111,16 +90,10 @@ AdArt PaintAll() {
 }  // namespace
 
 const AdArt& GetAdArt() {
-  static AdArt art;
-  static uint64_t revision = 0;
-  // Revisions only grow, so a cleared and refilled registry never passes for the old one.
-  const TextureRegistry& registry = TextureRegistry::Global();
-  if (revision == 0 || registry.Get(art.screen.sprite.texture).revision != revision ||
-      registry.Get(art.coinStack.texture).revision == 0) {
-    art = PaintAll();
-    revision = registry.Get(art.screen.sprite.texture).revision;
-  }
-  return art;
+  static PaintedSet<AdArt> art;
+  return art.Get(
+      PaintAll, [](const AdArt& a) { return a.screen.sprite.texture; },
+      [](const AdArt& a) { return a.coinStack.texture; });
 }
 
 }  // namespace rampart

@@ -11,6 +11,8 @@
 
 #include "content/art/painter.h"
 #include "content/art/palette.h"
+#include "content/ui_art/ui_painting.h"
+#include "platform/render/painted_set.h"
 #include "platform/render/pixel_canvas.h"
 #include "platform/render/texture_registry.h"
 
@@ -23,23 +25,14 @@ using art::kInk;
 using art::Paint;
 using art::Shade;
 using art::Toon;
-
-// Every picture is painted in pixel units with y up and the origin at the lower-left corner.
-Canvas MakeCanvas(int width, int height) {
-  Canvas c(width, height);
-  c.SetWorldSpace({0.0f, static_cast<float>(height)}, 1.0f);
-  return c;
-}
-
-Sprite Upload(const Canvas& c) {
-  return c.Pixels().MakeSprite({0.5f, 0.5f}, 100.0f);
-}
+using ui_paint::Glyph;
+using ui_paint::kOutline;
+using ui_paint::MakeCanvas;
+using ui_paint::Upload;
 
 SlicedSprite UploadSliced(const Canvas& c, Vec4 border) {
   return {Upload(c), border};
 }
-
-constexpr float kOutline = 4.0f;
 
 // --- Frames ------------------------------------------------------------------------------
 
@@ -59,19 +52,6 @@ SlicedSprite PaintPanel() {
     c.Circle(at, 7.0f, Toon(Color::Hex(0xc9c2b4), 2.5f, 0.6f, 2.0f));
   }
   return UploadSliced(c, {54, 54, 54, 54});
-}
-
-SlicedSprite PaintButton(Color face) {
-  Canvas c = MakeCanvas(96, 96);
-  c.RoundRect({48, 42}, {45, 40}, 22, 0,
-              Paint::Solid(Shade(face, 0.55f)).WithOutline(kInk, kOutline));
-  c.RoundRect({48, 50}, {45, 40}, 22, 0,
-              Paint::Solid(face)
-                  .WithOutline(kInk, kOutline)
-                  .WithGradient({0, 90}, {0, 12}, Shade(face, 1.3f), Shade(face, 0.9f)));
-  // Gloss along the top.
-  c.RoundRect({48, 72}, {34, 9}, 9, 0, Flat(Color::White(), 0.35f));
-  return UploadSliced(c, {34, 34, 34, 34});
 }
 
 SlicedSprite PaintRibbon(Color band) {
@@ -123,17 +103,6 @@ SlicedSprite PaintPlate() {
 
 // --- Whole pictures ----------------------------------------------------------------------
 
-Sprite PaintRoundButton(Color face) {
-  Canvas c = MakeCanvas(128, 128);
-  c.Circle({64, 58}, 60, Paint::Solid(Shade(face, 0.5f)).WithOutline(kInk, kOutline));
-  c.Circle({64, 66}, 60,
-           Paint::Solid(face)
-               .WithOutline(kInk, kOutline)
-               .WithGradient({0, 124}, {0, 8}, Shade(face, 1.35f), Shade(face, 0.85f)));
-  c.Ellipse({64, 100}, {36, 14}, 0, Flat(Color::White(), 0.35f));
-  return Upload(c);
-}
-
 Sprite PaintStar(bool full) {
   Canvas c = MakeCanvas(128, 128);
   if (full) {
@@ -149,10 +118,6 @@ Sprite PaintStar(bool full) {
 }
 
 // Icons: a white glyph with an ink outline on a 96 × 96 picture.
-Paint Glyph() {
-  return Toon(Color::Hex(0xfffdf4), kOutline, 0.25f, 0.0f);
-}
-
 Paint Slash() {
   return Toon(Color::Hex(0xe8352c), kOutline, 0.3f, 0.0f);
 }
@@ -310,15 +275,15 @@ Sprite PaintWave() {
 BattleUiArt PaintAll() {
   BattleUiArt a;
   a.panel = PaintPanel();
-  a.buttonGreen = PaintButton(Color::Hex(0x46b94a));
-  a.buttonOrange = PaintButton(Color::Hex(0xf08a24));
-  a.buttonBlue = PaintButton(Color::Hex(0x3a86d8));
+  a.buttonGreen = ui_paint::ButtonFace(Color::Hex(0x46b94a));
+  a.buttonOrange = ui_paint::ButtonFace(Color::Hex(0xf08a24));
+  a.buttonBlue = ui_paint::ButtonFace(Color::Hex(0x3a86d8));
   a.ribbonGold = PaintRibbon(Color::Hex(0xe8a81c));
   a.ribbonRed = PaintRibbon(Color::Hex(0xc8382e));
   a.barBack = PaintBarBack();
   a.barFill = PaintBarFill();
   a.plate = PaintPlate();
-  a.roundButton = PaintRoundButton(Color::Hex(0x3a86d8));
+  a.roundButton = Upload(ui_paint::RoundFace(Color::Hex(0x3a86d8)));
   a.starFull = PaintStar(true);
   a.starEmpty = PaintStar(false);
   a.iconPause = PaintPause();
@@ -456,16 +421,10 @@ Sprite FrameAt(const SlicedSprite& frame, Vec2 size, float detail) {
 }
 
 const BattleUiArt& GetBattleUiArt() {
-  static BattleUiArt art;
-  static uint64_t revision = 0;
-  // Revisions only grow, so a cleared and refilled registry never passes for the old one.
-  const TextureRegistry& registry = TextureRegistry::Global();
-  if (revision == 0 || registry.Get(art.panel.sprite.texture).revision != revision ||
-      registry.Get(art.iconWave.texture).revision == 0) {
-    art = PaintAll();
-    revision = registry.Get(art.panel.sprite.texture).revision;
-  }
-  return art;
+  static PaintedSet<BattleUiArt> art;
+  return art.Get(
+      PaintAll, [](const BattleUiArt& a) { return a.panel.sprite.texture; },
+      [](const BattleUiArt& a) { return a.iconWave.texture; });
 }
 
 }  // namespace rampart

@@ -1,11 +1,11 @@
 #include "content/ui_art/hint_art.h"
 
 #include <array>
-#include <cstdint>
 
 #include "content/art/painter.h"
 #include "content/art/palette.h"
-#include "platform/render/texture_registry.h"
+#include "content/ui_art/ui_painting.h"
+#include "platform/render/painted_set.h"
 
 namespace rampart {
 namespace {
@@ -16,38 +16,18 @@ using art::kInk;
 using art::Paint;
 using art::Shade;
 using art::Toon;
+using ui_paint::kOutline;
+using ui_paint::MakeCanvas;
+using ui_paint::Upload;
 
-constexpr float kOutline = 4.0f;
 constexpr Color kGlyph = Color::Hex(0xfffdf4);
 constexpr Color kSkin = Color::Hex(0xffd2a6);
 constexpr Color kSleeve = Color::Hex(0x3a86d8);
 constexpr Color kHintGold = Color::Hex(0xffc21a);
 
-// Pictures are drawn in units of `width` × `height` with y up and the origin at the lower-left
-// corner, painted at `scale` pixels per unit.
-Canvas MakeCanvas(int width, int height, float scale = 1.0f) {
-  Canvas c(static_cast<int>(static_cast<float>(width) * scale),
-           static_cast<int>(static_cast<float>(height) * scale));
-  c.SetWorldSpace({0.0f, static_cast<float>(c.Height())}, scale);
-  return c;
-}
-
-Sprite Upload(const Canvas& c) {
-  return c.Pixels().MakeSprite({0.5f, 0.5f}, 100.0f);
-}
-
 SlicedSprite PaintSpeedFace() {
-  // A violet face over a darker lip, set apart from the blue menu buttons.
-  const Color face = Color::Hex(0x8a5ad8);
-  Canvas c = MakeCanvas(96, 96);
-  c.RoundRect({48, 42}, {45, 40}, 22, 0,
-              Paint::Solid(Shade(face, 0.55f)).WithOutline(kInk, kOutline));
-  c.RoundRect({48, 50}, {45, 40}, 22, 0,
-              Paint::Solid(face)
-                  .WithOutline(kInk, kOutline)
-                  .WithGradient({0, 90}, {0, 12}, Shade(face, 1.3f), Shade(face, 0.9f)));
-  c.RoundRect({48, 72}, {34, 9}, 9, 0, Flat(Color::White(), 0.35f));
-  return {Upload(c), {34, 34, 34, 34}};
+  // A violet face, set apart from the blue menu buttons.
+  return ui_paint::ButtonFace(Color::Hex(0x8a5ad8));
 }
 
 Sprite PaintFastForward() {
@@ -114,16 +94,10 @@ HintArt PaintAll() {
 }  // namespace
 
 const HintArt& GetHintArt() {
-  static HintArt art;
-  static uint64_t revision = 0;
-  // Revisions only grow, so a cleared and refilled registry never passes for the old one.
-  const TextureRegistry& registry = TextureRegistry::Global();
-  if (revision == 0 || registry.Get(art.speedFace.sprite.texture).revision != revision ||
-      registry.Get(art.swipeArrows.texture).revision == 0) {
-    art = PaintAll();
-    revision = registry.Get(art.speedFace.sprite.texture).revision;
-  }
-  return art;
+  static PaintedSet<HintArt> art;
+  return art.Get(
+      PaintAll, [](const HintArt& a) { return a.speedFace.sprite.texture; },
+      [](const HintArt& a) { return a.swipeArrows.texture; });
 }
 
 }  // namespace rampart

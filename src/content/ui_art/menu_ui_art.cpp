@@ -2,12 +2,11 @@
 
 #include <array>
 #include <cmath>
-#include <cstdint>
-#include <vector>
 
 #include "content/art/painter.h"
 #include "content/art/palette.h"
-#include "platform/render/texture_registry.h"
+#include "content/ui_art/ui_painting.h"
+#include "platform/render/painted_set.h"
 
 namespace rampart {
 namespace {
@@ -16,27 +15,11 @@ using art::Canvas;
 using art::Flat;
 using art::kInk;
 using art::Paint;
-using art::Shade;
 using art::Toon;
-
-constexpr float kOutline = 4.0f;
-
-// Pictures are painted in pixel units with y up and the origin at the lower-left corner.
-Canvas MakeCanvas(int width, int height) {
-  Canvas c(width, height);
-  c.SetWorldSpace({0.0f, static_cast<float>(height)}, 1.0f);
-  return c;
-}
-
-Sprite Upload(const Canvas& c) {
-  std::vector<uint32_t> rgba = c.ToRgba();
-  TextureId id = TextureRegistry::Global().Create(c.Width(), c.Height(), rgba.data());
-  return Sprite::WholeTexture(id, {0.5f, 0.5f}, 100.0f);
-}
-
-Paint Glyph() {
-  return Toon(Color::Hex(0xfffdf4), kOutline, 0.25f, 0.0f);
-}
+using ui_paint::Glyph;
+using ui_paint::kOutline;
+using ui_paint::MakeCanvas;
+using ui_paint::Upload;
 
 // --- Frames and faces ----------------------------------------------------------------------
 
@@ -53,14 +36,7 @@ SlicedSprite PaintFocusRing() {
 }
 
 Sprite PaintRoundFace(Color face) {
-  Canvas c = MakeCanvas(128, 128);
-  c.Circle({64, 58}, 60, Paint::Solid(Shade(face, 0.5f)).WithOutline(kInk, kOutline));
-  c.Circle({64, 66}, 60,
-           Paint::Solid(face)
-               .WithOutline(kInk, kOutline)
-               .WithGradient({0, 124}, {0, 8}, Shade(face, 1.35f), Shade(face, 0.85f)));
-  c.Ellipse({64, 100}, {36, 14}, 0, Flat(Color::White(), 0.35f));
-  return Upload(c);
+  return Upload(ui_paint::RoundFace(face));
 }
 
 // --- Icons ---------------------------------------------------------------------------------
@@ -219,16 +195,10 @@ MenuUiArt PaintAll() {
 }  // namespace
 
 const MenuUiArt& GetMenuUiArt() {
-  static MenuUiArt art;
-  static uint64_t revision = 0;
-  // Revisions only grow, so a cleared and refilled registry never passes for the old one.
-  const TextureRegistry& registry = TextureRegistry::Global();
-  if (revision == 0 || registry.Get(art.focusRing.sprite.texture).revision != revision ||
-      registry.Get(art.iconMap.texture).revision == 0) {
-    art = PaintAll();
-    revision = registry.Get(art.focusRing.sprite.texture).revision;
-  }
-  return art;
+  static PaintedSet<MenuUiArt> art;
+  return art.Get(
+      PaintAll, [](const MenuUiArt& a) { return a.focusRing.sprite.texture; },
+      [](const MenuUiArt& a) { return a.iconMap.texture; });
 }
 
 }  // namespace rampart

@@ -1,16 +1,15 @@
 #include "content/ui_art/shop_ui_art.h"
 
 #include <array>
-#include <cstdint>
-#include <vector>
 
 #include "content/art/painter.h"
 #include "content/art/palette.h"
 #include "content/ui_art/ui_icons.h"
+#include "content/ui_art/ui_painting.h"
 #include "platform/render/art_kit.h"
+#include "platform/render/painted_set.h"
 #include "platform/render/pixel.h"
 #include "platform/render/pixel_canvas.h"
-#include "platform/render/texture_registry.h"
 
 namespace rampart {
 namespace {
@@ -21,21 +20,9 @@ using art::kInk;
 using art::Paint;
 using art::Shade;
 using art::Toon;
-
-constexpr float kOutline = 4.0f;
-
-// Pictures in the battle menus' hand: pixel units, y up, origin at the lower-left corner.
-Canvas MakeCanvas(int width, int height) {
-  Canvas c(width, height);
-  c.SetWorldSpace({0.0f, static_cast<float>(height)}, 1.0f);
-  return c;
-}
-
-Sprite Upload(const Canvas& c) {
-  std::vector<uint32_t> rgba = c.ToRgba();
-  TextureId id = TextureRegistry::Global().Create(c.Width(), c.Height(), rgba.data());
-  return Sprite::WholeTexture(id, {0.5f, 0.5f}, 100.0f);
-}
+using ui_paint::kOutline;
+using ui_paint::MakeCanvas;
+using ui_paint::Upload;
 
 // A tab: a raised face with rounded top corners whose bottom runs off the picture, so it sits
 // flush on the page below it.
@@ -50,17 +37,9 @@ SlicedSprite PaintTab(Color face) {
 }
 
 Sprite PaintCloseButton() {
-  const Color face = Color::Hex(0xd2402f);
-  Canvas c = MakeCanvas(128, 128);
-  c.Circle({64, 58}, 60, Paint::Solid(Shade(face, 0.5f)).WithOutline(kInk, kOutline));
-  c.Circle({64, 66}, 60,
-           Paint::Solid(face)
-               .WithOutline(kInk, kOutline)
-               .WithGradient({0, 124}, {0, 8}, Shade(face, 1.35f), Shade(face, 0.85f)));
-  c.Ellipse({64, 100}, {36, 14}, 0, Flat(Color::White(), 0.35f));
-  const Paint glyph = Toon(Color::Hex(0xfffdf4), kOutline, 0.25f, 0.0f);
-  c.Line({40, 42}, {88, 90}, 18, glyph);
-  c.Line({40, 90}, {88, 42}, 18, glyph);
+  Canvas c = ui_paint::RoundFace(Color::Hex(0xd2402f));
+  c.Line({40, 42}, {88, 90}, 18, ui_paint::Glyph());
+  c.Line({40, 90}, {88, 42}, 18, ui_paint::Glyph());
   return Upload(c);
 }
 
@@ -135,16 +114,10 @@ ShopUiArt PaintAll() {
 }  // namespace
 
 const ShopUiArt& GetShopUiArt() {
-  static ShopUiArt art;
-  static uint64_t revision = 0;
-  // Revisions only grow, so a cleared and refilled registry never passes for the old one.
-  const TextureRegistry& registry = TextureRegistry::Global();
-  if (revision == 0 || registry.Get(art.tabActive.sprite.texture).revision != revision ||
-      registry.Get(art.backdrop.texture).revision == 0) {
-    art = PaintAll();
-    revision = registry.Get(art.tabActive.sprite.texture).revision;
-  }
-  return art;
+  static PaintedSet<ShopUiArt> art;
+  return art.Get(
+      PaintAll, [](const ShopUiArt& a) { return a.tabActive.sprite.texture; },
+      [](const ShopUiArt& a) { return a.backdrop.texture; });
 }
 
 }  // namespace rampart

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "content/art/art_catalog.h"
 #include "content/art/painter.h"
 #include "content/art/palette.h"
 #include "content/game_art.h"
-#include "platform/render/texture_registry.h"
+#include "content/ui_art/ui_painting.h"
+#include "platform/render/painted_set.h"
 
 namespace rampart {
 namespace {
@@ -22,23 +22,12 @@ using art::kInk;
 using art::Paint;
 using art::Shade;
 using art::Toon;
+using ui_paint::kOutline;
+using ui_paint::MakeCanvas;
+using ui_paint::Upload;
 
-constexpr float kOutline = 4.0f;
 // Width over height of the portrait cut from a unit's frame.
 constexpr float kPortraitAspect = 1.2f;
-
-// Every picture is painted in pixel units with y up and the origin at the lower-left corner.
-Canvas MakeCanvas(int width, int height) {
-  Canvas c(width, height);
-  c.SetWorldSpace({0.0f, static_cast<float>(height)}, 1.0f);
-  return c;
-}
-
-Sprite Upload(const Canvas& c) {
-  std::vector<uint32_t> rgba = c.ToRgba();
-  TextureId id = TextureRegistry::Global().Create(c.Width(), c.Height(), rgba.data());
-  return Sprite::WholeTexture(id, {0.5f, 0.5f}, 100.0f);
-}
 
 // A card with a rim of `rim` around a face of `face`, lighter at the top.
 SlicedSprite PaintCard(Color face, Color rim) {
@@ -130,16 +119,10 @@ SummonButtonArt PaintAll() {
 }  // namespace
 
 const SummonButtonArt& GetSummonButtonArt() {
-  static SummonButtonArt art;
-  static uint64_t revision = 0;
-  // Revisions only grow, so a cleared and refilled registry never passes for the old one.
-  const TextureRegistry& registry = TextureRegistry::Global();
-  if (revision == 0 || registry.Get(art.cardReady.sprite.texture).revision != revision ||
-      registry.Get(art.allyIcon.texture).revision == 0) {
-    art = PaintAll();
-    revision = registry.Get(art.cardReady.sprite.texture).revision;
-  }
-  return art;
+  static PaintedSet<SummonButtonArt> art;
+  return art.Get(
+      PaintAll, [](const SummonButtonArt& a) { return a.cardReady.sprite.texture; },
+      [](const SummonButtonArt& a) { return a.allyIcon.texture; });
 }
 
 Sprite AllyPortrait(std::string_view kind, const Sprite& fallback) {

@@ -7,8 +7,9 @@
 
 #include "content/art/painter.h"
 #include "content/art/palette.h"
+#include "content/ui_art/ui_painting.h"
 #include "platform/base/random.h"
-#include "platform/render/texture_registry.h"
+#include "platform/render/painted_set.h"
 
 namespace rampart {
 namespace {
@@ -21,19 +22,10 @@ using art::kInk;
 using art::Paint;
 using art::Shade;
 using art::Toon;
-
-constexpr float kOutline = 4.0f;
-
-// Pictures are painted in pixel units with y up and the origin at the lower-left corner.
-Canvas MakeCanvas(int width, int height) {
-  Canvas c(width, height);
-  c.SetWorldSpace({0.0f, static_cast<float>(height)}, 1.0f);
-  return c;
-}
-
-Sprite Upload(const Canvas& c) {
-  return c.Pixels().MakeSprite({0.5f, 0.5f}, 100.0f);
-}
+using ui_paint::Glyph;
+using ui_paint::kOutline;
+using ui_paint::MakeCanvas;
+using ui_paint::Upload;
 
 // --- Level medallions ----------------------------------------------------------------------
 
@@ -102,11 +94,6 @@ SlicedSprite PaintStarPlaque() {
                   .WithGradient({0, 52}, {0, 8}, Color::Hex(0xa8733e), Color::Hex(0x74481f)));
   c.RoundRect({48, 42}, {32, 4}, 4, 0, Flat(Color::White(), 0.22f));
   return {Upload(c), {26, 26, 26, 26}};
-}
-
-// Icons are a white glyph with an ink outline, like the HUD's.
-Paint Glyph() {
-  return Toon(Color::Hex(0xfffdf4), kOutline, 0.25f, 0.0f);
 }
 
 Sprite PaintChevron() {
@@ -399,22 +386,13 @@ Sprite PaintFrost() {
   return Upload(c);
 }
 
-// The revision of a painted texture, 0 once it has been dropped.
-uint64_t Revision(const Sprite& sprite) {
-  return TextureRegistry::Global().Get(sprite.texture).revision;
-}
-
 }  // namespace
 
 const WorldMapArt& GetWorldMapArt() {
-  static WorldMapArt art;
-  static uint64_t revision = 0;
-  // Revisions only grow, so a cleared and refilled registry never passes for the old one.
-  if (revision == 0 || Revision(art.faceLocked) != revision || Revision(art.trailMark) == 0) {
-    art = PaintAll();
-    revision = Revision(art.faceLocked);
-  }
-  return art;
+  static PaintedSet<WorldMapArt> art;
+  return art.Get(
+      PaintAll, [](const WorldMapArt& a) { return a.faceLocked.texture; },
+      [](const WorldMapArt& a) { return a.trailMark.texture; });
 }
 
 const Sprite& WorldLandscape(int world) {
@@ -423,9 +401,9 @@ const Sprite& WorldLandscape(int world) {
   const int index = ((world - 1) % kWorldLandscapes + kWorldLandscapes) % kWorldLandscapes;
   Sprite& sprite = painted[static_cast<size_t>(index)];
   uint64_t& revision = revisions[static_cast<size_t>(index)];
-  if (revision == 0 || Revision(sprite) != revision) {
+  if (revision == 0 || TextureRevision(sprite.texture) != revision) {
     sprite = index == 0 ? PaintMeadows() : index == 1 ? PaintDesert() : PaintFrost();
-    revision = Revision(sprite);
+    revision = TextureRevision(sprite.texture);
   }
   return sprite;
 }

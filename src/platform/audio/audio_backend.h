@@ -31,6 +31,14 @@ class AudioBackend {
 
   /// True when no sound reaches a device (no sound card, or a recording backend).
   virtual bool IsSilent() const = 0;
+
+  /// Holds every sound while the game is in the background (its window lost the focus or was
+  /// minimised): the music and the effects under way stop where they are and go on from there
+  /// when the suspension ends; one-shots asked for meanwhile are dropped, so nothing bursts out
+  /// on return. Music calls keep their state (a clip started meanwhile waits, paused, at its
+  /// beginning).
+  virtual void SetSuspended(bool suspended) = 0;
+  virtual bool Suspended() const = 0;
 };
 
 /// Clamps a volume to 0 … 1, NaN to 0.

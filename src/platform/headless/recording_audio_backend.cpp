@@ -43,7 +43,7 @@ void RecordingAudioBackend::Record(AudioCall call, std::string_view clip, uint64
 }
 
 void RecordingAudioBackend::PlayOneShot(const AudioClip& clip, float volume) {
-  if (!clip) return;
+  if (!clip || suspended_) return;
   Record(AudioCall::OneShot, clip.Name(), clip.Id(), ClampVolume(volume), false);
 }
 
@@ -73,7 +73,7 @@ void RecordingAudioBackend::SetMusicMuted(bool muted) {
 }
 
 void RecordingAudioBackend::Advance(float seconds) {
-  if (!playing_ || loop_ || !(seconds > 0.0f)) return;
+  if (!playing_ || loop_ || suspended_ || !(seconds > 0.0f)) return;
   position_ += seconds;
   if (position_ >= music_.Length()) playing_ = false;
 }

@@ -48,6 +48,9 @@ class RecordingAudioBackend : public AudioBackend {
   bool IsMusicPlaying() const override { return playing_; }
   const AudioClip& MusicClip() const override { return music_; }
   bool IsSilent() const override { return true; }
+  /// While suspended, one-shots are not recorded and Advance moves no music.
+  void SetSuspended(bool suspended) override { suspended_ = suspended; }
+  bool Suspended() const override { return suspended_; }
 
   /// Lets time pass for the music: a non-looping clip stops once its length has gone by.
   void Advance(float seconds);
@@ -82,6 +85,7 @@ class RecordingAudioBackend : public AudioBackend {
   bool muted_ = false;
   bool playing_ = false;
   bool loop_ = true;
+  bool suspended_ = false;
   float position_ = 0.0f;
 };
 

@@ -51,6 +51,7 @@ void InputState::WindowResized(int width, int height) {
 
 void InputState::FocusLost() {
   focusLost_ = true;
+  hasFocus_ = false;
   for (int i = 1; i < kKeyCount; ++i)
     KeyUp(static_cast<Key>(i));
   for (int b = 0; b < kPointerButtonCount; ++b)

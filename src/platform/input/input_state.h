@@ -36,8 +36,12 @@ class InputState {
   void RequestQuit() { quit_ = true; }
   void WindowResized(int width, int height);
   /// Focus loss also releases every held key and button (their key-up events would be lost).
+  /// A minimised window reports a focus loss too.
   void FocusLost();
-  void FocusGained() { focusGained_ = true; }
+  void FocusGained() {
+    focusGained_ = true;
+    hasFocus_ = true;
+  }
 
   // Queries.
   bool KeyHeld(Key key) const { return Valid(key) && held_[Index(key)]; }
@@ -57,6 +61,9 @@ class InputState {
   int ResizedHeight() const { return resizedHeight_; }
   bool LostFocus() const { return focusLost_; }
   bool GainedFocus() const { return focusGained_; }
+  /// Whether the window has the focus after the last focus event (true until one comes); a
+  /// loss and a gain in one frame leave the later of the two.
+  bool HasFocus() const { return hasFocus_; }
 
  private:
   static bool Valid(Key key) {
@@ -79,6 +86,7 @@ class InputState {
   int resizedHeight_ = 0;
   bool focusLost_ = false;
   bool focusGained_ = false;
+  bool hasFocus_ = true;
 };
 
 }  // namespace rampart

@@ -70,6 +70,27 @@ bool AllFinite(const std::vector<Vec2>& points) {
   return std::all_of(points.begin(), points.end(), [](Vec2 p) { return math::IsFinite(p); });
 }
 
+// True when `points` can make a shape: all finite and not too many; otherwise logs `refusal`.
+bool UsablePoints(const std::vector<Vec2>& points, const char* refusal) {
+  if (AllFinite(points) && points.size() <= kMaxOutlinePoints) return true;
+  Log::Warning(refusal);
+  return false;
+}
+
+// The bounds of `points` moved by `offset` on a node that `map` places.
+Bounds2D PointsBounds(const Affine2& map, const std::vector<Vec2>& points, Vec2 offset) {
+  BoundsBuilder b;
+  for (Vec2 p : points)
+    b.Add(map.Apply(p + offset));
+  return b.Result(map.t);
+}
+
+// Appends `points` moved by `offset` to `out`.
+void AppendMoved(const std::vector<Vec2>& points, Vec2 offset, std::vector<Vec2>& out) {
+  for (Vec2 p : points)
+    out.push_back(p + offset);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -256,9 +277,9 @@ PolygonCollider2D::PolygonCollider2D(std::vector<Vec2> points, Vec2 offset) : Po
 }
 
 void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
-  if (!AllFinite(points) || points.size() > kMaxOutlinePoints) {
-    Log::Warning(
-        "PolygonCollider2D: refused an outline with points that are not finite or too many");
+  if (!UsablePoints(points,
+                    "PolygonCollider2D: refused an outline with points that are not finite or too "
+                    "many")) {
     return;
   }
   points_ = std::move(points);
@@ -266,11 +287,7 @@ void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
 }
 
 Bounds2D PolygonCollider2D::Bounds() const {
-  const Affine2 map = NodeAffine(Node());
-  BoundsBuilder b;
-  for (Vec2 p : points_)
-    b.Add(map.Apply(p + Offset()));
-  return b.Result(map.t);
+  return PointsBounds(NodeAffine(Node()), points_, Offset());
 }
 
 void PolygonCollider2D::BuildShapes(const Affine2& toBody, std::vector<ShapePiece>& out) const {
@@ -299,8 +316,7 @@ void PolygonCollider2D::BuildShapes(const Affine2& toBody, std::vector<ShapePiec
 }
 
 void PolygonCollider2D::LocalOutline(std::vector<Vec2>& points, bool& closed) const {
-  for (Vec2 p : points_)
-    points.push_back(p + Offset());
+  AppendMoved(points_, Offset(), points);
   closed = true;
 }
 
@@ -315,8 +331,7 @@ EdgeCollider2D::EdgeCollider2D(std::vector<Vec2> points, Vec2 offset) : EdgeColl
 }
 
 void EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
-  if (!AllFinite(points) || points.size() > kMaxOutlinePoints) {
-    Log::Warning("EdgeCollider2D: refused points that are not finite or too many");
+  if (!UsablePoints(points, "EdgeCollider2D: refused points that are not finite or too many")) {
     return;
   }
   points_ = std::move(points);
@@ -324,11 +339,7 @@ void EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
 }
 
 Bounds2D EdgeCollider2D::Bounds() const {
-  const Affine2 map = NodeAffine(Node());
-  BoundsBuilder b;
-  for (Vec2 p : points_)
-    b.Add(map.Apply(p + Offset()));
-  return b.Result(map.t);
+  return PointsBounds(NodeAffine(Node()), points_, Offset());
 }
 
 void EdgeCollider2D::BuildShapes(const Affine2& toBody, std::vector<ShapePiece>& out) const {
@@ -343,8 +354,7 @@ void EdgeCollider2D::BuildShapes(const Affine2& toBody, std::vector<ShapePiece>&
 }
 
 void EdgeCollider2D::LocalOutline(std::vector<Vec2>& points, bool& closed) const {
-  for (Vec2 p : points_)
-    points.push_back(p + Offset());
+  AppendMoved(points_, Offset(), points);
   closed = false;
 }
 

@@ -84,12 +84,16 @@ float Camera::EffectiveSize() const {
   return 5.0f;
 }
 
+Vec2 Camera::ViewCentre() const {
+  return Node().Position().XY() + viewShift;
+}
+
 Transform2D Camera::WorldToScreenMap() const {
   PixelSize s = Output();
   float w = static_cast<float>(s.width);
   float h = static_cast<float>(s.height);
   float k = h / (2.0f * EffectiveSize());  // pixels per world unit
-  Vec3 p = Node().Position();
+  Vec2 p = ViewCentre();
   return {k, 0.0f, 0.0f, -k, w * 0.5f - p.x * k, h * 0.5f + p.y * k};
 }
 
@@ -120,7 +124,7 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
 Rect Camera::VisibleWorldRect() const {
   float halfH = EffectiveSize();
   float halfW = halfH * Aspect();
-  Vec3 p = Node().Position();
+  Vec2 p = ViewCentre();
   return {p.x - halfW, p.y - halfH, 2.0f * halfW, 2.0f * halfH};
 }
 

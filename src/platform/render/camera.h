@@ -39,6 +39,9 @@ class Camera : public Script {
   float orthographicSize = 5.0f;
   Color backgroundColor = Color::Hex(0x314D79);
   CameraClear clearFlags = CameraClear::SolidColor;
+  /// Where the centre of the view is from the node's position, in world units: a shift of the
+  /// lens that moves the view but not the node, nor anything that hangs on it.
+  Vec2 viewShift;
   /// Node layers (bit n for layer n) whose sprites this camera draws.
   uint32_t cullingMask = 0xFFFFFFFFu;
 
@@ -67,6 +70,8 @@ class Camera : public Script {
   Vec3 ViewportToWorldPoint(Vec3 viewport) const;
   /// The world rectangle the camera shows (x, y at its lower-left corner).
   Rect VisibleWorldRect() const;
+  /// The world point at the centre of the view: the node's position plus viewShift.
+  Vec2 ViewCentre() const;
   /// World (x, y) to screen pixels as a map, for drawing.
   Transform2D WorldToScreenMap() const;
 

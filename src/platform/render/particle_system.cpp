@@ -6,8 +6,8 @@
 #include "platform/core/scene_node.h"
 #include "platform/core/time.h"
 #include "platform/render/art_kit.h"
+#include "platform/render/painted_set.h"
 #include "platform/render/render_backend.h"
-#include "platform/render/texture_registry.h"
 
 namespace rampart {
 namespace {
@@ -28,14 +28,9 @@ uint64_t NextSeed() {
 
 // Painted on first use, and again when the texture registry has been cleared since.
 const Sprite& DefaultDot() {
-  static Sprite dot;
-  static uint64_t revision = 0;
-  const TextureRegistry& registry = TextureRegistry::Global();
-  if (revision == 0 || registry.Get(dot.texture).revision != revision) {
-    dot = artkit::Register("fx/particle_dot", artkit::SoftDot(32));
-    revision = registry.Get(dot.texture).revision;
-  }
-  return dot;
+  static PaintedSet<Sprite> dot;
+  return dot.Get([] { return artkit::Register("fx/particle_dot", artkit::SoftDot(32)); },
+                 [](const Sprite& s) { return s.texture; });
 }
 
 float SafeRange(RandomGenerator& random, Vec2 range) {

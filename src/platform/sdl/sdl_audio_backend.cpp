@@ -99,7 +99,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
 }
 
 void SdlAudioBackend::PlayOneShot(const AudioClip& clip, float volume) {
-  if (!open_ || !clip) return;
+  if (!open_ || !clip || suspended_) return;
   const int mixVolume = MixVolume(volume);
   if (mixVolume == 0) return;
   Mix_Chunk* chunk = ChunkFor(clip);
@@ -127,6 +127,19 @@ void SdlAudioBackend::PlayMusic(const AudioClip& clip, bool loop) {
   if (chunk == nullptr) return;
   ApplyMusicVolume();
   Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0);
+  // Starting a channel unpauses it; music begun in the background waits for the return.
+  if (suspended_) Mix_Pause(kMusicChannel);
+}
+
+void SdlAudioBackend::SetSuspended(bool suspended) {
+  if (suspended == suspended_) return;
+  suspended_ = suspended;
+  if (!open_) return;
+  if (suspended) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
 }
 
 void SdlAudioBackend::StopMusic() {

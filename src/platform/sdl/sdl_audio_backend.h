@@ -32,6 +32,9 @@ class SdlAudioBackend : public AudioBackend {
   bool IsMusicPlaying() const override;
   const AudioClip& MusicClip() const override { return music_; }
   bool IsSilent() const override { return !open_; }
+  /// Pauses every channel (the music's too) while suspended, and resumes them all after.
+  void SetSuspended(bool suspended) override;
+  bool Suspended() const override { return suspended_; }
 
   /// Clips converted for the device so far.
   int CachedClips() const { return static_cast<int>(chunks_.size()); }
@@ -56,6 +59,7 @@ class SdlAudioBackend : public AudioBackend {
   bool muted_ = false;
   bool playing_ = false;
   bool loop_ = true;
+  bool suspended_ = false;
   uint64_t musicStartTicks_ = 0;
 };
 

@@ -131,7 +131,9 @@ void SdlInputBackend::Handle(const SDL_Event& event, InputState& state) {
           state.WindowResized(size.width, size.height);
           break;
         }
+        // A minimised window is in the background whether or not its focus loss came first.
         case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
           state.FocusLost();
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -1,8 +1,9 @@
 #include "platform/store/settings_store.h"
 
 #include "platform/base/log.h"
+#include "platform/store/backed_up_store.h"
 #include "platform/store/memory_settings_store.h"
-#include "platform/store/sqlite_settings_store.h"
+#include "platform/store/save_backups.h"
 
 namespace rampart {
 
@@ -47,8 +48,9 @@ SettingsStore::Opening SettingsStore::Open(const std::string& path) {
     Log::Warning("Settings: " + opening.report.detail);
     return opening;
   }
-  auto store = std::make_unique<SqliteSettingsStore>(path);
-  opening.report = store->Report();
+  BackedUpStore opened = OpenBackedUpStore(path, SaveBackups::Today());
+  std::unique_ptr<SqliteSettingsStore> store = std::move(opened.store);
+  opening.report = opened.report;
   // The store has already logged damage and failures; a good opening gets one info line.
   if (opening.report.outcome == OpenOutcome::kOpened ||
       opening.report.outcome == OpenOutcome::kCreated) {

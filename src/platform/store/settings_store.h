@@ -70,9 +70,10 @@ class SettingsStore {
   /// What the player should be told about saving.
   enum class NoticeKind {
     kNone,
-    kNotSavingDiskFull,  ///< progress is kept in memory until space is freed on the disk
-    kNotSaving,          ///< progress is kept in memory: the save file cannot be written
-    kSavingAgain,        ///< saving works again after a notice above
+    kNotSavingDiskFull,   ///< progress is kept in memory until space is freed on the disk
+    kNotSaving,           ///< progress is kept in memory: the save file cannot be written
+    kSavingAgain,         ///< saving works again after a notice above
+    kRestoredFromBackup,  ///< the save was damaged: it was put aside and a backup restored
   };
   struct Notice {
     uint32_t serial = 0;  ///< grows with every notice raised; 0 while there has been none
@@ -81,6 +82,8 @@ class SettingsStore {
   };
   /// The latest notice. A caller that remembers the serial it showed shows each notice once.
   const Notice& LatestNotice() const { return notice_; }
+  /// Raises a notice for the player (see LatestNotice).
+  void RaiseNotice(NoticeKind kind, std::string detail);
 
   /// How opening the store went.
   enum class OpenOutcome {
@@ -91,9 +94,10 @@ class SettingsStore {
   };
   struct OpenReport {
     OpenOutcome outcome = OpenOutcome::kInMemory;
-    std::string path;         ///< the file asked for (empty for a memory store)
-    std::string damagedCopy;  ///< where a damaged file was moved, when it was
-    std::string detail;       ///< a sentence for the log or a status line
+    std::string path;          ///< the file asked for (empty for a memory store)
+    std::string damagedCopy;   ///< where a damaged file was moved, when it was
+    std::string restoredFrom;  ///< the backup that then took the damaged file's place, if any
+    std::string detail;        ///< a sentence for the log or a status line
   };
   struct Opening {
     std::unique_ptr<SettingsStore> store;  ///< never null
@@ -101,8 +105,9 @@ class SettingsStore {
   };
 
   /// Opens the SQLite store at `path`, or a memory store when `path` is empty. A damaged file
-  /// is moved aside; an unusable location gives a store that keeps values in memory. The
-  /// outcome is logged and returned; the store is always usable.
+  /// is moved aside and the newest good backup beside it restored (SaveBackups); a healthy file
+  /// gets the day's backup. An unusable location gives a store that keeps values in memory.
+  /// The outcome is logged and returned; the store is always usable.
   static Opening Open(const std::string& path);
 
  protected:
@@ -112,8 +117,6 @@ class SettingsStore {
   virtual void EndBatch() {}
   /// Nested batches open now.
   int BatchDepth() const { return batchDepth_; }
-  /// Raises a notice for the player (see LatestNotice).
-  void RaiseNotice(NoticeKind kind, std::string detail);
 
  private:
   void EnterBatch();

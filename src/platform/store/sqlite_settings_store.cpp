@@ -15,6 +15,7 @@
 #include "platform/base/paths.h"
 #include "platform/store/memory_settings_store.h"
 #include "platform/store/pending_changes.h"
+#include "platform/store/save_file_check.h"
 #include "platform/store/sqlite_file_set.h"
 #include "platform/store/sqlite_reader.h"
 
@@ -28,7 +29,6 @@ using Value = MemorySettingsStore::Value;
 constexpr const char* kTypeInt = "int";
 constexpr const char* kTypeFloat = "float";
 constexpr const char* kTypeString = "string";
-constexpr int kSchemaVersion = 1;
 // Below this much free space a failed write is put down to a full disk.
 constexpr std::uintmax_t kLowSpaceBytes = 1u << 20;
 
@@ -450,7 +450,7 @@ int SqliteSettingsStore::Impl::CreateTableIfMissing(bool& created) {
   const std::string create =
       "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
       "PRAGMA user_version = " +
-      std::to_string(kSchemaVersion);
+      std::to_string(kSaveSchemaVersion);
   return Exec(create.c_str());
 }
 

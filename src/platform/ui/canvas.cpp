@@ -47,6 +47,7 @@ float Canvas::ScaleFactorFor(PixelSize screen) const {
   if (!(referenceResolution.x > 0.0f) || !(referenceResolution.y > 0.0f)) return 1.0f;
   float w = static_cast<float>(std::max(screen.width, 1));
   float h = static_cast<float>(std::max(screen.height, 1));
+  if (expandToFit) return std::min(w / referenceResolution.x, h / referenceResolution.y);
   // Blend in log space so that a window twice as wide and half as high keeps the same scale
   // at match 0.5.
   float logW = std::log2(w / referenceResolution.x);

@@ -27,6 +27,11 @@ class Canvas : public Script {
   Vec2 referenceResolution{1280.0f, 720.0f};
   /// 0 matches the width, 1 the height.
   float matchWidthOrHeight = 0.5f;
+  /// Instead of the match: the largest scale at which the canvas is still at least
+  /// referenceResolution on both sides, so a layout made for the reference always fits
+  /// whatever the window's shape (the spare room goes to the longer side: a 4:3 window gets a
+  /// taller canvas, a 21:9 one a wider canvas).
+  bool expandToFit = false;
   /// Screen pixels per canvas unit when not scaling with the screen.
   float scaleFactor = 1.0f;
 
