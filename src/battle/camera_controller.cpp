@@ -10,6 +10,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/ui_system.h"
 
 namespace rampart {
@@ -100,9 +101,14 @@ bool CameraController::PressTakenByUi(Vec2 screen) const {
 void CameraController::MoveByKeysAndWheel() {
   float step = 0.0f;
   // Control with a letter is a developer shortcut, not a move.
-  if (!Input::GetKey(Key::LeftControl) && !Input::GetKey(Key::RightControl)) {
-    const bool left = Input::GetKey(Key::Left) || Input::GetKey(Key::A);
-    const bool right = Input::GetKey(Key::Right) || Input::GetKey(Key::D);
+  // While a panel has the keyboard (the pause panel), the arrows move its focus instead.
+  const bool keysFree = FocusNavigator::Current(GetScene()) == nullptr;
+  if (keysFree && !Input::GetKey(Key::LeftControl) && !Input::GetKey(Key::RightControl)) {
+    // A gamepad's shoulder buttons move the view as the arrow keys do.
+    const bool left = Input::GetKey(Key::Left) || Input::GetKey(Key::A) ||
+                      Input::GetPadButton(PadButton::LeftShoulder);
+    const bool right = Input::GetKey(Key::Right) || Input::GetKey(Key::D) ||
+                       Input::GetPadButton(PadButton::RightShoulder);
     const float direction = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
     // Real time, so the keys work the same while paused or sped up.
     step += direction * keyMoveSpeed * Time::UnscaledDeltaTime();

@@ -1,7 +1,8 @@
 // CameraController: lets the player move the battle's view sideways between two world limits.
 // The camera glides towards a target point; dragging the primary pointer moves the target
-// (dragging to the left shows more of the right), and so do the arrow keys, A and D, and the
-// mouse wheel. The target is always kept where the view stays between `limitLeft` and
+// (dragging to the left shows more of the right), and so do the arrow keys, A and D, a
+// gamepad's shoulder buttons (the keys not while a panel has the keyboard focus), and the mouse
+// wheel. The target is always kept where the view stays between `limitLeft` and
 // `limitRight`. The camera never follows units by itself.
 //
 // Each frame, in this order: the camera glides a fixed fraction of the way to the target

@@ -9,6 +9,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -68,10 +69,24 @@ Routine MenuManager::StartBanner() {
 }
 
 void MenuManager::Update() {
-  if (Input::GetKeyDown(Key::Escape) && CanPauseByKey()) Pause();
+  HandlePauseKeys();
   // A battle never goes on behind the player's back: it pauses when the window goes to the
   // background, and stays paused until the player resumes it.
   if (Input::State().LostFocus()) PauseInBackground();
+}
+
+void MenuManager::HandlePauseKeys() {
+  if (!CanPauseByKey()) return;
+  const SceneNode* pause = PauseUI.Get();
+  const bool paused = pause != nullptr && pause->ActiveSelf();
+  // A panel opened over the pause panel, with a focus of its own, answers Escape and B itself.
+  const FocusNavigator* keys = FocusNavigator::Current(GetScene());
+  if (paused && keys != nullptr && &keys->Node() != pause) return;
+  // Escape and a gamepad's Start pause and resume; B also resumes, as it goes back elsewhere.
+  // A pad pulled out mid-battle pauses it, so its player loses nothing while reaching for it.
+  const bool toggle = Input::GetKeyDown(Key::Escape) || Input::GetPadButtonDown(PadButton::Start) ||
+                      (paused && Input::GetPadButtonDown(PadButton::B));
+  if (toggle || (!paused && Input::State().PadWasRemoved())) Pause();
 }
 
 void MenuManager::PauseInBackground() {

@@ -2,8 +2,9 @@
 // and HUD, pause, victory, failure, loading), starts the battle one second after the scene
 // opens, pauses by the time scale alone, shows the ending panels 1.5 s after the battle's end
 // events, switches sound and music, and leaves the battle through a loading panel with a bar
-// and a percentage. The button operations are bound to the panels' controls; Escape does what
-// the pause button does (and the pause panel's resume), while the battle is being played.
+// and a percentage. The button operations are bound to the panels' controls; Escape or a
+// gamepad's Start does what the pause button does (and the pause panel's resume, as does B),
+// while the battle is being played; a gamepad unplugged during play pauses.
 //
 // The fortresses and the wave spawner report to the HUD through Instance; a battle scene
 // without a menu leaves Instance null, and those callers skip their report.
@@ -59,8 +60,10 @@ class MenuManager : public Script, public IListener {
   void Awake() override;
   /// Shows the switch pictures, silences what is switched off, then runs the start banner.
   void Start() override;
-  /// Escape pauses and resumes, as the pause button does; the window going to the background
-  /// (focus lost or minimised) pauses a battle being played, without a sound.
+  /// Escape and Start pause and resume, as the pause button does; B resumes; a pad unplugged
+  /// during play pauses. A panel with its own focus over the pause panel keeps those keys. The
+  /// window going to the background (focus lost or minimised) pauses a battle being played,
+  /// without a sound.
   void Update() override;
   /// Restores normal speed: a scene load or a closed menu never leaves the game paused.
   void OnDisable() override;
@@ -121,6 +124,8 @@ class MenuManager : public Script, public IListener {
   void ShowLoading(float progress);
   /// Time scale 0 (the running one saved), the pause panel up, the HUD and summons hidden.
   void EnterPause();
+  /// Escape, Start, B and a pad unplugged (see Update).
+  void HandlePauseKeys();
   void RefreshSwitchImages();
 
   ScriptRef<UI_UI> uiControl_;

@@ -24,8 +24,10 @@
 #include "frontend/pelmo_localized_text.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/button_shortcut.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
@@ -139,6 +141,10 @@ void AddSpeedButton(SceneNode& hud, SceneNode& slot) {
   button->onClick.AddListener([ref] {
     if (IncreaseGameSpeed* s = ref.Get()) s->ChangeSpeed();
   });
+  // F (fast) on the keyboard, Back on a gamepad.
+  auto* shortcut = node.AddScript<ButtonShortcut>();
+  shortcut->key = Key::F;
+  shortcut->padButton = PadButton::Back;
   const float markerSize = size.y * 0.6f;
   SceneNode& marker =
       Element(node, "Marker", {0.0f, 0.5f}, {0.0f, 0.5f}, {12.0f, 4.0f}, {markerSize, markerSize});
@@ -299,8 +305,10 @@ SceneNode& BuildPausePanel(SceneNode& root, MenuManager& menu) {
                  });
   menu.musicImage = &AddRoundButton(panel, "Music", {0.5f, 0.5f}, {0.5f, 0.5f}, {125.0f, 70.0f},
                                     100.0f, art.iconMusicOn, Bind(&menu, &MenuManager::TurnMusic));
-  AddWideButton(panel, "Resume", {0.0f, -42.0f}, {300.0f, 84.0f}, art.buttonGreen, art.iconPlay,
-                "RESUME", Bind(&menu, &MenuManager::Pause));
+  Button& resume = AddWideButton(panel, "Resume", {0.0f, -42.0f}, {300.0f, 84.0f}, art.buttonGreen,
+                                 art.iconPlay, "RESUME", Bind(&menu, &MenuManager::Pause));
+  // Keyboard and gamepad focus; Escape, Start and B are the menu manager's resume.
+  ui_kit::AddFocus(*panel.Parent()).firstSelected = &resume;
   AddWideButton(panel, "Restart", {-112.0f, -140.0f}, {212.0f, 72.0f}, art.buttonOrange,
                 art.iconRestart, "RESTART", Bind(&menu, &MenuManager::RestarLevel));
   AddWideButton(panel, "Menu", {112.0f, -140.0f}, {212.0f, 72.0f}, art.buttonBlue, art.iconHome,
@@ -345,6 +353,8 @@ SceneNode& BuildVictoryPanel(SceneNode& root, MenuManager& menu) {
   for (NodeRef* button : {&victory->Menu, &victory->Restart, &victory->Next}) {
     (*button)->AddScript<PopIn>()->duration = 0.2f;
   }
+  // The focus lands on Next once the buttons are in.
+  ui_kit::AddFocus(*panel.Parent()).firstSelected = victory->Next->GetScript<Button>();
   return *panel.Parent();
 }
 
@@ -358,8 +368,10 @@ SceneNode& BuildFailPanel(SceneNode& root, MenuManager& menu) {
   AddBattleStatisticsBlock(panel, {0.0f, 20.0f});
   AddWideButton(panel, "Menu", {-124.0f, -180.0f}, {224.0f, 80.0f}, art.buttonBlue, art.iconHome,
                 "MENU", Bind(&menu, &MenuManager::LoadHomeMenuScene));
-  AddWideButton(panel, "Restart", {124.0f, -180.0f}, {224.0f, 80.0f}, art.buttonOrange,
-                art.iconRestart, "TRY AGAIN", Bind(&menu, &MenuManager::RestarLevel));
+  Button& again =
+      AddWideButton(panel, "Restart", {124.0f, -180.0f}, {224.0f, 80.0f}, art.buttonOrange,
+                    art.iconRestart, "TRY AGAIN", Bind(&menu, &MenuManager::RestarLevel));
+  ui_kit::AddFocus(*panel.Parent()).firstSelected = &again;
   return *panel.Parent();
 }
 

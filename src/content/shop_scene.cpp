@@ -12,6 +12,7 @@
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -69,10 +70,20 @@ void BuildShopScene(Scene& scene) {
   Button& open = AddOpenButton(menu);
   SceneNode& shopHolder = scene.CreateNode("ShopHolder", &menu);
   shopHolder.AddScript<RectTransform>()->Stretch();
-  const NodeRef shop = BuildShop(shopHolder).root;
+  const ShopUi ui = BuildShop(shopHolder);
+  const NodeRef shop = ui.root;
   open.onClick.AddListener([shop] {
     SoundManager::Click();
     if (SceneNode* s = shop.Get()) s->SetActive(true);
+  });
+  // Keyboard and gamepad: the open button under the shop, the shop's own controls over it;
+  // Escape or B closes the shop as its cross does.
+  ui_kit::AddFocus(menu).firstSelected = &open;
+  FocusNavigator& focus = ui_kit::AddFocus(*ui.root);
+  focus.firstSelected = ui.tabs[0];
+  ScriptRef<Button> close = ui.close;
+  focus.onBack.AddListener([close] {
+    if (Button* c = close.Get()) c->Click();
   });
 }
 

@@ -14,6 +14,7 @@
 #include "content/ui_art/ui_kit.h"
 #include "defence/buy_character_btn.h"
 #include "defence/character_manager.h"
+#include "defence/summon_hotkeys.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
@@ -187,6 +188,7 @@ void AddAllies(Scene& scene) {
   int index = 0;
   for (const AllyRecord& ally : AllyRoster::Allies())
     AddSummonButton(*row, ally, index++);
+  if (!row->GetScript<SummonHotkeys>()) row->AddScript<SummonHotkeys>();
 }
 
 }  // namespace rampart

@@ -153,7 +153,9 @@ void TutorialGuide::Update() {
   if (step_ == Step::Watch) {
     const bool ready = ArcherHasShot();
     if (SceneNode* ok = okButton.Get(); ok && ok->ActiveSelf() != ready) ok->SetActive(ready);
-    if (ready && (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space))) Confirm();
+    if (ready && (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space) ||
+                  Input::GetPadButtonDown(PadButton::A)))
+      Confirm();
     return;
   }
   if (StepDone()) {

@@ -102,16 +102,24 @@ void MapKeyboard::Update() {
     landing_ = false;
     Focus(Closest(buttons, Usable(), page, landColumn_, landRow_));
   }
-  if (Input::GetKeyDown(Key::Escape)) {
+  if (Input::GetKeyDown(Key::Escape) || Input::GetPadButtonDown(PadButton::B)) {
     if (onClose) onClose();
     return;
   }
-  const bool press = Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space);
+  const bool press = Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space) ||
+                     Input::GetPadButtonDown(PadButton::A);
   const Move moves[] = {Move::Left, Move::Right, Move::Up, Move::Down};
   const Key keys[] = {Key::Left, Key::Right, Key::Up, Key::Down};
+  // A gamepad moves the ring with its d-pad or its left stick.
+  const PadButton dpad[] = {PadButton::DPadLeft, PadButton::DPadRight, PadButton::DPadUp,
+                            PadButton::DPadDown};
+  const PadButton stick[] = {PadButton::StickLeft, PadButton::StickRight, PadButton::StickUp,
+                             PadButton::StickDown};
   int pressedMove = -1;
   for (int i = 0; i < 4; ++i) {
-    if (Input::GetKeyDown(keys[i])) pressedMove = i;
+    if (Input::GetKeyDown(keys[i]) || Input::GetPadButtonDown(dpad[i]) ||
+        Input::GetPadButtonDown(stick[i]))
+      pressedMove = i;
   }
   if (!press && pressedMove < 0) return;
 

@@ -2,7 +2,8 @@
 // buttons of the page shown, by their places on the page's grid; at the left or right end of a
 // row they turn the page (MapControllerUI::Pre / Next) and the focus lands on the same row of
 // the new page. Enter or Space presses the focused button as a tap would (a locked level does
-// nothing); Escape closes the map. Keys are ignored while a page turn runs. The ring shows only
+// nothing); Escape closes the map. A gamepad's d-pad or left stick moves the ring as the arrows
+// do, A presses and B closes the map. Keys are ignored while a page turn runs. The ring shows only
 // once a key has been used, so pointer players never see it.
 #pragma once
 

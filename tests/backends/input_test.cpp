@@ -1,6 +1,7 @@
 // The input state's per-frame edges, the static facade and the scripted backend.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "platform/headless/scripted_input_backend.h"
@@ -130,6 +131,64 @@ TEST(InputStateTest, RepeatedDownIsNotANewPressAndUpWithoutDownIsNothing) {
   s.KeyDown(Key::None);
   s.KeyDown(Key::Count);
   EXPECT_FALSE(s.AnyKeyPressed());
+}
+
+TEST_F(InputFacadeTest, PadButtonsHaveEdgesAndAPadPulledOutReleasesThem) {
+  script.PadAdded().PadDown(PadButton::A).PadDown(PadButton::LeftShoulder).PadStick({0.8f, 0.0f});
+  Frame();
+  EXPECT_EQ(Input::State().PadsConnected(), 1);
+  EXPECT_TRUE(Input::State().PadWasAdded());
+  EXPECT_TRUE(Input::GetPadButtonDown(PadButton::A));
+  EXPECT_TRUE(Input::GetPadButtonDown(PadButton::StickRight));
+  Frame();
+  EXPECT_FALSE(Input::State().PadWasAdded());
+  EXPECT_FALSE(Input::GetPadButtonDown(PadButton::A));
+  EXPECT_TRUE(Input::GetPadButton(PadButton::LeftShoulder));
+  script.PadRemoved();
+  Frame();
+  EXPECT_TRUE(Input::State().PadWasRemoved());
+  EXPECT_EQ(Input::State().PadsConnected(), 0);
+  for (PadButton b : {PadButton::A, PadButton::LeftShoulder, PadButton::StickRight}) {
+    EXPECT_FALSE(Input::GetPadButton(b)) << static_cast<int>(b);
+    EXPECT_TRUE(Input::GetPadButtonUp(b)) << static_cast<int>(b);
+  }
+  EXPECT_EQ(Input::State().PadStickDeflection(), Vec2());
+  script.PadRemoved();  // a second removal never counts below zero
+  Frame();
+  EXPECT_EQ(Input::State().PadsConnected(), 0);
+}
+
+TEST_F(InputFacadeTest, FocusLossReleasesPadButtonsToo) {
+  script.PadAdded().PadDown(PadButton::RightShoulder).At(1).LoseFocus();
+  Frame();
+  Frame();
+  EXPECT_FALSE(Input::GetPadButton(PadButton::RightShoulder));
+  EXPECT_EQ(Input::State().PadsConnected(), 1) << "the pad itself is still there";
+}
+
+TEST(InputStateTest, TheStickPressesADirectionPastTheThresholdAndKeepsItUntilBackNearTheMiddle) {
+  struct Case {
+    float x;
+    bool held;     // StickRight held after this value
+    bool pressed;  // a new press in this frame
+  };
+  const Case cases[] = {{0.3f, false, false}, {0.49f, false, false}, {0.5f, true, true},
+                        {0.9f, true, false},  {0.4f, true, false},   {0.3f, false, false},
+                        {0.6f, true, true},   {-0.6f, false, false}, {2.0f, true, true},
+                        {NAN, false, false}};
+  InputState s;
+  for (const Case& c : cases) {
+    s.NewFrame();
+    s.PadStick({c.x, 0.0f});
+    EXPECT_EQ(s.PadHeld(PadButton::StickRight), c.held) << c.x;
+    EXPECT_EQ(s.PadPressed(PadButton::StickRight), c.pressed) << c.x;
+  }
+  s.NewFrame();
+  s.PadStick({-0.6f, 0.7f});
+  EXPECT_TRUE(s.PadPressed(PadButton::StickLeft));
+  EXPECT_TRUE(s.PadPressed(PadButton::StickDown)) << "y grows downwards";
+  EXPECT_FALSE(s.PadHeld(PadButton::StickUp));
+  EXPECT_EQ(s.PadStickDeflection(), Vec2(-0.6f, 0.7f));
 }
 
 TEST(KeyTest, EveryKeyHasADistinctNameThatRoundTrips) {

@@ -10,6 +10,7 @@
 #include "platform/core/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 
@@ -192,6 +193,30 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"WheelAway", 2, {}, {0, 2}, 1, kLow},
                       KeyCase{"WheelTiltedRight", 2, {}, {1, 0}, 1, 3.5f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CameraPadTest, ShoulderButtonsMoveTheViewAndAPanelWithTheKeyboardKeepsTheKeysForItself) {
+  CameraRig rig({.startX = 2.0f});
+  rig.Start();
+  rig.h.input.PadDown(PadButton::RightShoulder);
+  rig.Step(30);
+  EXPECT_NEAR(rig.TargetX(), 7.0f, 1e-3f) << "as the right arrow does";
+  rig.h.input.PadUp(PadButton::RightShoulder).PadDown(PadButton::LeftShoulder);
+  rig.Step(10);
+  rig.h.input.PadUp(PadButton::LeftShoulder);
+  rig.Step();
+  const float before = rig.TargetX();
+  EXPECT_LT(before, 7.0f);
+
+  // A panel that holds the keyboard (the pause panel): the arrows and shoulders are its own.
+  SceneNode& panel = rig.h.GetScene().CreateNode("Panel");
+  panel.AddScript<FocusNavigator>();
+  rig.h.input.KeyDown(Key::Right).PadDown(PadButton::RightShoulder);
+  rig.Step(30);
+  EXPECT_NEAR(rig.TargetX(), before, 1e-3f);
+  panel.SetActive(false);
+  rig.Step(30);
+  EXPECT_GT(rig.TargetX(), before + 1.0f) << "with the panel gone the held keys move it again";
+}
 
 // A button at the lower left (screen x 20–220, y 600–700) and a plain label that lets the
 // pointer through at the top.

@@ -125,6 +125,40 @@ TEST_F(MenuKeyboardTest, TheShopOpensOnItsFirstTabAndEscapeClosesIt) {
   EXPECT_EQ(FocusedName(), "Shop");
 }
 
+TEST_F(MenuKeyboardTest, AGamepadMovesTheFocusPressesWithAAndGoesBackWithB) {
+  OpenMenu();
+  harness.Step(1);
+  // A on Play: the map opens, and B on it goes back to the menu.
+  ASSERT_EQ(FocusedName(), "Play");
+  harness.input.PadTap(PadButton::A);
+  harness.Step(2);
+  EXPECT_TRUE(Shown("MapUI"));
+  Run(0.3);
+  harness.input.PadTap(PadButton::B);
+  harness.Step(2);
+  EXPECT_FALSE(Shown("MapUI"));
+  harness.Step(1);
+  ASSERT_EQ(FocusedName(), "Play");
+
+  harness.input.PadStick({0.0f, -0.9f});  // up, as the d-pad's up
+  harness.Step(1);
+  harness.input.PadStick({0.0f, 0.0f});
+  ASSERT_EQ(FocusedName(), "Settings");
+  harness.input.PadTap(PadButton::A);
+  harness.Step(1);
+  EXPECT_TRUE(Shown("Settings"));
+  Run(0.3);
+  EXPECT_EQ(FocusedName(), "Sound");
+  harness.input.PadTap(PadButton::DPadRight);
+  harness.Step(1);
+  EXPECT_EQ(FocusedName(), "Music");
+  harness.input.PadTap(PadButton::B);
+  harness.Step(1);
+  EXPECT_FALSE(Shown("Settings"));
+  harness.Step(1);
+  EXPECT_EQ(FocusedName(), "Settings");
+}
+
 TEST_F(MenuKeyboardTest, CoinsSpentInTheShopShowOnTheMenuAtOnce) {
   GlobalValue::SavedCoins(1000);
   OpenMenu();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/time.h"
+#include "platform/ui/button_shortcut.h"
 #include "platform/ui/focus_navigator.h"
 #include "ui/ui_test_scene.h"
 
@@ -109,6 +110,38 @@ TEST_F(FocusNavigatorTest, EnterAndSpacePressTheFocusedControlAsAClickWould) {
   ui.h.Step(1);
   EXPECT_NE(Focused(), "B") << "a control that cannot be used loses the focus";
   EXPECT_EQ(clicks[1], 1);
+}
+
+TEST_F(FocusNavigatorTest, AGamepadMovesByDPadOrStickPressesWithAAndGoesBackWithB) {
+  int backs = 0;
+  navigator->onBack.AddListener([&] { ++backs; });
+  struct Step {
+    PadButton button;  // None: the stick is pushed to `stick` instead
+    Vec2 stick;
+    const char* expected;
+  };
+  // The stick steps once per push: held over, it moves no further until it comes back.
+  const Step steps[] = {
+      {PadButton::DPadRight, {}, "B"},       {PadButton::DPadDown, {}, "E"},
+      {PadButton::None, {0.9f, 0.1f}, "F"},  {PadButton::None, {0.95f, 0.0f}, "F"},
+      {PadButton::None, {0.0f, 0.0f}, "F"},  {PadButton::None, {-0.7f, 0.0f}, "E"},
+      {PadButton::None, {-0.4f, 0.0f}, "E"}, {PadButton::None, {0.0f, -0.8f}, "B"}};
+  for (const Step& s : steps) {
+    if (s.button == PadButton::None) {
+      ui.h.input.PadStick(s.stick);
+    } else {
+      ui.h.input.PadTap(s.button);
+    }
+    ui.h.Step(1);
+    EXPECT_EQ(Focused(), s.expected) << "stick " << s.stick.x << ", " << s.stick.y;
+  }
+  ui.h.input.PadTap(PadButton::A);
+  ui.h.Step(1);
+  EXPECT_EQ(clicks[1], 1);
+  ui.h.input.PadTap(PadButton::B);
+  ui.h.Step(1);
+  EXPECT_EQ(backs, 1);
+  EXPECT_EQ(clicks[1], 1) << "B presses nothing";
 }
 
 TEST_F(FocusNavigatorTest, ControlsOffTheScreenOrSwitchedOffAreNeverFocused) {
@@ -217,6 +250,40 @@ TEST_F(FocusNavigatorTest, ControlsOfANavigatorBelowAreNotItsOwn) {
   EXPECT_NE(navigator->Focused(), g);
   for (Selectable* s : navigator->Controls())
     EXPECT_NE(s, g);
+}
+
+}  // namespace
+}  // namespace rampart
+
+namespace rampart {
+namespace {
+
+TEST(ButtonShortcutTest, ItsKeyOrPadButtonPressesTheButtonUnlessAPanelHasTheKeyboard) {
+  testing::UiScene ui;
+  int clicks = 0;
+  Button* button = ui.MakeButton(ui.canvasNode, "Speed", {100, 100}, {200, 100}, &clicks);
+  auto* shortcut = button->Node().AddScript<ButtonShortcut>();
+  shortcut->key = Key::F;
+  shortcut->padButton = PadButton::Back;
+  ui.h.Step(1);
+  ui.h.input.Tap(Key::F);
+  ui.h.Step(1);
+  ui.h.input.PadTap(PadButton::Back);
+  ui.h.Step(1);
+  EXPECT_EQ(clicks, 2);
+
+  button->interactable = false;
+  ui.h.input.Tap(Key::F);
+  ui.h.Step(1);
+  EXPECT_EQ(clicks, 2) << "a button that cannot be used is not pressed";
+  button->interactable = true;
+
+  SceneNode& panel = ui.h.GetScene().CreateNode("Panel", ui.canvasNode);
+  panel.AddScript<RectTransform>()->Stretch();
+  panel.AddScript<FocusNavigator>();
+  ui.h.input.Tap(Key::F);
+  ui.h.Step(1);
+  EXPECT_EQ(clicks, 2) << "the panel over it has the keys";
 }
 
 }  // namespace

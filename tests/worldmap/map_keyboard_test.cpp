@@ -153,6 +153,29 @@ TEST_F(MapKeysTest, EnterPlaysTheFocusedLevelAndNotALockedOne) {
   EXPECT_EQ(scene().Name(), "Playing");
 }
 
+TEST_F(MapKeysTest, AGamepadMovesTheRingByDPadOrStickAndPlaysWithA) {
+  Progress(5);
+  Open();
+  harness.input.PadTap(PadButton::DPadRight);
+  harness.Step(1);
+  EXPECT_EQ(FocusedLevel(), 6) << "the first press shows the focus";
+  harness.input.PadStick({0.0f, -0.8f});
+  harness.Step(1);
+  harness.input.PadStick({0.0f, 0.0f});
+  harness.Step(1);
+  EXPECT_EQ(FocusedLevel(), 3) << "the stick's up, as the arrow's";
+  harness.input.PadTap(PadButton::A);
+  harness.Step(1);
+  EXPECT_EQ(GlobalValue::levelPlaying, 3);
+}
+
+TEST_F(MapKeysTest, BClosesTheMap) {
+  Open();
+  harness.input.PadTap(PadButton::B);
+  harness.Step(2);
+  EXPECT_EQ(scene().Name(), "Menu");
+}
+
 TEST_F(MapKeysTest, EnterRightAwayPlaysTheNextLevel) {
   Progress(12);
   Open();

@@ -40,6 +40,21 @@ void ScriptedInputBackend::Poll(InputState& state) {
       case Type::FocusGained:
         state.FocusGained();
         break;
+      case Type::PadDown:
+        state.PadButtonDown(e.pad);
+        break;
+      case Type::PadUp:
+        state.PadButtonUp(e.pad);
+        break;
+      case Type::PadStick:
+        state.PadStick(e.position);
+        break;
+      case Type::PadAdded:
+        state.PadAdded();
+        break;
+      case Type::PadRemoved:
+        state.PadRemoved();
+        break;
     }
   }
   events_.erase(std::remove_if(events_.begin(), events_.end(), due), events_.end());
@@ -112,6 +127,28 @@ ScriptedInputBackend& ScriptedInputBackend::LoseFocus() {
 }
 ScriptedInputBackend& ScriptedInputBackend::GainFocus() {
   return Push(MakeEvent<Event>(Type::FocusGained));
+}
+ScriptedInputBackend& ScriptedInputBackend::PadDown(PadButton button) {
+  Event e = MakeEvent<Event>(Type::PadDown);
+  e.pad = button;
+  return Push(e);
+}
+ScriptedInputBackend& ScriptedInputBackend::PadUp(PadButton button) {
+  Event e = MakeEvent<Event>(Type::PadUp);
+  e.pad = button;
+  return Push(e);
+}
+ScriptedInputBackend& ScriptedInputBackend::PadTap(PadButton button) {
+  return PadDown(button).PadUp(button);
+}
+ScriptedInputBackend& ScriptedInputBackend::PadStick(Vec2 deflection) {
+  return Push(MakeEvent<Event>(Type::PadStick, Key::None, 0, deflection));
+}
+ScriptedInputBackend& ScriptedInputBackend::PadAdded() {
+  return Push(MakeEvent<Event>(Type::PadAdded));
+}
+ScriptedInputBackend& ScriptedInputBackend::PadRemoved() {
+  return Push(MakeEvent<Event>(Type::PadRemoved));
 }
 
 }  // namespace rampart

@@ -37,6 +37,14 @@ class ScriptedInputBackend : public InputBackend {
   ScriptedInputBackend& Resize(int width, int height);
   ScriptedInputBackend& LoseFocus();
   ScriptedInputBackend& GainFocus();
+  ScriptedInputBackend& PadDown(PadButton button);
+  ScriptedInputBackend& PadUp(PadButton button);
+  /// Down and up in the same frame.
+  ScriptedInputBackend& PadTap(PadButton button);
+  /// The left stick's deflection (each axis -1 … 1, y down).
+  ScriptedInputBackend& PadStick(Vec2 deflection);
+  ScriptedInputBackend& PadAdded();
+  ScriptedInputBackend& PadRemoved();
 
   /// Polls made so far.
   int FramesPolled() const { return polls_; }
@@ -44,12 +52,29 @@ class ScriptedInputBackend : public InputBackend {
   int Pending() const { return static_cast<int>(events_.size()); }
 
  private:
-  enum class Type { KeyDown, KeyUp, Move, Down, Up, Wheel, Quit, Resize, FocusLost, FocusGained };
+  enum class Type {
+    KeyDown,
+    KeyUp,
+    Move,
+    Down,
+    Up,
+    Wheel,
+    Quit,
+    Resize,
+    FocusLost,
+    FocusGained,
+    PadDown,
+    PadUp,
+    PadStick,
+    PadAdded,
+    PadRemoved
+  };
   struct Event {
     int frame = 0;
     Type type = Type::Move;
     Key key = Key::None;
     int button = 0;
+    PadButton pad = PadButton::None;
     Vec2 position;
     int width = 0;
     int height = 0;

@@ -7,6 +7,7 @@
 #include "platform/input/input_backend.h"
 #include "platform/input/input_state.h"
 #include "platform/input/key.h"
+#include "platform/input/pad_button.h"
 
 namespace rampart {
 
@@ -27,6 +28,10 @@ class Input {
   /// Wheel movement this frame.
   static Vec2 MouseScrollDelta() { return State().WheelDelta(); }
   static bool AnyKeyDown() { return State().AnyKeyPressed(); }
+  /// Gamepad buttons of every connected pad together: held, pressed and released this frame.
+  static bool GetPadButton(PadButton button) { return State().PadHeld(button); }
+  static bool GetPadButtonDown(PadButton button) { return State().PadPressed(button); }
+  static bool GetPadButtonUp(PadButton button) { return State().PadReleased(button); }
 
   /// The state the queries read; backends and tests may write it directly.
   static InputState& State();

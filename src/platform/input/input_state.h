@@ -1,7 +1,7 @@
 // What the player did, as of the current frame: keys and pointer buttons held, pressed this frame
 // and released this frame, the pointer position in screen pixels (origin top-left), the wheel,
-// and window events. An input backend feeds it events; NewFrame() starts the next frame by
-// forgetting the per-frame edges while keeping what is held.
+// gamepad buttons and the left stick, and window events. An input backend feeds it events;
+// NewFrame() starts the next frame by forgetting the per-frame edges while keeping what is held.
 //
 // A press and a release inside one frame (a quick tap) report both "pressed" and "released" for
 // that frame and leave the button up, so no tap is lost at low frame rates.
@@ -12,12 +12,18 @@
 
 #include "platform/base/math.h"
 #include "platform/input/key.h"
+#include "platform/input/pad_button.h"
 
 namespace rampart {
 
 /// Pointer buttons: 0 is the primary (left mouse button or the first touch), 1 the secondary
 /// (right), 2 the middle button.
 inline constexpr int kPointerButtonCount = 3;
+
+/// The left stick counts as pushed one way past this deflection (of 1), and as back in the
+/// middle below the lower one; the gap keeps a stick resting near the edge from flickering.
+inline constexpr float kStickPushed = 0.5f;
+inline constexpr float kStickReleased = 0.35f;
 
 class InputState {
  public:
@@ -42,6 +48,16 @@ class InputState {
     focusGained_ = true;
     hasFocus_ = true;
   }
+  void PadButtonDown(PadButton button);
+  void PadButtonUp(PadButton button);
+  /// The left stick's deflection, each axis -1 … 1 (x right, y down); values outside are
+  /// clamped. Pushing it past kStickPushed presses the matching Stick* button.
+  void PadStick(Vec2 deflection);
+  /// A gamepad was plugged in and opened.
+  void PadAdded();
+  /// A gamepad went away: every pad button and the stick are released (its releases will not
+  /// come, and the pads share one set of buttons).
+  void PadRemoved();
 
   // Queries.
   bool KeyHeld(Key key) const { return Valid(key) && held_[Index(key)]; }
@@ -61,6 +77,15 @@ class InputState {
   int ResizedHeight() const { return resizedHeight_; }
   bool LostFocus() const { return focusLost_; }
   bool GainedFocus() const { return focusGained_; }
+  bool PadHeld(PadButton b) const { return ValidPad(b) && padHeld_[PadIndex(b)]; }
+  bool PadPressed(PadButton b) const { return ValidPad(b) && padPressed_[PadIndex(b)]; }
+  bool PadReleased(PadButton b) const { return ValidPad(b) && padReleased_[PadIndex(b)]; }
+  Vec2 PadStickDeflection() const { return stick_; }
+  /// Gamepads open now.
+  int PadsConnected() const { return pads_; }
+  /// A pad was plugged in, or went away, this frame.
+  bool PadWasAdded() const { return padAdded_; }
+  bool PadWasRemoved() const { return padRemoved_; }
   /// Whether the window has the focus after the last focus event (true until one comes); a
   /// loss and a gain in one frame leave the later of the two.
   bool HasFocus() const { return hasFocus_; }
@@ -71,6 +96,12 @@ class InputState {
   }
   static size_t Index(Key key) { return static_cast<size_t>(key); }
   static bool ValidButton(int b) { return b >= 0 && b < kPointerButtonCount; }
+  static bool ValidPad(PadButton b) {
+    return static_cast<int>(b) > 0 && static_cast<int>(b) < kPadButtonCount;
+  }
+  static size_t PadIndex(PadButton b) { return static_cast<size_t>(b); }
+  void StickAxis(float value, PadButton negative, PadButton positive);
+  void ReleasePad();
 
   std::bitset<kKeyCount> held_;
   std::bitset<kKeyCount> pressed_;
@@ -86,6 +117,13 @@ class InputState {
   int resizedHeight_ = 0;
   bool focusLost_ = false;
   bool focusGained_ = false;
+  std::bitset<kPadButtonCount> padHeld_;
+  std::bitset<kPadButtonCount> padPressed_;
+  std::bitset<kPadButtonCount> padReleased_;
+  Vec2 stick_;
+  int pads_ = 0;
+  bool padAdded_ = false;
+  bool padRemoved_ = false;
   bool hasFocus_ = true;
 };
 

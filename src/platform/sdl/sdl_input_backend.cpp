@@ -87,6 +87,7 @@ void SdlInputBackend::Poll(InputState& state) {
 }
 
 void SdlInputBackend::Handle(const SDL_Event& event, InputState& state) {
+  if (pads_.Handle(event, state)) return;
   switch (event.type) {
     case SDL_QUIT:
       state.RequestQuit();

@@ -2,11 +2,13 @@
 // follow the keyboard layout), mouse buttons and wheel, touch through SDL's mouse emulation
 // (the first finger drives button 0), quit, resize and focus. Pointer positions are scaled
 // from window points to output pixels. F11 and Alt+Enter toggle full screen on the window.
+// Gamepads come through SDL's game-controller API (SdlGameControllers), plugged in at any time.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/input/input_backend.h"
+#include "platform/sdl/sdl_game_controllers.h"
 
 union SDL_Event;
 
@@ -31,6 +33,7 @@ class SdlInputBackend : public InputBackend {
   Vec2 ToPixels(float x, float y) const;
 
   SdlWindow* window_;
+  SdlGameControllers pads_;
   Vec2 scale_{1.0f, 1.0f};
 };
 

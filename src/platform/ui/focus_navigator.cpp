@@ -227,21 +227,26 @@ void FocusNavigator::HandleKeys() {
   // The key that gave this navigator the keyboard (it opened the panel, or closed the one
   // above) has done its work already.
   if (Time::FrameCount() == keyboardSince_) return;
-  if (Input::GetKeyDown(Key::Up)) {
+  if (DirectionPressed(Key::Up, PadButton::DPadUp, PadButton::StickUp)) {
     Move(FocusMove::Up);
-  } else if (Input::GetKeyDown(Key::Down)) {
+  } else if (DirectionPressed(Key::Down, PadButton::DPadDown, PadButton::StickDown)) {
     Move(FocusMove::Down);
-  } else if (Input::GetKeyDown(Key::Left)) {
+  } else if (DirectionPressed(Key::Left, PadButton::DPadLeft, PadButton::StickLeft)) {
     Move(FocusMove::Left);
-  } else if (Input::GetKeyDown(Key::Right)) {
+  } else if (DirectionPressed(Key::Right, PadButton::DPadRight, PadButton::StickRight)) {
     Move(FocusMove::Right);
   } else if (Input::GetKeyDown(Key::Tab)) {
     Step(!Input::GetKey(Key::LeftShift) && !Input::GetKey(Key::RightShift));
-  } else if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space)) {
+  } else if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space) ||
+             Input::GetPadButtonDown(PadButton::A)) {
     PressFocused();
-  } else if (Input::GetKeyDown(Key::Escape)) {
+  } else if (Input::GetKeyDown(Key::Escape) || Input::GetPadButtonDown(PadButton::B)) {
     onBack.Invoke();
   }
+}
+
+bool FocusNavigator::DirectionPressed(Key key, PadButton dpad, PadButton stick) {
+  return Input::GetKeyDown(key) || Input::GetPadButtonDown(dpad) || Input::GetPadButtonDown(stick);
 }
 
 void FocusNavigator::PlaceMarker() {

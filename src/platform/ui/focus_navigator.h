@@ -1,7 +1,8 @@
 // FocusNavigator: keyboard use of the controls below its node, as a desktop player expects.
 // The arrow keys move the focus to the nearest control on screen in that direction, Tab and
 // Shift+Tab step through the controls in reading order, Enter or Space presses the focused
-// control, and Escape calls onBack (close the panel, go back). The focused control is shown
+// control, and Escape calls onBack (close the panel, go back). A gamepad does the same: the
+// d-pad or the left stick moves the focus, A presses and B goes back. The focused control is shown
 // highlighted (Selectable) and, when a focus marker is given, framed by it: the marker node is
 // moved under the focused control and stretched over it.
 //
@@ -19,6 +20,8 @@
 #include "platform/base/math.h"
 #include "platform/core/scene_node.h"
 #include "platform/core/script.h"
+#include "platform/input/key.h"
+#include "platform/input/pad_button.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_event.h"
 
@@ -73,6 +76,8 @@ class FocusNavigator : public Script {
   void TakeKeyboard();
   void PickFocus();
   void HandleKeys();
+  /// The arrow key, the d-pad button or the stick went that way this frame.
+  static bool DirectionPressed(Key key, PadButton dpad, PadButton stick);
   void FollowPointer();
   void PlaceMarker();
 
