@@ -84,15 +84,13 @@ FortressBar AddFortressBar(SceneNode& hud, std::string name, bool player) {
   float toward = player ? 1.0f : -1.0f;
   SceneNode& block = Element(hud, std::move(name), {side, 1.0f}, {side, 1.0f},
                              {player ? 24.0f : -124.0f, -18.0f}, {360.0f, 60.0f});
-  const Vec2 barSize{318.0f, 38.0f};
-  const float inset = 5.0f;
   SceneNode& back =
-      Element(block, "Bar", {side, 0.5f}, {side, 0.5f}, {toward * 40.0f, 0.0f}, barSize);
+      Element(block, "Bar", {side, 0.5f}, {side, 0.5f}, {toward * 40.0f, 0.0f}, {318.0f, 38.0f});
   FortressBar bar;
   Slider& slider =
-      AddBar(back, barSize, player ? kPlayerBar : kEnemyBar,
-             player ? SliderDirection::LeftToRight : SliderDirection::RightToLeft, inset);
-  AddSidePalette(slider, !player, {barSize.x - 2.0f * inset, barSize.y - 2.0f * inset});
+      AddBar(back, {318.0f, 38.0f}, player ? kPlayerBar : kEnemyBar,
+             player ? SliderDirection::LeftToRight : SliderDirection::RightToLeft, 5.0f);
+  AddSidePalette(slider, !player);
   bar.slider = &slider;
   SceneNode& number = Stretched(back, "Number");
   number.GetScript<RectTransform>()->anchoredPosition = {toward * 12.0f, 1.0f};
@@ -292,19 +290,20 @@ SceneNode& BuildPausePanel(SceneNode& root, MenuManager& menu) {
   const BattleUiArt& art = GetBattleUiArt();
   SceneNode& panel = AddPanel(root, "PauseUI", {520.0f, 430.0f});
   AddRibbon(panel, art.ribbonRed, "PAUSED", 420.0f);
-  menu.soundImage = &AddRoundButton(panel, "Sound", {0.5f, 0.5f}, {0.5f, 0.5f}, {-125.0f, 70.0f},
+  menu.soundImage = &AddRoundButton(panel, "Sound", {0.5f, 0.5f}, {0.5f, 0.5f}, {-70.0f, 70.0f},
                                     100.0f, art.iconSoundOn, Bind(&menu, &MenuManager::TurnSound));
-  // The player's options open over the pause panel (built with the other panels).
+  menu.musicImage = &AddRoundButton(panel, "Music", {0.5f, 0.5f}, {0.5f, 0.5f}, {70.0f, 70.0f},
+                                    100.0f, art.iconMusicOn, Bind(&menu, &MenuManager::TurnMusic));
+  // The player's options open over the pause panel (built with the other panels); their gear
+  // sits on the panel's top-left corner, out of the way of the panel's own rows.
   ScriptRef<MenuManager> menuRef = &menu;
-  AddRoundButton(panel, "Options", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 70.0f}, 100.0f,
+  AddRoundButton(panel, "Options", {0.0f, 1.0f}, {0.5f, 0.5f}, {18.0f, -18.0f}, 76.0f,
                  GetMenuUiArt().iconSettings, [menuRef] {
                    MenuManager* m = menuRef.Get();
                    if (SceneNode* options = m ? m->OptionsUI.Get() : nullptr) {
                      ShowPlayerSettingsPanel(*options, true);
                    }
                  });
-  menu.musicImage = &AddRoundButton(panel, "Music", {0.5f, 0.5f}, {0.5f, 0.5f}, {125.0f, 70.0f},
-                                    100.0f, art.iconMusicOn, Bind(&menu, &MenuManager::TurnMusic));
   Button& resume = AddWideButton(panel, "Resume", {0.0f, -42.0f}, {300.0f, 84.0f}, art.buttonGreen,
                                  art.iconPlay, "RESUME", Bind(&menu, &MenuManager::Pause));
   // Keyboard and gamepad focus; Escape, Start and B are the menu manager's resume.

@@ -9,9 +9,9 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_node.h"
 #include "platform/render/art_kit.h"
+#include "platform/render/painted_set.h"
 #include "platform/render/pixel.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/render/texture_registry.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
@@ -21,9 +21,12 @@ namespace rampart {
 namespace {
 
 constexpr Color kMarkInk = Color::Hex(0x1a1010);
-// A unit bar's fill in pixels (as the usual fill is painted).
+// A unit bar's fill in pixels (as the usual fill is painted), and the HUD marks' picture (the
+// size of the fortress bars' fill).
 constexpr int kUnitFillWidth = 74;
 constexpr int kUnitFillHeight = 7;
+constexpr int kHudMarksWidth = 308;
+constexpr int kHudMarksHeight = 28;
 
 // Chevrons pointing left (the way the enemy marches), `spacing` apart, drawn over what `base`
 // already holds and only where it is opaque, so the marks keep the fill's rounded outline.
@@ -45,63 +48,54 @@ void AddChevrons(PixelCanvas& base, float spacing, float thickness, float opacit
   }
 }
 
-// A sprite painted on first use and again when the texture registry was cleared since.
-struct LazySprite {
-  Sprite sprite;
-  uint64_t revision = 0;
-
-  template <class Paint>
-  const Sprite& Get(Paint paint) {
-    if (revision == 0 || TextureRegistry::Global().Get(sprite.texture).revision != revision) {
-      sprite = paint();
-      revision = TextureRegistry::Global().Get(sprite.texture).revision;
-    }
-    return sprite;
-  }
+// The palette's pictures, painted together on first use (and again after the texture registry
+// was cleared).
+struct PaletteArt {
+  Sprite playerFill;
+  Sprite enemyFill;
+  Sprite hudMarks;
 };
+
+PaletteArt PaintPaletteArt() {
+  PaletteArt art;
+  // A unit bar's fill shrinks towards its left end, so its pivot sits there (as the usual one).
+  art.playerFill = artkit::Register(
+      "fx/healthbar_fill_player_safe",
+      artkit::BarFill(kUnitFillWidth, kUnitFillHeight, SidePaletteLook::kPlayerColour),
+      {0.0f, 0.5f});
+  PixelCanvas enemy =
+      artkit::BarFill(kUnitFillWidth, kUnitFillHeight, SidePaletteLook::kEnemyColour);
+  AddChevrons(enemy, 7.0f, 1.4f, 0.85f);
+  art.enemyFill = artkit::Register("fx/healthbar_fill_enemy_safe", enemy, {0.0f, 0.5f});
+  // The HUD's marks: chevrons alone, on a transparent ground, stretched over the bar's fill.
+  PixelCanvas ground(kHudMarksWidth, kHudMarksHeight, Color::White());
+  AddChevrons(ground, static_cast<float>(kHudMarksHeight) * 0.9f, 3.0f, 0.7f);
+  PixelCanvas marks(kHudMarksWidth, kHudMarksHeight);
+  for (int y = 0; y < kHudMarksHeight; ++y) {
+    for (int x = 0; x < kHudMarksWidth; ++x) {
+      const float ink = 1.0f - static_cast<float>(PixelR(ground.Get(x, y))) / 255.0f;
+      if (ink > 0.0f) marks.Blend(x, y, kMarkInk, std::min(1.0f, ink * 1.2f));
+    }
+  }
+  art.hudMarks = artkit::Register("ui/bar_marks_enemy", marks);
+  return art;
+}
+
+const PaletteArt& Art() {
+  static PaintedSet<PaletteArt> set;
+  return set.Get(
+      PaintPaletteArt, [](const PaletteArt& a) { return a.playerFill.texture; },
+      [](const PaletteArt& a) { return a.hudMarks.texture; });
+}
 
 }  // namespace
 
 const Sprite& SidePaletteLook::UnitFill(bool enemy) {
-  static LazySprite player;
-  static LazySprite foe;
-  // The fill shrinks towards its left end, so its pivot sits there (as the usual fill's).
-  if (!enemy) {
-    return player.Get([] {
-      return artkit::Register("fx/healthbar_fill_player_safe",
-                              artkit::BarFill(kUnitFillWidth, kUnitFillHeight, kPlayerColour),
-                              {0.0f, 0.5f});
-    });
-  }
-  return foe.Get([] {
-    PixelCanvas canvas = artkit::BarFill(kUnitFillWidth, kUnitFillHeight, kEnemyColour);
-    AddChevrons(canvas, 7.0f, 1.4f, 0.85f);
-    return artkit::Register("fx/healthbar_fill_enemy_safe", canvas, {0.0f, 0.5f});
-  });
+  return enemy ? Art().enemyFill : Art().playerFill;
 }
 
-const Sprite& SidePaletteLook::HudMarks(int width, int height) {
-  static LazySprite marks;
-  static int paintedWidth = 0;
-  static int paintedHeight = 0;
-  if (paintedWidth != width || paintedHeight != height) {
-    marks.revision = 0;
-    paintedWidth = width;
-    paintedHeight = height;
-  }
-  return marks.Get([width, height] {
-    PixelCanvas canvas(std::max(width, 1), std::max(height, 1), Color::White());
-    AddChevrons(canvas, static_cast<float>(height) * 0.9f, 3.0f, 0.7f);
-    // Only the marks stay: the white ground is made transparent again.
-    PixelCanvas out(canvas.Width(), canvas.Height());
-    for (int y = 0; y < canvas.Height(); ++y) {
-      for (int x = 0; x < canvas.Width(); ++x) {
-        const float ink = 1.0f - static_cast<float>(PixelR(canvas.Get(x, y))) / 255.0f;
-        if (ink > 0.0f) out.Blend(x, y, kMarkInk, std::min(1.0f, ink * 1.2f));
-      }
-    }
-    return artkit::Register("ui/bar_marks_enemy", out);
-  });
+const Sprite& SidePaletteLook::HudMarks() {
+  return Art().hudMarks;
 }
 
 void SidePaletteLook::LateUpdate() {
@@ -142,7 +136,7 @@ void SidePaletteLook::ShowUnit(bool palette, bool enemy) {
   renderer->sprite = palette ? UnitFill(enemy) : usualSprite_;
 }
 
-void AddSidePalette(Slider& bar, bool enemySide, Vec2 fillSize) {
+void AddSidePalette(Slider& bar, bool enemySide) {
   RectTransform* fillRect = bar.fillRect.Get();
   Image* fillImage = fillRect != nullptr ? fillRect->Node().GetScript<Image>() : nullptr;
   if (fillImage == nullptr) return;
@@ -155,9 +149,7 @@ void AddSidePalette(Slider& bar, bool enemySide, Vec2 fillSize) {
   SceneNode& marksNode = bar.GetScene().CreateNode("Marks", &bar.Node());
   marksNode.AddScript<RectTransform>()->Stretch(0.0f);
   auto* marksImage = marksNode.AddScript<Image>();
-  const int width = std::max(1, static_cast<int>(std::lround(fillSize.x)));
-  const int height = std::max(1, static_cast<int>(std::lround(fillSize.y)));
-  marksImage->sprite = SidePaletteLook::HudMarks(width, height);
+  marksImage->sprite = SidePaletteLook::HudMarks();
   marksImage->raycastTarget = false;
   marksImage->type = fillImage->type;
   marksImage->fillMethod = fillImage->fillMethod;

@@ -11,7 +11,6 @@
 
 #include <cstdint>
 
-#include "platform/base/math.h"
 #include "platform/core/script.h"
 #include "platform/render/sprite.h"
 
@@ -43,8 +42,8 @@ class SidePaletteLook : public Script {
   /// The palette's fill pictures of a unit's bar (painted on first use): plain blue for the
   /// player's side, orange with chevrons for the enemy's.
   static const Sprite& UnitFill(bool enemy);
-  /// The chevrons laid over an enemy HUD bar of `width` × `height` pixels (painted once).
-  static const Sprite& HudMarks(int width, int height);
+  /// The chevrons laid over an enemy HUD bar, stretched over its fill (painted on first use).
+  static const Sprite& HudMarks();
 
  private:
   void ShowHud(bool palette);
@@ -56,9 +55,8 @@ class SidePaletteLook : public Script {
   Sprite usualSprite_;
 };
 
-/// Gives a HUD bar made by ui_kit::AddBar the palette's look (marks over the enemy side's, painted
-/// at `fillSize`, the fill's size in canvas units).
-void AddSidePalette(Slider& bar, bool enemySide, Vec2 fillSize);
+/// Gives a HUD bar made by ui_kit::AddBar the palette's look (marks over the enemy side's).
+void AddSidePalette(Slider& bar, bool enemySide);
 /// Gives a unit's floating bar the palette's look.
 void AddSidePalette(HealthBarEnemyNew& bar);
 
