@@ -8,6 +8,8 @@
 #include <string>
 
 #include "battle/global_value.h"
+#include "content/autoplay.h"
+#include "content/campaign_run.h"
 #include "content/game_art.h"
 #include "content/game_scenes.h"
 #include "content/playing_scene.h"
@@ -96,6 +98,16 @@ std::string GameApp::LevelRefusal() const {
   return "level " + std::to_string(level) + " is not in the level table (" + why + ")";
 }
 
+std::string GameApp::CampaignRefusal() const {
+  if (!options_.campaign) return {};
+  const LevelTableData* table = GameLevelTable();
+  if (table && table->MaxLevel() > 0) return {};
+  return std::string("the campaign has no levels to play (") +
+         (table ? "the level table has no playable levels"
+                : "the table is missing or cannot be read") +
+         ")";
+}
+
 std::string GameApp::WindowRefusal() const {
   if (options_.headless) return {};
   const std::optional<PixelSize> display = SdlWindow::DisplaySize();
@@ -105,7 +117,7 @@ std::string GameApp::WindowRefusal() const {
 
 void GameApp::SetUpStore() {
   std::string save = options_.savePath;
-  if (save.empty() && options_.autoplay) {
+  if (save.empty() && (options_.autoplay || options_.campaign)) {
     // A battle that plays itself must not change the player's own progress.
     Log::Info("Autoplay keeps its progress in memory (pass --save FILE to keep it)");
     Services::SetStore(SettingsStore::Open({}).store);
@@ -157,7 +169,7 @@ bool GameApp::SetUpBackends() {
   }
   renderer_ = std::make_unique<SdlRenderBackend>(*window_);
   input_ = std::make_unique<SdlInputBackend>(window_.get());
-  if (options_.autoplay) {
+  if (options_.autoplay || options_.campaign) {
     // The pilot's events join the window's, so the player's own keys still work.
     auto fed = std::make_unique<FedInputBackend>(std::move(input_));
     pilotInput_ = &fed->Feed();
@@ -188,7 +200,7 @@ int GameApp::Run() {
   if (!SetUpData()) return 1;
   // What the command line asks for and cannot be had is refused before the save is opened, so
   // a refused start changes nothing.
-  for (const std::string& refusal : {LevelRefusal(), WindowRefusal()}) {
+  for (const std::string& refusal : {LevelRefusal(), CampaignRefusal(), WindowRefusal()}) {
     if (refusal.empty()) continue;
     std::fprintf(stderr, "rampart: %s\n", refusal.c_str());
     return 2;
@@ -203,6 +215,15 @@ int GameApp::Run() {
   start.autoplay = options_.autoplay;
   start.panel = options_.panel;
   start.pilotInput = pilotInput_;
+  if (options_.campaign) {
+    CampaignOptions campaign;
+    campaign.shop = !options_.noShop;
+    campaign.seed = options_.seed.value_or(RandomGenerator::kDefaultSeed);
+    campaign_ = std::make_unique<CampaignRun>(campaign, GameLevelTable());
+    // The campaign writes its own lines; the battle pilot's are not wanted.
+    SetAutoplayOutput([](std::string_view) {});
+    start.campaign = campaign_.get();
+  }
   RegisterGameScenes(loop_.Scenes(), start);
   loop_.SetHooks(this);
   std::string first = FirstScene();
@@ -215,7 +236,7 @@ int GameApp::Run() {
     return 2;
   }
   int frames = options_.frames;
-  if (frames < 0 && options_.headless && !options_.autoplay) {
+  if (frames < 0 && options_.headless && !options_.autoplay && !options_.campaign) {
     frames = options_.screenshot.empty() ? kHeadlessDefaultFrames : 60;
     Log::Info("Headless run without --frames: running " + std::to_string(frames) + " frames");
   }

@@ -14,6 +14,7 @@
 
 namespace rampart {
 
+class CampaignRun;
 class RenderBackend;
 class InputBackend;
 class ScriptedInputBackend;
@@ -36,8 +37,9 @@ class GameApp : public FrameHooks {
   /// Seed, language, developer mode and the data folder; false (reported) without data.
   bool SetUpData();
   /// Why the start cannot be had as asked (exit status 2), or empty: a battle level the level
-  /// table does not define; a window larger than the display.
+  /// table does not define; a campaign without levels; a window larger than the display.
   std::string LevelRefusal() const;
+  std::string CampaignRefusal() const;
   std::string WindowRefusal() const;
   /// The saved progress: the file asked for, the user's own, or memory for autoplay.
   void SetUpStore();
@@ -54,6 +56,8 @@ class GameApp : public FrameHooks {
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<RenderBackend> renderer_;
   std::unique_ptr<InputBackend> input_;
+  /// The campaign that plays itself (--campaign); null otherwise.
+  std::unique_ptr<CampaignRun> campaign_;
   /// The queue the self-playing run's pilot feeds (part of input_); null otherwise.
   ScriptedInputBackend* pilotInput_ = nullptr;
   bool quit_ = false;

@@ -69,6 +69,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       cl.level = static_cast<int>(n);
     } else if (a == "--autoplay") {
       cl.autoplay = true;
+    } else if (a == "--campaign") {
+      cl.campaign = true;
+    } else if (a == "--no-shop") {
+      cl.noShop = true;
     } else if (a == "--seed") {
       std::string v = value("a number");
       unsigned long long s = 0;
@@ -106,6 +110,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       cl.error = "unknown option '" + a + "' (see --help)";
     }
   }
+  if (cl.Ok() && cl.campaign && (cl.autoplay || cl.level > 0 || !cl.scene.empty()))
+    cl.error =
+        "--campaign plays every level from the menu; it takes no --autoplay, --level or "
+        "--scene";
+  if (cl.Ok() && cl.noShop && !cl.campaign) cl.error = "--no-shop needs --campaign";
   if (cl.Ok() && !cl.exportSave.empty() && !cl.importSave.empty())
     cl.error = "--export-save and --import-save cannot be used together";
   if (cl.Ok() && cl.autoplay && cl.level < 0) cl.level = 1;
@@ -128,6 +137,9 @@ std::string CommandLine::HelpText() {
          "  --screenshot FILE  write the last frame as a PNG (works without a display)\n"
          "  --level N          open battle level N directly\n"
          "  --autoplay         play the battle by itself and print one JSON result line\n"
+         "  --campaign         play every level in order by itself, buying in the shop between\n"
+         "                     battles, and print one JSON line per battle and a summary\n"
+         "  --no-shop          with --campaign: never buy anything\n"
          "  --seed N           seed the random generator (same seed, same battle)\n"
          "  --data DIR         read the game's data from DIR\n"
          "  --save FILE        keep progress in FILE instead of the user folder\n"

@@ -23,6 +23,9 @@ struct CommandLine {
   std::string screenshot;
   int level = -1;  ///< battle level to open directly (1-based); -1: the normal start
   bool autoplay = false;
+  /// Play the whole campaign by itself (--campaign), buying in the shop unless --no-shop.
+  bool campaign = false;
+  bool noShop = false;
   std::optional<uint64_t> seed;
   std::string dataDir;
   std::string savePath;

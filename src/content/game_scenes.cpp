@@ -5,6 +5,8 @@
 #include "battle/global_value.h"
 #include "content/ads_setup.h"
 #include "content/autoplay.h"
+#include "content/campaign_pilots.h"
+#include "content/campaign_run.h"
 #include "content/main_menu_builder.h"
 #include "content/playing_scene.h"
 #include "content/sandbox_scene.h"
@@ -61,11 +63,19 @@ void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
   g_start = start;
   scenes.Register({kBootScene, -1, {BuildBoot}});
   scenes.Register(WithSharedServices({kFlashSceneName, kFlashSceneBuildIndex, {BuildFlashScene}}));
-  scenes.Register(WithSharedServices({kMenuSceneName,
-                                      kMenuSceneBuildIndex,
-                                      {[](Scene& s) { AddMenuSoundManager(s); }, BuildMenu}}));
-  if (start.level > 0) GlobalValue::levelPlaying = start.level;
+  SceneDefinition menu{
+      kMenuSceneName, kMenuSceneBuildIndex, {[](Scene& s) { AddMenuSoundManager(s); }, BuildMenu}};
   SceneDefinition playing = PlayingSceneDefinition();
+  // A campaign that plays itself has a hand in the menu and one in the battle.
+  if (CampaignRun* campaign = start.campaign) {
+    ScriptedInputBackend* input = start.pilotInput;
+    menu.stages.push_back(
+        [campaign, input](Scene& s) { AddCampaignMenuPilot(s, campaign, input); });
+    playing.stages.push_back(
+        [campaign, input](Scene& s) { AddCampaignBattlePilot(s, campaign, input); });
+  }
+  scenes.Register(WithSharedServices(std::move(menu)));
+  if (start.level > 0) GlobalValue::levelPlaying = start.level;
   // The run that plays by itself carries its pilot in the battle scene.
   if (start.autoplay) {
     ScriptedInputBackend* input = start.pilotInput;
@@ -86,10 +96,12 @@ void RegisterGameScenes(SceneManager& scenes, const GameStart& start) {
 }
 
 bool GameFinished() {
+  if (g_start.campaign) return g_start.campaign->Finished();
   return g_start.autoplay && AutoplayFinished();
 }
 
 int GameExitStatus() {
+  if (g_start.campaign) return g_start.campaign->ExitStatus();
   return g_start.autoplay ? AutoplayExitStatus() : 0;
 }
 

@@ -8,6 +8,7 @@
 
 namespace rampart {
 
+class CampaignRun;
 class ScriptedInputBackend;
 
 struct GameStart {
@@ -17,6 +18,9 @@ struct GameStart {
   /// Where the self-playing run's pilot sends its taps, drags and keys (the app's input);
   /// borrowed, and required when `autoplay` is set.
   ScriptedInputBackend* pilotInput = nullptr;
+  /// The campaign that plays itself (borrowed; null otherwise): its pilots join the main menu
+  /// and the battle, and its end ends the run. Needs `pilotInput`.
+  CampaignRun* campaign = nullptr;
 };
 
 /// The scene that makes the services kept across loads; load it once before the first scene.
@@ -24,7 +28,7 @@ inline constexpr const char* kBootScene = "Boot";
 
 void RegisterGameScenes(SceneManager& scenes, const GameStart& start);
 
-/// True once a run that plays by itself has reached its end.
+/// True once a run that plays by itself (a battle or a campaign) has reached its end.
 bool GameFinished();
 /// The process exit status of such a run (0 when it ended normally).
 int GameExitStatus();

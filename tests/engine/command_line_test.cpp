@@ -31,6 +31,18 @@ TEST(CommandLine, AutoplayWithoutLevelPlaysLevelOne) {
   EXPECT_EQ(CommandLine::Parse({"--autoplay"}).level, 1);
 }
 
+TEST(CommandLine, CampaignStartsFromTheMenuWithOrWithoutTheShop) {
+  const CommandLine plain = CommandLine::Parse({"--headless", "--campaign", "--seed", "3"});
+  ASSERT_TRUE(plain.Ok()) << plain.error;
+  EXPECT_TRUE(plain.campaign);
+  EXPECT_FALSE(plain.noShop);
+  EXPECT_FALSE(plain.autoplay);
+  EXPECT_EQ(plain.level, -1);
+  const CommandLine frugal = CommandLine::Parse({"--no-shop", "--campaign"});
+  ASSERT_TRUE(frugal.Ok()) << frugal.error;
+  EXPECT_TRUE(frugal.campaign && frugal.noShop);
+}
+
 TEST(CommandLine, BadArgumentsGiveAClearError) {
   const std::vector<std::vector<std::string>> cases = {
       {"--frames"},
@@ -48,6 +60,10 @@ TEST(CommandLine, BadArgumentsGiveAClearError) {
       {"--seed", "-1"},
       {"--seed", "18446744073709551616"},
       {"--panel"},
+      {"--campaign", "--level", "3"},
+      {"--campaign", "--autoplay"},
+      {"--campaign", "--scene", "Menu"},
+      {"--no-shop"},
   };
   for (const auto& args : cases) {
     CommandLine cl = CommandLine::Parse(args);

@@ -39,12 +39,13 @@ std::map<std::string, std::string> SaveFiles(const fs::path& dir, Backups backup
 GameExit RunGame(const std::string& executable, const std::vector<std::string>& args,
                  const fs::path& dir) {
   const fs::path errors = dir / "stderr.txt";
+  const fs::path output = dir / "stdout.txt";
   const std::string home = (dir / "home").string();
   fs::create_directories(home);
   const pid_t child = fork();
   if (child == 0) {
     const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int out = open("/dev/null", O_WRONLY);
+    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (err < 0 || out < 0) _exit(126);
     dup2(err, STDERR_FILENO);
     dup2(out, STDOUT_FILENO);
@@ -68,6 +69,7 @@ GameExit RunGame(const std::string& executable, const std::vector<std::string>& 
     if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   }
   result.errors = ReadFile(errors);
+  result.output = ReadFile(output);
   return result;
 }
 

@@ -25,15 +25,17 @@ std::map<std::string, std::string> SaveFiles(const std::filesystem::path& dir,
                                              Backups backups = Backups::kIncluded);
 
 /// How the game ended: its exit status (-1 when it did not exit by itself), the signal that
-/// ended it (0 for none) and what it wrote on stderr.
+/// ended it (0 for none) and what it wrote on stderr and stdout.
 struct GameExit {
   int status = -1;
   int signal = 0;
   std::string errors;
+  std::string output;
 };
 
 /// Runs `executable` with `args`, without a display or sound, with its user folder (HOME and
-/// XDG_DATA_HOME) at `dir`/home and no RAMPART_DATA; its stderr goes to `dir`/stderr.txt.
+/// XDG_DATA_HOME) at `dir`/home and no RAMPART_DATA; its stderr goes to `dir`/stderr.txt and
+/// its stdout to `dir`/stdout.txt.
 /// A run that has not ended after a minute is stopped.
 GameExit RunGame(const std::string& executable, const std::vector<std::string>& args,
                  const std::filesystem::path& dir);
