@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/global_value.h"
+#include "content/ad_screens_builder.h"
 #include "content/autoplay.h"
 #include "content/campaign_run.h"
 #include "content/game_art.h"
@@ -124,6 +125,8 @@ void GameApp::SetUpStore() {
   if (save.empty()) {
     std::string dir = Paths::UserDataDir();
     save = dir.empty() ? std::string() : dir + "/progress.db";
+  } else {
+    SetPolicySaveFile(save);  // the privacy text names the file actually used
   }
   SettingsStore::Opening opening = SettingsStore::Open(save);
   Services::SetStore(std::move(opening.store));
