@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "battle/global_value.h"
@@ -127,7 +128,10 @@ void GameApp::SetUpStore() {
     std::string dir = Paths::UserDataDir();
     save = dir.empty() ? std::string() : dir + "/progress.db";
   } else {
-    SetPolicySaveFile(save);  // the privacy text names the file actually used
+    // The privacy text names the file actually used, wherever the game was started from.
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(save, error);
+    SetPolicySaveFile(error ? save : full.string());
   }
   SettingsStore::Opening opening = SettingsStore::Open(save);
   Services::SetStore(std::move(opening.store));
