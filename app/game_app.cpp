@@ -15,6 +15,7 @@
 #include "content/playing_scene.h"
 #include "content/sound_bank.h"
 #include "frontend/fps_display.h"
+#include "frontend/player_settings.h"
 #include "frontend/splash_screen.h"
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
@@ -60,6 +61,7 @@ GameApp::~GameApp() {
   Services::Store().Checkpoint();
   UnloadGameArt();
   ScreenMode::Reset();
+  PlayerSettings::SetFullScreenHandler({});
   Services::Reset();
 }
 
@@ -154,6 +156,11 @@ bool GameApp::SetUpBackends() {
   window.width = options_.windowWidth;
   window.height = options_.windowHeight;
   window.fullscreen = options_.fullscreen;
+  // The player's saved choice of full screen, unless the command line chose the window mode.
+  if (!options_.fullscreen && !options_.windowGiven &&
+      Services::Store().HasKey(PlayerSettings::kFullScreenKey)) {
+    window.fullscreen = PlayerSettings::FullScreen();
+  }
   std::string error;
   window_ = SdlWindow::Open(window, error);
   if (!window_) {
@@ -172,7 +179,12 @@ bool GameApp::SetUpBackends() {
   Services::SetUrlOpener(std::make_unique<SdlUrlOpener>());
   Services::SetRenderer(renderer_.get());
   // No handler for the scripts' screen-mode requests (the developer read-out asks for full
-  // screen): the window's mode is the player's, from --window, --fullscreen and F11.
+  // screen): the window's mode is the player's, from --window, --fullscreen, F11 and the
+  // options' full screen switch.
+  PlayerSettings::SetFullScreenHandler([this](bool on) {
+    if (window_) window_->SetFullscreen(on);
+  });
+  windowFullScreen_ = window_->IsFullscreen();
   return true;
 }
 
@@ -195,6 +207,8 @@ int GameApp::Run() {
   }
   SetUpStore();
   if (!SetUpBackends()) return 1;
+  // Volumes, text size and palette from the save (the window mode was set as it opened).
+  PlayerSettings::ApplyAll(false);
   PaintArt();
   GameStart start;
   start.level = options_.level;
@@ -263,6 +277,12 @@ void GameApp::PollInput() {
   // Taken at the end of this frame's drawing, before it is shown (the pixels are kept only
   // until then).
   if (window_ && Input::GetKeyDown(Key::F12)) screenshotAsked_ = true;
+  // F11 and Alt+Enter switch the window themselves; the options' switch and the next start
+  // follow them.
+  if (window_ && window_->IsFullscreen() != windowFullScreen_) {
+    windowFullScreen_ = !windowFullScreen_;
+    PlayerSettings::NoteFullScreen(windowFullScreen_);
+  }
 }
 
 void GameApp::TakeAskedScreenshot() {

@@ -62,6 +62,8 @@ class GameApp : public FrameHooks {
   ScriptedInputBackend* pilotInput_ = nullptr;
   bool quit_ = false;
   bool screenshotAsked_ = false;
+  /// The window's mode as last seen, to notice F11 and Alt+Enter.
+  bool windowFullScreen_ = false;
   ScreenshotToast toast_;
   int frame_ = 0;
 };

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core
   fonts-wqy-microhei
+  fonts-noto-core fonts-lohit-deva
   appstream
 )
 

@@ -104,7 +104,8 @@ bool MenuManager::CanPauseByKey() const {
     return false;
   }
   const SceneNode* loading = LoadingUI.Get();
-  return !load_ && !(loading && loading->ActiveSelf());
+  const SceneNode* options = OptionsUI.Get();
+  return !load_ && !(loading && loading->ActiveSelf()) && !(options && options->ActiveSelf());
 }
 
 void MenuManager::OnDisable() {

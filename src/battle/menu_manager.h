@@ -42,6 +42,8 @@ class MenuManager : public Script, public IListener {
   NodeRef FailUI;
   NodeRef PauseUI;
   NodeRef LoadingUI;
+  /// The player's options, opened over the pause panel; Escape closes it, not the pause.
+  NodeRef OptionsUI;
   NodeRef CharacterContainer;
   ScriptRef<Image> soundImage;
   ScriptRef<Image> musicImage;

@@ -13,9 +13,12 @@
 #include "battle/ui_ui.h"
 #include "content/battle_statistics_builder.h"
 #include "content/next_wave_preview_builder.h"
+#include "content/settings_panel_builder.h"
+#include "content/side_palette_look.h"
 #include "content/ui_art/battle_ui_art.h"
 #include "content/ui_art/hint_art.h"
 #include "content/ui_art/hint_nudge.h"
+#include "content/ui_art/menu_ui_art.h"
 #include "content/ui_art/pop_in.h"
 #include "content/ui_art/ui_kit.h"
 #include "frontend/pelmo_localized_text.h"
@@ -84,8 +87,11 @@ FortressBar AddFortressBar(SceneNode& hud, std::string name, bool player) {
   SceneNode& back =
       Element(block, "Bar", {side, 0.5f}, {side, 0.5f}, {toward * 40.0f, 0.0f}, {318.0f, 38.0f});
   FortressBar bar;
-  bar.slider = &AddBar(back, {318.0f, 38.0f}, player ? kPlayerBar : kEnemyBar,
-                       player ? SliderDirection::LeftToRight : SliderDirection::RightToLeft, 5.0f);
+  Slider& slider =
+      AddBar(back, {318.0f, 38.0f}, player ? kPlayerBar : kEnemyBar,
+             player ? SliderDirection::LeftToRight : SliderDirection::RightToLeft, 5.0f);
+  AddSidePalette(slider, !player);
+  bar.slider = &slider;
   SceneNode& number = Stretched(back, "Number");
   number.GetScript<RectTransform>()->anchoredPosition = {toward * 12.0f, 1.0f};
   bar.number = &AddText(number, "", {.size = 20});
@@ -288,6 +294,16 @@ SceneNode& BuildPausePanel(SceneNode& root, MenuManager& menu) {
                                     100.0f, art.iconSoundOn, Bind(&menu, &MenuManager::TurnSound));
   menu.musicImage = &AddRoundButton(panel, "Music", {0.5f, 0.5f}, {0.5f, 0.5f}, {70.0f, 70.0f},
                                     100.0f, art.iconMusicOn, Bind(&menu, &MenuManager::TurnMusic));
+  // The player's options open over the pause panel (built with the other panels); their gear
+  // sits on the panel's top-left corner, out of the way of the panel's own rows.
+  ScriptRef<MenuManager> menuRef = &menu;
+  AddRoundButton(panel, "Options", {0.0f, 1.0f}, {0.5f, 0.5f}, {18.0f, -18.0f}, 76.0f,
+                 GetMenuUiArt().iconSettings, [menuRef] {
+                   MenuManager* m = menuRef.Get();
+                   if (SceneNode* options = m ? m->OptionsUI.Get() : nullptr) {
+                     ShowPlayerSettingsPanel(*options, true);
+                   }
+                 });
   Button& resume = AddWideButton(panel, "Resume", {0.0f, -42.0f}, {300.0f, 84.0f}, art.buttonGreen,
                                  art.iconPlay, "RESUME", Bind(&menu, &MenuManager::Pause));
   // Keyboard and gamepad focus; Escape, Start and B are the menu manager's resume.
@@ -408,6 +424,13 @@ MenuManager& AddBattleMenus(Scene& scene) {
   menu->UI->SetActive(false);
   menu->StartUI = &BuildStartBanner(root);
   menu->PauseUI = &BuildPausePanel(root, *menu);
+  ScriptRef<MenuManager> menuRef = menu;
+  menu->OptionsUI = &BuildPlayerSettingsPanel(root, [menuRef] {
+    MenuManager* m = menuRef.Get();
+    if (SceneNode* options = m ? m->OptionsUI.Get() : nullptr) {
+      ShowPlayerSettingsPanel(*options, false);
+    }
+  });
   menu->VictotyUI = &BuildVictoryPanel(root, *menu);
   menu->FailUI = &BuildFailPanel(root, *menu);
   menu->LoadingUI = &BuildLoadingPanel(root, *menu);

@@ -89,6 +89,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (a == "--window") {
       std::string v = value("a size such as 1280x720");
       if (cl.Ok()) cl.error = ParseWindow(v, cl.windowWidth, cl.windowHeight);
+      cl.windowGiven = true;
     } else if (a == "--fullscreen") {
       cl.fullscreen = true;
     } else if (a == "--dev") {

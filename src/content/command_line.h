@@ -33,6 +33,8 @@ struct CommandLine {
   int windowWidth = 1280;
   int windowHeight = 720;
   bool fullscreen = false;
+  /// --window was given: the window mode is the command line's, not the saved setting's.
+  bool windowGiven = false;
   bool developer = false;
   std::string scene;
   /// A panel of the main menu to open at once (for screenshots and tests): "map", "settings"…

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "content/side_palette_look.h"
 #include "platform/anim/animator.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
@@ -77,6 +78,7 @@ TemplateRef MakeHealthBar() {
     bar->healthBar = NodeRef(&fill);
     bar->backgroundImage = bgRenderer;
     bar->barImage = fillRenderer;
+    AddSidePalette(*bar);
   });
 }
 

@@ -12,6 +12,7 @@
 #include "frontend/confirm_dialog.h"
 #include "frontend/flash_scene.h"
 #include "frontend/main_menu_home_scene.h"
+#include "frontend/player_settings.h"
 #include "frontend/reset_data.h"
 #include "frontend/social_links.h"
 #include "platform/core/scene.h"
@@ -91,12 +92,14 @@ Button& AddCornerButton(SceneNode& home, std::string name, Vec2 anchor, Vec2 pos
                         const Sprite& icon, const Sprite& face, std::string_view captionKey,
                         std::function<void()> onClick) {
   constexpr float kSize = 92.0f;
+  // The bottom row's buttons stand 116 apart: captions no wider, so they never overlap.
+  constexpr float kCaptionWidth = 112.0f;
   Image& picture = AddRoundButton(home, std::move(name), anchor, {0.5f, 0.5f}, position, kSize,
                                   icon, std::move(onClick), &face);
   SceneNode& button = *picture.Node().Parent();
   if (!captionKey.empty()) {
-    SceneNode& caption =
-        Element(button, "Caption", {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, 2.0f}, {150.0f, 30.0f});
+    SceneNode& caption = Element(button, "Caption", {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, 2.0f},
+                                 {kCaptionWidth, 30.0f});
     AddLocalizedText(caption, captionKey, {.size = 20});
   }
   return *button.GetScript<Button>();
@@ -122,6 +125,8 @@ void BuildHomeView(SceneNode& canvas, MainMenuHomeScene& home, const SocialLinks
   AddCornerButton(view, "Gift", {1.0f, 0.0f}, {-190.0f, 84.0f}, menuArt.iconGift,
                   menuArt.roundGreen, "FREE GIFT",
                   Call(ref, &MainMenuHomeScene::OpenGiftConfirm, true));
+  AddCornerButton(view, "Statistics", {1.0f, 0.0f}, {-306.0f, 84.0f}, art.starFull, art.roundButton,
+                  "STATISTICS", Call(ref, &MainMenuHomeScene::OpenStatistics, true));
   AddCornerButton(view, "Exit", {1.0f, 0.0f}, {-74.0f, 84.0f}, menuArt.iconExit, menuArt.roundRed,
                   "EXIT", Call(ref, &MainMenuHomeScene::ExitGame));
   // A social button without an address is hidden: the other takes the corner.
@@ -178,6 +183,8 @@ SoundManager& AddMenuSoundManager(Scene& scene) {
 }
 
 void BuildMainMenuScene(Scene& scene, const MainMenuOptions& options) {
+  // The player's settings as the save holds them now (a full reset may have wiped them).
+  PlayerSettings::ApplyAll(false);
   SceneNode& canvas = AddCanvas(scene);
   // Built switched off, so no script wakes before every reference is in place.
   canvas.SetActive(false);
@@ -197,6 +204,8 @@ void BuildMainMenuScene(Scene& scene, const MainMenuOptions& options) {
   home->AdGiftDlg = &menu_panels::BuildGiftDialog(canvas, *home);
   // Later panels are drawn over earlier ones: the dialog over the settings that open it.
   home->Settings = &menu_panels::BuildSettingsPanel(canvas, *home);
+  menu_panels::BuildOptionsPanel(canvas, *home);
+  home->Statistics = &menu_panels::BuildStatisticsPanel(canvas, *home);
   ConfirmDialog& dialog = menu_panels::BuildConfirmDialog(canvas);
   home->confirmDialog = &dialog;
   if (auto* resets = home->Settings->GetScriptInChildren<ResetData>(true)) {

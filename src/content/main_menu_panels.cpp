@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "content/settings_panel_builder.h"
 #include "content/shop_builder.h"
+#include "content/statistics_page_refresh.h"
 #include "content/ui_art/menu_ui_art.h"
 #include "content/ui_art/ui_kit.h"
 #include "content/world_map_builder.h"
@@ -28,6 +30,7 @@ using namespace ui_kit;
 
 constexpr Color kLoadingBar = Color::Hex(0x4fb3ff);
 constexpr Color kLoadingBack = Color::Hex(0x0f1620, 0.94f);
+constexpr Color kStatisticsBack = Color::Hex(0x0f1620, 0.97f);
 constexpr float kCloseSize = 76.0f;
 
 /// The round red cross at the top-right corner of a panel.
@@ -87,37 +90,66 @@ SceneNode& BuildShopPanel(SceneNode& canvas, MainMenuHomeScene& home) {
 
 SceneNode& BuildSettingsPanel(SceneNode& canvas, MainMenuHomeScene& home) {
   const BattleUiArt& art = GetBattleUiArt();
-  SceneNode& panel = AddPanel(canvas, "Settings", {600.0f, 450.0f});
+  SceneNode& panel = AddPanel(canvas, "Settings", {600.0f, 530.0f});
   SceneNode& root = *panel.Parent();
   AddRibbon(panel, art.ribbonGold, "SETTINGS", 440.0f);
   ScriptRef<MainMenuHomeScene> ref = &home;
 
   home.soundImage =
-      &AddRoundButton(panel, "Sound", {0.5f, 0.5f}, {0.5f, 0.5f}, {-90.0f, 80.0f}, 104.0f,
+      &AddRoundButton(panel, "Sound", {0.5f, 0.5f}, {0.5f, 0.5f}, {-90.0f, 118.0f}, 104.0f,
                       art.iconSoundOn, Call(ref, &MainMenuHomeScene::TurnSound));
   home.musicImage =
-      &AddRoundButton(panel, "Music", {0.5f, 0.5f}, {0.5f, 0.5f}, {90.0f, 80.0f}, 104.0f,
+      &AddRoundButton(panel, "Music", {0.5f, 0.5f}, {0.5f, 0.5f}, {90.0f, 118.0f}, 104.0f,
                       art.iconMusicOn, Call(ref, &MainMenuHomeScene::TurnMusic));
   const LabelStyle caption{.size = 24, .color = kParchmentInk, .outlined = false};
-  AddLocalizedText(Centered(panel, "SoundLabel", {-90.0f, 10.0f}, {170.0f, 34.0f}), "SOUND",
+  AddLocalizedText(Centered(panel, "SoundLabel", {-90.0f, 48.0f}, {170.0f, 34.0f}), "SOUND",
                    caption);
-  AddLocalizedText(Centered(panel, "MusicLabel", {90.0f, 10.0f}, {170.0f, 34.0f}), "MUSIC",
+  AddLocalizedText(Centered(panel, "MusicLabel", {90.0f, 48.0f}, {170.0f, 34.0f}), "MUSIC",
                    caption);
 
-  AddTextButton(panel, "Policy", {0.0f, -62.0f}, {420.0f, 68.0f}, art.buttonBlue, "PRIVACY POLICY",
+  // The player's options open over this page; the page's own cross and Escape stay its own.
+  AddWideButton(panel, "Options", {0.0f, -24.0f}, {420.0f, 68.0f}, art.buttonGreen,
+                GetMenuUiArt().iconSettings, "OPTIONS",
+                Call(ref, &MainMenuHomeScene::OpenOptions, true));
+  AddTextButton(panel, "Policy", {0.0f, -104.0f}, {420.0f, 68.0f}, art.buttonBlue, "PRIVACY POLICY",
                 Call(ref, &MainMenuHomeScene::OpenPolicy));
   ScriptRef<ResetData> resetRef = panel.AddScript<ResetData>();
-  AddTextButton(panel, "ResetLevels", {-108.0f, -148.0f}, {204.0f, 68.0f}, art.buttonOrange,
+  AddTextButton(panel, "ResetLevels", {-108.0f, -188.0f}, {204.0f, 68.0f}, art.buttonOrange,
                 "RESET LEVELS", [resetRef] {
                   if (ResetData* r = resetRef.Get()) r->Reset();
                 });
-  AddTextButton(panel, "ResetGame", {108.0f, -148.0f}, {204.0f, 68.0f}, art.buttonOrange, "RESET",
+  AddTextButton(panel, "ResetGame", {108.0f, -188.0f}, {204.0f, 68.0f}, art.buttonOrange, "RESET",
                 [resetRef] {
                   if (ResetData* r = resetRef.Get()) r->ResetGame();
                 });
   AddCloseButton(panel, Call(ref, &MainMenuHomeScene::Setting, false));
   CloseOnEscape(root, Call(ref, &MainMenuHomeScene::Setting, false));
   root.GetScript<FocusNavigator>()->firstSelected = panel.FindChild("Sound")->GetScript<Button>();
+  return root;
+}
+
+SceneNode& BuildOptionsPanel(SceneNode& canvas, MainMenuHomeScene& home) {
+  ScriptRef<MainMenuHomeScene> ref = &home;
+  SceneNode& panel =
+      BuildPlayerSettingsPanel(canvas, Call(ref, &MainMenuHomeScene::OpenOptions, false));
+  home.Options = &panel;
+  return panel;
+}
+
+SceneNode& BuildStatisticsPanel(SceneNode& canvas, MainMenuHomeScene& home) {
+  // The page spans the screen (its totals and its level grid side by side) over a dark cover.
+  SceneNode& root = Stretched(canvas, "StatisticsUI");
+  AddCover(root, kStatisticsBack);
+  SceneNode& page = Stretched(root, "Page");
+  // Built anew each time it opens, so it shows the save as it is now.
+  page.AddScript<StatisticsPageRefresh>();
+  ScriptRef<MainMenuHomeScene> ref = &home;
+  // Inside the screen's corner (a panel's cross straddles its corner).
+  const MenuUiArt& art = GetMenuUiArt();
+  AddRoundButton(root, "Close", {1.0f, 1.0f}, {0.5f, 0.5f}, {-60.0f, -56.0f}, kCloseSize,
+                 art.iconClose, Call(ref, &MainMenuHomeScene::OpenStatistics, false),
+                 &art.roundRed);
+  CloseOnEscape(root, Call(ref, &MainMenuHomeScene::OpenStatistics, false));
   return root;
 }
 

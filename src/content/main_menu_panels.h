@@ -29,9 +29,15 @@ SceneNode& BuildMapPanel(SceneNode& canvas);
 /// The shop (the shop builder's, with the keyboard: Escape closes the shop, or its
 /// not-enough-coins popup when that is open).
 SceneNode& BuildShopPanel(SceneNode& canvas, MainMenuHomeScene& home);
-/// The settings: sound and music switches, privacy policy, the two resets (their ResetData
-/// still needs its confirm dialog).
+/// The settings: sound and music switches, the button of the player's options, privacy
+/// policy, the two resets (their ResetData still needs its confirm dialog).
 SceneNode& BuildSettingsPanel(SceneNode& canvas, MainMenuHomeScene& home);
+/// The player's options (settings_panel_builder.h), opened from the settings page; sets the
+/// controller's Options and returns it (switched off).
+SceneNode& BuildOptionsPanel(SceneNode& canvas, MainMenuHomeScene& home);
+/// The statistics page (BuildStatisticsPage) on a parchment with its cross, built anew from
+/// the save each time it opens.
+SceneNode& BuildStatisticsPanel(SceneNode& canvas, MainMenuHomeScene& home);
 /// The dialog the resets ask through.
 ConfirmDialog& BuildConfirmDialog(SceneNode& canvas);
 /// The video-gift dialog (GiftVideoAd with its reward and watch button).

@@ -65,6 +65,31 @@ Languages LanguageFromName(std::string_view name) {
   return static_cast<Languages>(index);
 }
 
+std::span<const LanguageColumn> LanguageColumns() {
+  static constexpr LanguageColumn kColumns[] = {
+      {"text_en", Languages::English, "english", "English"},
+      {"text_ru", Languages::Russian, "russian", "Русский"},
+      {"text_de", Languages::German, "german", "Deutsch"},
+      {"text_fr", Languages::French, "french", "Français"},
+      {"text_es", Languages::Spanish, "spanish", "Español"},
+      {"text_it", Languages::Italian, "italian", "Italiano"},
+      {"text_pt", Languages::Portuguese, "portuguese", "Português"},
+      {"text_ja", Languages::Japanese, "japanese", "日本語"},
+      {"text_zh", Languages::Chinese, "chinese", "中文"},
+      {"text_ko", Languages::Korean, "korean", "한국어"},
+      {"text_ar", Languages::Arabic, "arabic", "العربية"},
+      {"text_hi", Languages::Hindi, "hindi", "हिन्दी"},
+  };
+  return kColumns;
+}
+
+const LanguageColumn* FindLanguageColumn(std::string_view column) {
+  for (const LanguageColumn& c : LanguageColumns()) {
+    if (c.column == column) return &c;
+  }
+  return nullptr;
+}
+
 const std::string& LocalizedData::Column(Languages language) const {
   switch (language) {
     case Languages::Arabic:

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,21 @@ struct LocalizedData {
   /// a column read `text_en`).
   const std::string& Column(Languages language) const;
 };
+
+/// One column of the translation file: its member name, the language it holds, that
+/// language's lower-case English name ("arabic") and its own name for itself (what a
+/// language chooser shows).
+struct LanguageColumn {
+  std::string_view column;
+  Languages language;
+  std::string_view name;
+  std::string_view nativeName;
+};
+
+/// The twelve columns of the translation file, in file order ("text_en" first).
+std::span<const LanguageColumn> LanguageColumns();
+/// The column named `column` ("text_ar"); null for a name that is not a column.
+const LanguageColumn* FindLanguageColumn(std::string_view column);
 
 /// The whole translation file: its entries in file order.
 struct AllLocalizedData {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "frontend/player_settings.h"
 #include "frontend/plural_brackets.h"
 #include "platform/base/log.h"
 #include "platform/base/system_language.h"
@@ -34,6 +35,16 @@ void ReplaceAll(std::string& text, std::string_view placeholder, std::string_vie
 bool IsChinese(Languages language) {
   return language == Languages::Chinese || language == Languages::ChineseSimplified ||
          language == Languages::ChineseTraditional;
+}
+
+// The column a language reads (every Chinese variant reads text_zh, a language without a
+// column reads text_en).
+std::string_view ColumnOf(Languages language) {
+  if (IsChinese(language)) language = Languages::Chinese;
+  for (const LanguageColumn& c : LanguageColumns()) {
+    if (c.language == language) return c.column;
+  }
+  return "text_en";
 }
 
 // Lookups made while no manager exists are answered with their key; say so once.
@@ -77,6 +88,13 @@ void LocalizationManager::LoadLocalizedText() {
     Log::Error("Localization: the translation file is not valid JSON; every text shows its key");
     return;
   }
+  UseSystemLanguage();
+  // The player's choice of language, when one is stored, overrides the system's.
+  const std::string chosen = PlayerSettings::Language();
+  if (!chosen.empty()) UseLanguage(chosen);
+}
+
+void LocalizationManager::UseSystemLanguage() {
   const Languages system = LanguageFromName(SystemLanguage::Current());
   try {
     if (enableLocalization && IsChinese(system)) {
@@ -101,7 +119,29 @@ void LocalizationManager::LoadLocalizedText() {
   }
 }
 
+bool LocalizationManager::UseLanguage(std::string_view column) {
+  const LanguageColumn* found = FindLanguageColumn(column);
+  if (found == nullptr) {
+    if (!column.empty()) {
+      Log::Warning("Localization: the translation table has no column \"" + std::string(column) +
+                   "\"; using the system language's texts");
+    }
+    UseSystemLanguage();
+    return false;
+  }
+  try {
+    setupLocalization(found->language);
+  } catch (const std::exception& error) {
+    Log::Error(std::string("Localization: building the table failed (") + error.what() + ")");
+    UseSystemLanguage();
+    return false;
+  }
+  currentLanguage = std::string(found->name);
+  return true;
+}
+
 void LocalizationManager::setupLocalization(Languages systemLanguage) {
+  currentColumn_ = ColumnOf(systemLanguage);
   localizedMessages = {};
   localizedMessages.reserve(alllocalizedData.languages.size());
   for (const LocalizedData& entry : alllocalizedData.languages) {

@@ -29,7 +29,8 @@ class LocalizationManager : public Script {
   ~LocalizationManager() override;
 
   bool enableLocalization = false;
-  /// "english" or "chinese" after loading.
+  /// "english" or "chinese" after loading by the system language; after UseLanguage the
+  /// chosen column's language in lower case ("arabic", "hindi" …).
   std::string currentLanguage = "english";
   AllLocalizedData alllocalizedData;
   std::unordered_map<std::string, LocalizedMessages> localizedMessages;
@@ -46,6 +47,13 @@ class LocalizationManager : public Script {
   /// and the system language is a Chinese one, English otherwise. A missing file or malformed
   /// JSON leaves the table empty (logged), so every lookup answers its key.
   void LoadLocalizedText();
+  /// Rebuilds the table in the column named `column` ("text_ar", see LanguageColumns). An
+  /// empty name, or one that names no column (logged as a warning), takes the system
+  /// language's rule of LoadLocalizedText. True when the named column is in use.
+  bool UseLanguage(std::string_view column);
+  /// The column the table was built from ("text_en" when nothing is loaded).
+  std::string_view CurrentColumn() const { return currentColumn_; }
+
   /// Builds the table from the file's entries in the column of `systemLanguage` (an empty
   /// non-English text falls back to English; the last entry of a repeated key wins).
   void setupLocalization(Languages systemLanguage);
@@ -68,7 +76,10 @@ class LocalizationManager : public Script {
   std::string ParsePluralization(std::string_view suffix, const LocalizedArgs& vars) const;
 
  private:
+  void UseSystemLanguage();
+
   static LocalizationManager* instance_;
+  std::string_view currentColumn_ = "text_en";
 };
 
 }  // namespace rampart

@@ -39,7 +39,8 @@ float GameMusicVolume() {
 
 void MainMenuHomeScene::Awake() {
   Instance = this;
-  for (const NodeRef* panel : {&Loading, &MapUI, &Settings, &ShopUI, &AdGiftDlg}) {
+  for (const NodeRef* panel :
+       {&Loading, &MapUI, &Settings, &ShopUI, &AdGiftDlg, &Options, &Statistics}) {
     SetShown(*panel, false);
   }
   if (ConfirmDialog* dialog = confirmDialog.Get()) dialog->Node().SetActive(false);
@@ -156,6 +157,16 @@ void MainMenuHomeScene::Setting(bool open) {
   SetShown(Settings, open);
 }
 
+void MainMenuHomeScene::OpenOptions(bool open) {
+  SoundManager::Click();
+  SetShown(Options, open);
+}
+
+void MainMenuHomeScene::OpenStatistics(bool open) {
+  SoundManager::Click();
+  SetShown(Statistics, open);
+}
+
 void MainMenuHomeScene::OpenShop(bool open) {
   SoundManager::Click();
   SetShown(ShopUI, open);
@@ -173,14 +184,17 @@ bool MainMenuHomeScene::OpenPanel(std::string_view name) {
     ResetData();
     return confirmDialog && confirmDialog->IsOpen();
   }
-  const NodeRef* panel = name == "map"        ? &MapUI
-                         : name == "settings" ? &Settings
-                         : name == "shop"     ? &ShopUI
-                         : name == "gift"     ? &AdGiftDlg
-                                              : nullptr;
+  const NodeRef* panel = name == "map"          ? &MapUI
+                         : name == "settings"   ? &Settings
+                         : name == "shop"       ? &ShopUI
+                         : name == "gift"       ? &AdGiftDlg
+                         : name == "options"    ? &Options
+                         : name == "statistics" ? &Statistics
+                                                : nullptr;
   if (panel == nullptr || !panel->Get()) {
     Log::Warning("MainMenuHomeScene: there is no panel \"" + std::string(name) +
-                 "\" (map, settings, shop, gift, policy, reset); showing the home view");
+                 "\" (map, settings, options, statistics, shop, gift, policy, reset); showing the "
+                 "home view");
     return false;
   }
   SetShown(*panel, true);

@@ -47,6 +47,9 @@ class MainMenuHomeScene : public Script {
   NodeRef Loading;
   NodeRef Settings;
   NodeRef AdGiftDlg;
+  /// The player's options (opened from the settings) and the statistics page.
+  NodeRef Options;
+  NodeRef Statistics;
   /// Asks before ResetData wipes everything.
   ScriptRef<ConfirmDialog> confirmDialog;
 
@@ -71,8 +74,8 @@ class MainMenuHomeScene : public Script {
   ScriptRef<Text> progressText;
 
   /// A panel to open at once on the first frame, for screenshots and tests ("map", "settings",
-  /// "shop", "gift", "policy" for the privacy text, or "reset" for the full reset's question);
-  /// empty for the home view.
+  /// "options", "statistics", "shop", "gift", "policy" for the privacy text, or "reset" for the
+  /// full reset's question); empty for the home view.
   std::string openPanel;
 
   void Awake() override;
@@ -98,6 +101,9 @@ class MainMenuHomeScene : public Script {
   void Setting(bool open);
   void OpenShop(bool open);
   void OpenGiftConfirm(bool open);
+  /// Open or close the player's options and the statistics page (click sound).
+  void OpenOptions(bool open);
+  void OpenStatistics(bool open);
 
   /// The two switches (no click sound).
   void TurnSound();

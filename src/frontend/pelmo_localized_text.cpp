@@ -34,8 +34,28 @@ void PelmoLocalizedText::UpdateText(LocalizedArg var1, LocalizedArg var2, Locali
     }
     return;
   }
+  const LocalizedArg values[5] = {var1, var2, var3, var4, var5};
+  for (size_t i = 0; i < lastValues_.size(); ++i) {
+    // Assigned in place, so a label refilled every frame keeps its buffers.
+    if (!values[i]) {
+      lastValues_[i].reset();
+    } else if (lastValues_[i]) {
+      lastValues_[i]->assign(*values[i]);
+    } else {
+      lastValues_[i].emplace(*values[i]);
+    }
+  }
   label->text = ApplyTextTransformation(GetLocalizedValue(key, var1, var2, var3, var4, var5),
                                         textTransformation);
+}
+
+void PelmoLocalizedText::Refresh() {
+  // Copied first: UpdateText rewrites the stored values from its arguments.
+  std::array<std::optional<std::string>, 5> values = lastValues_;
+  auto arg = [&values](size_t i) -> LocalizedArg {
+    return values[i] ? LocalizedArg(*values[i]) : LocalizedArg();
+  };
+  UpdateText(arg(0), arg(1), arg(2), arg(3), arg(4));
 }
 
 Text* PelmoLocalizedText::TextComponent() {

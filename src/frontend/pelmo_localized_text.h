@@ -3,6 +3,8 @@
 // lookup the whole game uses (the English wording is the key: "Level", "MAX", "LOCKED" ...).
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +39,8 @@ class PelmoLocalizedText : public Script {
   /// Writes GetLocalizedValue(key, values) into the label, after `textTransformation`.
   void UpdateText(LocalizedArg var1 = {}, LocalizedArg var2 = {}, LocalizedArg var3 = {},
                   LocalizedArg var4 = {}, LocalizedArg var5 = {});
+  /// Writes the text again with the values last given (after a change of language).
+  void Refresh();
   /// The text label on the same node, looked up on first use and kept; null when there is
   /// none (UpdateText then logs a warning once and changes nothing).
   Text* TextComponent();
@@ -44,6 +48,8 @@ class PelmoLocalizedText : public Script {
  private:
   ScriptRef<Text> text_;
   bool warnedNoLabel_ = false;
+  // The values of the last UpdateText, for Refresh.
+  std::array<std::optional<std::string>, 5> lastValues_;
 };
 
 }  // namespace rampart

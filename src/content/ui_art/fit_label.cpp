@@ -24,16 +24,34 @@ void FitLabel::Fit() {
   Text* label = label_.Get();
   RenderBackend* backend = Services::Renderer();
   if (label == nullptr || backend == nullptr) return;
-  if (done_ && label->text == fitted_) return;
+  const float scale = Text::SizeScale();
+  if (done_ && label->text == fitted_ && scale == fittedScale_) return;
   if (maxFontSize <= 0) maxFontSize = label->fontSize;
   // Measured at the authored size in canvas units: text width grows in proportion to size.
   UiLayout layout;
   if (!RectTransform::LayoutOf(Node(), layout)) return;
   fitted_ = label->text;
+  fittedScale_ = scale;
   done_ = true;
   float measured =
       backend->MeasureText(label->text, static_cast<float>(maxFontSize), label->fontStyle).x;
-  label->fontSize = FittingSize(maxFontSize, measured, layout.rect.width, minFontSize);
+  label->fontSize = ScaledFittingSize(maxFontSize, scale, measured, layout.rect.width,
+                                      layout.rect.height, minFontSize);
+}
+
+int FitLabel::ScaledFittingSize(int fontSize, float scale, float measuredWidth, float width,
+                                float height, int minSize) {
+  if (!(scale > 0.0f)) scale = 1.0f;
+  // In drawn units the text is measuredWidth × scale wide at fontSize; the fitted size is in
+  // authored units, drawn at size × scale.
+  int fitted = FittingSize(fontSize, measuredWidth * scale, width, minSize);
+  if (scale > 1.0f && height > 0.0f) {
+    // The line may grow up to the rectangle's height, never below the authored size's line.
+    const float tallest = std::max(height, static_cast<float>(fontSize) * kLineHeight);
+    const int byHeight = static_cast<int>(std::floor(tallest / (kLineHeight * scale)));
+    fitted = std::min(fitted, std::max(byHeight, std::min(minSize, fontSize)));
+  }
+  return fitted;
 }
 
 int FitLabel::FittingSize(int fontSize, float measuredWidth, float width, int minSize) {

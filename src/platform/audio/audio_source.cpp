@@ -25,12 +25,12 @@ void AudioSource::Play() {
   if (!clip) return;
   AudioBackend& audio = Services::Audio();
   if (loop) {
-    audio.SetMusicVolume(volume_);
+    SetChannelVolume();
     audio.SetMusicMuted(mute_);
     audio.PlayMusic(clip, true);
     playingMusicId_ = clip.Id();
   } else if (!mute_) {
-    audio.PlayOneShot(clip, volume_);
+    audio.PlayOneShot(clip, ClampVolume(volume_ * effectsGain_));
   }
 }
 
@@ -41,7 +41,8 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(const AudioClip& effect, float volumeScale) {
   if (!effect || mute_) return;
-  Services::Audio().PlayOneShot(effect, std::clamp(volume_ * volumeScale, 0.0f, 1.0f));
+  Services::Audio().PlayOneShot(effect,
+                                std::clamp(volume_ * volumeScale, 0.0f, 1.0f) * effectsGain_);
 }
 
 bool AudioSource::IsPlaying() const {
@@ -50,7 +51,24 @@ bool AudioSource::IsPlaying() const {
 
 void AudioSource::SetVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (OwnsMusicChannel()) Services::Audio().SetMusicVolume(volume_);
+  if (OwnsMusicChannel()) SetChannelVolume();
+}
+
+void AudioSource::SetChannelVolume() const {
+  channelVolume_ = volume_;
+  Services::Audio().SetMusicVolume(volume_ * musicGain_);
+}
+
+void AudioSource::SetMusicGain(float gain) {
+  gain = ClampVolume(gain);
+  // Applying the same volume again leaves the channel alone.
+  if (gain == musicGain_) return;
+  musicGain_ = gain;
+  Services::Audio().SetMusicVolume(channelVolume_ * musicGain_);
+}
+
+void AudioSource::SetEffectsGain(float gain) {
+  effectsGain_ = ClampVolume(gain);
 }
 
 void AudioSource::SetMute(bool mute) {

@@ -36,21 +36,67 @@ bool IsSpaceOrControl(char32_t c) {
   return c <= 0x20 || (c >= 0x7F && c < 0xA0);
 }
 
+// Fonts for the characters the first font lacks, below a font folder.
 const std::vector<std::string>& ScriptFallbacks() {
   static const std::vector<std::string> files = {
-      "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-      "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-      "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
-      "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
-      "/usr/share/fonts/truetype/arphic/uming.ttc",
-      "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf",
-      "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
-      "/usr/share/fonts/truetype/freefont/FreeSans.ttf",
+      "opentype/noto/NotoSansCJK-Regular.ttc",
+      "truetype/wqy/wqy-microhei.ttc",
+      "truetype/wqy/wqy-zenhei.ttc",
+      "truetype/droid/DroidSansFallbackFull.ttf",
+      "truetype/arphic/uming.ttc",
+      "truetype/noto/NotoSansDevanagari-Regular.ttf",
+      "truetype/noto/NotoSansArabic-Regular.ttf",
+      "truetype/freefont/FreeSans.ttf",
   };
   return files;
 }
 
+// The font folders, the user's first.
+std::vector<std::string> FontFolders() {
+  std::vector<std::string> folders;
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome != nullptr && *dataHome == '/') folders.push_back(std::string(dataHome) + "/fonts");
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home == '/') folders.push_back(std::string(home) + "/.local/share/fonts");
+  folders.push_back("/usr/local/share/fonts");
+  folders.push_back("/usr/share/fonts");
+  return folders;
+}
+
+// Every one of `relativePaths` that is found, in order.
+void AddFound(std::vector<std::string>& out, const std::vector<std::string>& relativePaths) {
+  for (const std::string& path : relativePaths) {
+    std::string found = FindFontFile({path});
+    if (!found.empty()) out.push_back(std::move(found));
+  }
+}
+
+// Where each file of `preferred` sits in `files` (added at the end when it is not there yet).
+std::vector<size_t> PlaceFonts(std::vector<std::string>& files,
+                               const std::vector<std::string>& preferred) {
+  std::vector<size_t> at;
+  std::error_code ec;
+  for (const std::string& f : preferred) {
+    if (!std::filesystem::is_regular_file(f, ec)) continue;
+    auto it = std::find(files.begin(), files.end(), f);
+    if (it == files.end()) it = files.insert(files.end(), f);
+    at.push_back(static_cast<size_t>(it - files.begin()));
+  }
+  return at;
+}
+
 }  // namespace
+
+std::string FindFontFile(const std::vector<std::string>& relativePaths) {
+  std::error_code ec;
+  for (const std::string& folder : FontFolders()) {
+    for (const std::string& path : relativePaths) {
+      std::string full = folder + "/" + path;
+      if (std::filesystem::is_regular_file(full, ec)) return full;
+    }
+  }
+  return {};
+}
 
 FontOptions DefaultFontOptions() {
   FontOptions options;
@@ -58,13 +104,23 @@ FontOptions DefaultFontOptions() {
     options.regular.push_back(custom);
     options.bold.push_back(custom);
   }
-  options.regular.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-  options.bold.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
-  options.bold.push_back("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc");
-  for (const std::string& f : ScriptFallbacks()) {
+  AddFound(options.regular, {"truetype/dejavu/DejaVuSans.ttf"});
+  AddFound(options.bold,
+           {"truetype/dejavu/DejaVuSans-Bold.ttf", "opentype/noto/NotoSansCJK-Bold.ttc"});
+  std::vector<std::string> fallbacks;
+  AddFound(fallbacks, ScriptFallbacks());
+  for (const std::string& f : fallbacks) {
     options.regular.push_back(f);
     options.bold.push_back(f);
   }
+  AddFound(options.arabic, {"truetype/noto/NotoSansArabic-Regular.ttf",
+                            "truetype/noto/NotoNaskhArabic-Regular.ttf"});
+  AddFound(options.arabicBold,
+           {"truetype/noto/NotoSansArabic-Bold.ttf", "truetype/noto/NotoNaskhArabic-Bold.ttf"});
+  AddFound(options.devanagari, {"truetype/noto/NotoSansDevanagari-Regular.ttf",
+                                "truetype/lohit-devanagari/Lohit-Devanagari.ttf"});
+  AddFound(options.devanagariBold, {"truetype/noto/NotoSansDevanagari-Bold.ttf",
+                                    "truetype/lohit-devanagari/Lohit-Devanagari.ttf"});
   return options;
 }
 
@@ -86,6 +142,25 @@ SdlText::SdlText(SDL_Renderer* renderer, FontOptions options)
   if (boldFiles_.empty()) boldFiles_ = regularFiles_;
   if (regularFiles_.empty()) {
     Log::Warning("Text: no font file found (install fonts-dejavu-core); text will not be drawn");
+    return;
+  }
+  // Bold falls back to the regular script fonts, so a bold label is never left without them.
+  const auto& arabicBold = options_.arabicBold.empty() ? options_.arabic : options_.arabicBold;
+  const auto& devanagariBold =
+      options_.devanagariBold.empty() ? options_.devanagari : options_.devanagariBold;
+  arabicRegular_ = PlaceFonts(regularFiles_, options_.arabic);
+  arabicBold_ = PlaceFonts(boldFiles_, arabicBold);
+  devanagariRegular_ = PlaceFonts(regularFiles_, options_.devanagari);
+  devanagariBold_ = PlaceFonts(boldFiles_, devanagariBold);
+  if (arabicRegular_.empty()) {
+    Log::Info(
+        "Text: no Arabic font found (install fonts-noto-core); Arabic letters use the "
+        "general fonts");
+  }
+  if (devanagariRegular_.empty()) {
+    Log::Info(
+        "Text: no Devanagari font found (install fonts-noto-core or fonts-lohit-deva); "
+        "Hindi letters use the general fonts");
   }
 }
 
@@ -123,18 +198,58 @@ TTF_Font* SdlText::FontFor(size_t fileIndex, FontStyle style, int size) {
   return font;
 }
 
-// Splits a line into runs of characters that one font of the fallback chain can draw. Spaces
-// stay with the run they are in, so a sentence is one run in the usual case.
+// The font preferred for an Arabic or Devanagari letter that has the glyph; null otherwise.
+TTF_Font* SdlText::PreferredFont(char32_t c, FontStyle style, int size) {
+  const TextScript script = ScriptOf(c);
+  const bool bold = style == FontStyle::Bold;
+  const std::vector<size_t>* list = nullptr;
+  if (script == TextScript::Arabic) list = bold ? &arabicBold_ : &arabicRegular_;
+  if (script == TextScript::Devanagari) list = bold ? &devanagariBold_ : &devanagariRegular_;
+  if (list == nullptr) return nullptr;
+  for (size_t index : *list) {
+    TTF_Font* font = FontFor(index, style, size);
+    if (font != nullptr && TTF_GlyphIsProvided32(font, c)) return font;
+  }
+  return nullptr;
+}
+
+// Splits a line into runs of one direction and script (text_runs.h), in display order, and
+// those into runs of characters that one font of the fallback chain can draw. Spaces stay with
+// the run they are in, so a sentence is one run in the usual case.
 void SdlText::SplitRuns(std::string_view line, FontStyle style, int size) {
   runs_.clear();
+  SplitTextRuns(line, textRuns_);
+  for (const TextRun& run : textRuns_) {
+    const size_t first = runs_.size();
+    SplitFontRuns(line, run.begin, run.end, static_cast<uint8_t>(run.script), run.rightToLeft,
+                  style, size);
+    // A right-to-left run drawn in several fonts shows its last part at the left.
+    if (run.rightToLeft)
+      std::reverse(runs_.begin() + static_cast<std::ptrdiff_t>(first), runs_.end());
+  }
+}
+
+void SdlText::SplitFontRuns(std::string_view line, size_t begin, size_t end, uint8_t script,
+                            bool rtl, FontStyle style, int size) {
+  const size_t first = runs_.size();
   const size_t fileCount = Files(style).size();
   TTF_Font* primary = FontFor(0, style, size);
-  size_t pos = 0;
-  while (pos < line.size()) {
-    size_t begin = pos;
+  size_t pos = begin;
+  size_t pending = end;  // leading spaces wait for the font of the first character after them
+  while (pos < end) {
+    size_t at = pos;
     char32_t c = DecodeUtf8(line, pos);
-    TTF_Font* font = primary;
-    if (!IsSpaceOrControl(c) && (primary == nullptr || !TTF_GlyphIsProvided32(primary, c))) {
+    if (IsSpaceOrControl(c)) {
+      if (runs_.size() > first) {
+        runs_.back().end = pos;
+      } else if (pending == end) {
+        pending = at;
+      }
+      continue;
+    }
+    TTF_Font* font = PreferredFont(c, style, size);
+    if (font == nullptr) font = primary;
+    if (font == nullptr || !TTF_GlyphIsProvided32(font, c)) {
       for (size_t i = 1; i < fileCount; ++i) {
         TTF_Font* candidate = FontFor(i, style, size);
         if (candidate != nullptr && TTF_GlyphIsProvided32(candidate, c)) {
@@ -142,20 +257,32 @@ void SdlText::SplitRuns(std::string_view line, FontStyle style, int size) {
           break;
         }
       }
-    } else if (IsSpaceOrControl(c) && !runs_.empty()) {
-      font = runs_.back().font;
     }
     if (font == nullptr) continue;
-    if (!runs_.empty() && runs_.back().font == font && runs_.back().end == begin) {
+    if (pending != end) {
+      at = pending;
+      pending = end;
+    }
+    if (runs_.size() > first && runs_.back().font == font && runs_.back().end == at) {
       runs_.back().end = pos;
     } else {
-      runs_.push_back({font, begin, pos});
+      runs_.push_back({font, at, pos, script, rtl});
     }
+  }
+  // A segment of spaces alone goes with the first font.
+  if (pending != end && runs_.size() == first && primary != nullptr) {
+    runs_.push_back({primary, pending, end, script, rtl});
   }
 }
 
-int SdlText::RunWidth(const Run& run, std::string_view line) {
+void SdlText::PrepareRun(const Run& run, std::string_view line) {
   scratch_.assign(line.substr(run.begin, run.end - run.begin));
+  TTF_SetFontDirection(run.font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  TTF_SetFontScriptName(run.font, ScriptTag(static_cast<TextScript>(run.script)));
+}
+
+int SdlText::RunWidth(const Run& run, std::string_view line) {
+  PrepareRun(run, line);
   int w = 0, h = 0;
   if (TTF_SizeUTF8(run.font, scratch_.c_str(), &w, &h) != 0) return 0;
   return w;

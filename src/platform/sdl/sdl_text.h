@@ -1,5 +1,7 @@
 // Text for the SDL renderer: SDL_ttf fonts with per-character fallback (a Latin/Cyrillic/Greek
-// font first, then CJK and other fonts when installed), multi-line layout, and an LRU cache of
+// font first, then CJK and other fonts when installed), shaping through SDL_ttf's HarfBuzz
+// (Arabic joined and laid out right to left, Devanagari shaped; see text_runs.h), with Arabic
+// and Devanagari fonts preferred for their letters, multi-line layout, and an LRU cache of
 // rendered strings. Strings are rendered once in white and tinted when drawn, so a label that
 // changes colour or fades costs no re-render; the cache key is the text, size, style and
 // line alignment. A cache hit neither renders nor allocates. A draw copies only the inked
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "platform/render/render_backend.h"
+#include "platform/render/text_runs.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -27,14 +30,26 @@ struct FontOptions {
   /// Font files tried in order for each character; missing files are skipped.
   std::vector<std::string> regular;
   std::vector<std::string> bold;
+  /// Fonts tried first for Arabic and for Devanagari letters (before the lists above), regular
+  /// and bold; missing files are skipped.
+  std::vector<std::string> arabic;
+  std::vector<std::string> arabicBold;
+  std::vector<std::string> devanagari;
+  std::vector<std::string> devanagariBold;
   /// Rendered strings kept, and the total texture pixels they may hold.
   size_t cacheEntries = 512;
   size_t cachePixels = size_t{16} << 20;
 };
 
-/// DejaVu Sans (regular and bold) first, then CJK and other script fonts from the usual system
-/// locations. RAMPART_FONT, when set, names a font tried before all of them.
+/// DejaVu Sans (regular and bold) first, then CJK and other script fonts, and Noto Sans Arabic
+/// and Noto Sans Devanagari (or Lohit Devanagari) for those scripts, each looked for in the
+/// user's and the system's font folders. RAMPART_FONT, when set, names a font tried before all
+/// of them.
 FontOptions DefaultFontOptions();
+/// The first of `relativePaths` (below a font folder, such as "truetype/noto/X.ttf") found in
+/// $XDG_DATA_HOME/fonts, ~/.local/share/fonts, /usr/local/share/fonts or /usr/share/fonts;
+/// empty when none is.
+std::string FindFontFile(const std::vector<std::string>& relativePaths);
 
 class SdlText {
  public:
@@ -61,6 +76,8 @@ class SdlText {
     TTF_Font* font;
     size_t begin;  // byte range in the line
     size_t end;
+    uint8_t script;  // TextScript
+    bool rightToLeft;
   };
   struct Entry {
     uint64_t hash = 0;
@@ -77,6 +94,11 @@ class SdlText {
   TTF_Font* FontFor(size_t fileIndex, FontStyle style, int size);
   const std::vector<std::string>& Files(FontStyle style) const;
   void SplitRuns(std::string_view line, FontStyle style, int size);
+  void SplitFontRuns(std::string_view line, size_t begin, size_t end, uint8_t script, bool rtl,
+                     FontStyle style, int size);
+  TTF_Font* PreferredFont(char32_t c, FontStyle style, int size);
+  /// Puts the run's text in scratch_ and tells its font the run's direction and script.
+  void PrepareRun(const Run& run, std::string_view line);
   int RunWidth(const Run& run, std::string_view line);
   Vec2 Layout(std::string_view utf8, FontStyle style, int size);
   SDL_Surface* Compose(std::string_view utf8, FontStyle style, int size, int column, Vec2 block);
@@ -87,6 +109,8 @@ class SdlText {
   FontOptions options_;
   std::vector<std::string> regularFiles_;  // files that exist
   std::vector<std::string> boldFiles_;
+  // Positions in regularFiles_ / boldFiles_ of the fonts preferred for Arabic and Devanagari.
+  std::vector<size_t> arabicRegular_, arabicBold_, devanagariRegular_, devanagariBold_;
   std::unordered_map<uint64_t, TTF_Font*> fonts_;  // (style, file, size) → opened font
   std::list<Entry> cache_;                         // most recently used first
   std::unordered_map<uint64_t, std::list<Entry>::iterator> index_;
@@ -94,7 +118,8 @@ class SdlText {
   uint64_t renders_ = 0;
   bool ttfReady_ = false;
   std::vector<Run> runs_;  // scratch, reused
-  std::string scratch_;    // NUL-terminated run text for SDL_ttf
+  std::vector<TextRun> textRuns_;
+  std::string scratch_;  // NUL-terminated run text for SDL_ttf
 };
 
 }  // namespace rampart

@@ -1,5 +1,6 @@
 #include "platform/ui/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -15,7 +16,11 @@ Text::Text() {
 }
 
 float Text::PixelSize(const UiLayout& layout) const {
-  return static_cast<float>(fontSize) * layout.toScreen.YAxis().Length();
+  return static_cast<float>(fontSize) * sizeScale_ * layout.toScreen.YAxis().Length();
+}
+
+void Text::SetSizeScale(float scale) {
+  sizeScale_ = scale >= 1.0f ? std::min(scale, 2.0f) : 1.0f;
 }
 
 std::string_view Text::DisplayedText(RenderBackend& backend, const UiLayout& layout) {

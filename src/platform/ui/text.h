@@ -33,13 +33,21 @@ class Text : public Graphic {
 
   void DrawGraphic(const UiDrawContext& context) override;
 
-  /// The font size in screen pixels under a placement.
+  /// The font size in screen pixels under a placement (the text size scale included).
   float PixelSize(const UiLayout& layout) const;
+
+  /// The player's text size: every label's font size is multiplied by it (1 … 2; 1 by
+  /// default). Labels that must fit their rectangle (FitLabel) shrink back as needed.
+  static float SizeScale() { return sizeScale_; }
+  /// Clamped to 1 … 2; NaN counts as 1.
+  static void SetSizeScale(float scale);
   /// The text as it is drawn (after wrapping) for the given backend and placement.
   std::string_view DisplayedText(RenderBackend& backend, const UiLayout& layout);
 
  private:
   std::string_view Wrapped(RenderBackend& backend, float pixelSize, float maxWidth);
+
+  static inline float sizeScale_ = 1.0f;
 
   std::string wrapped_;
   std::string wrappedFrom_;
