@@ -67,6 +67,17 @@ Text& AddLocalizedText(SceneNode& node, std::string_view key, const LabelStyle& 
 /// the keyboard focus and darkens and sinks while pressed.
 void StyleButton(Selectable& control);
 
+/// Where a wide button's icon sits: its side as a share of the button's height, and its gap
+/// from the button's left edge.
+struct IconPlace {
+  float share = 0.56f;
+  float left = 16.0f;
+};
+
+/// Makes `node` (of `size`) a wide button: its face, an icon at the left and a localized label.
+Button& MakeWideButton(SceneNode& node, Vec2 size, const SlicedSprite& face, const Sprite& icon,
+                       std::string_view key, std::function<void()> onClick,
+                       IconPlace iconPlace = {});
 /// A wide button: its face, an icon at the left and a localized label.
 Button& AddWideButton(SceneNode& parent, std::string name, Vec2 position, Vec2 size,
                       const SlicedSprite& face, const Sprite& icon, std::string_view key,
@@ -85,7 +96,12 @@ Image& AddRoundButton(SceneNode& parent, std::string name, Vec2 anchor, Vec2 piv
 /// slider the pointer cannot drag. The fill shows the value's share of its picture.
 Slider& AddBar(SceneNode& node, Vec2 size, Color fill, SliderDirection direction, float inset);
 /// A title ribbon across the top edge of a panel.
-void AddRibbon(SceneNode& panel, const SlicedSprite& ribbon, std::string_view key, float width);
+void AddRibbon(SceneNode& panel, const SlicedSprite& ribbon, std::string_view key, float width,
+               int titleSize = 40);
+/// A cover of `dim` over `node` and a centred parchment of `size` (named `name`) on it, popping
+/// in; returns the parchment.
+SceneNode& AddDimmedParchment(SceneNode& node, Vec2 size, Color dim = kDim,
+                              std::string name = "Panel");
 /// A panel node filling `root` (named `name`) with a dimmed cover and a centred parchment of
 /// `size`; returns the parchment.
 SceneNode& AddPanel(SceneNode& root, std::string name, Vec2 size);
