@@ -80,12 +80,14 @@ Text& AddText(SceneNode& node, std::string text, const LabelStyle& style) {
   if (style.outlined) {
     label->outline = true;
     label->outlineColor = kLabelInk;
-    label->outlineDistance = {2.0f, -2.0f};
-    label->shadow = true;
-    label->shadowColor = kLabelInk.WithAlpha(0.6f);
-    label->shadowDistance = {0.0f, -3.0f};
+    label->outlineDistance = style.outlineDistance;
+    if (style.shadowed) {
+      label->shadow = true;
+      label->shadowColor = kLabelInk.WithAlpha(0.6f);
+      label->shadowDistance = style.shadowDistance;
+    }
   }
-  if (!style.wrap) node.AddScript<FitLabel>()->minFontSize = 12;
+  if (!style.wrap) node.AddScript<FitLabel>()->minFontSize = style.minSize;
   return *label;
 }
 

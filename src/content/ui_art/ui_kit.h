@@ -56,6 +56,12 @@ struct LabelStyle {
   bool outlined = true;
   /// Break long lines at spaces instead of shrinking the font to fit one line.
   bool wrap = false;
+  /// The smallest font a one-line label shrinks to.
+  int minSize = 12;
+  /// Where the outline's ink is offset to, and whether a soft drop shadow lies under it too.
+  Vec2 outlineDistance{2.0f, -2.0f};
+  bool shadowed = true;
+  Vec2 shadowDistance{0.0f, -3.0f};
 };
 
 /// A label in the HUD's style; a one-line label shrinks to fit its width.
