@@ -19,31 +19,11 @@ namespace rampart {
 namespace {
 
 constexpr Color kLoadingBack = Color::Hex(0x0f1620, 0.96f);
-constexpr Color kLoadingBar = Color::Hex(0x4fb3ff);
 
 /// The loading screen: a dark cover, its title, a bar and the percentage.
 void AddLoadingScreen(SceneNode& root, MapSceneLoader& loader) {
-  const BattleUiArt& art = GetBattleUiArt();
-  SceneNode& loading = ui_kit::Stretched(root, "Loading");
-  ui_kit::AddCover(loading, kLoadingBack);
-  ui_kit::AddLocalizedText(ui_kit::Centered(loading, "Title", {0.0f, 60.0f}, {600.0f, 60.0f}),
-                           "LOADING...", {.size = 40});
-  const Vec2 barSize{540.0f, 36.0f};
-  SceneNode& bar = ui_kit::Centered(loading, "Bar", {0.0f, 0.0f}, barSize);
-  ui_kit::AddFrame(bar, art.barBack, barSize).raycastTarget = false;
-  SceneNode& area = ui_kit::Stretched(bar, "Fill Area", 5.0f);
-  auto* slider = area.AddScript<Slider>();
-  slider->interactable = false;
-  slider->disabledColor = Color::White();
-  SceneNode& fill = ui_kit::Stretched(area, "Fill");
-  Image& image = ui_kit::AddFrame(fill, art.barFill, barSize - Vec2{10.0f, 10.0f}, kLoadingBar);
-  image.raycastTarget = false;
-  image.type = ImageType::Filled;
-  slider->fillRect = fill.GetScript<RectTransform>();
-  slider->SetValueWithoutNotify(0.0f);
-  loader.slider = slider;
-  loader.progressText = &ui_kit::AddText(
-      ui_kit::Centered(loading, "Percent", {0.0f, -52.0f}, {200.0f, 44.0f}), "0%", {.size = 30});
+  SceneNode& loading =
+      ui_kit::AddLoadingScreen(root, "Loading", kLoadingBack, loader.slider, loader.progressText);
   loader.Loading = &loading;
 }
 

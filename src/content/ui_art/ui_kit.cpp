@@ -202,6 +202,27 @@ SceneNode& AddPanel(SceneNode& root, std::string name, Vec2 size) {
   return AddDimmedParchment(Stretched(root, std::move(name)), size);
 }
 
+void AddLoadingBar(SceneNode& parent, float y, ScriptRef<Slider>& slider,
+                   ScriptRef<Text>& percent) {
+  const Vec2 barSize{540.0f, 36.0f};
+  SceneNode& bar = Centered(parent, "Bar", {0.0f, y}, barSize);
+  Slider& fill = AddBar(bar, barSize, kLoadingFill, SliderDirection::LeftToRight, 5.0f);
+  fill.SetValueWithoutNotify(0.0f);
+  slider = &fill;
+  SceneNode& label = Centered(parent, "Percent", {0.0f, y - 52.0f}, {200.0f, 44.0f});
+  percent = &AddText(label, "0%", {.size = 30});
+}
+
+SceneNode& AddLoadingScreen(SceneNode& parent, std::string name, Color back,
+                            ScriptRef<Slider>& slider, ScriptRef<Text>& percent) {
+  SceneNode& loading = Stretched(parent, std::move(name));
+  AddCover(loading, back);
+  SceneNode& title = Centered(loading, "Title", {0.0f, 60.0f}, {600.0f, 60.0f});
+  AddLocalizedText(title, "LOADING...", {.size = 40});
+  AddLoadingBar(loading, 0.0f, slider, percent);
+  return loading;
+}
+
 FocusNavigator& AddFocus(SceneNode& node) {
   auto* navigator = node.AddScript<FocusNavigator>();
   navigator->markerOutset = kFocusOutset;

@@ -11,6 +11,7 @@
 
 #include "content/ui_art/battle_ui_art.h"
 #include "platform/base/math.h"
+#include "platform/core/script.h"
 #include "platform/render/render_backend.h"
 #include "platform/ui/slider.h"
 
@@ -30,6 +31,8 @@ inline constexpr Color kLabelInk = Color::Hex(0x24181c);
 inline constexpr Color kParchmentInk = Color::Hex(0x4a2e1a);
 /// The dimming behind a panel.
 inline constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
+/// The fill of a loading bar.
+inline constexpr Color kLoadingFill = Color::Hex(0x4fb3ff);
 
 /// A child element pinned at one anchor point of its parent.
 SceneNode& Element(SceneNode& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
@@ -111,6 +114,14 @@ SceneNode& AddDimmedParchment(SceneNode& node, Vec2 size, Color dim = kDim,
 /// A panel node filling `root` (named `name`) with a dimmed cover and a centred parchment of
 /// `size`; returns the parchment.
 SceneNode& AddPanel(SceneNode& root, std::string name, Vec2 size);
+
+/// A loading bar and percentage under `parent` at `y` (canvas units from its centre), both at
+/// nought; `slider` and `percent` are pointed at them.
+void AddLoadingBar(SceneNode& parent, float y, ScriptRef<Slider>& slider, ScriptRef<Text>& percent);
+/// A loading screen filling `parent` (named `name`): a cover of `back`, the title and a loading
+/// bar with its percentage at the centre. Returns the screen.
+SceneNode& AddLoadingScreen(SceneNode& parent, std::string name, Color back,
+                            ScriptRef<Slider>& slider, ScriptRef<Text>& percent);
 
 /// Keyboard focus for the controls below `node`: a navigator with a glowing frame that marks
 /// the focused control.
