@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "battle/global_value.h"
+#include "content/ad_screens_builder.h"
 #include "content/autoplay.h"
 #include "content/campaign_run.h"
 #include "content/game_art.h"
@@ -126,6 +129,11 @@ void GameApp::SetUpStore() {
   if (save.empty()) {
     std::string dir = Paths::UserDataDir();
     save = dir.empty() ? std::string() : dir + "/progress.db";
+  } else {
+    // The privacy text names the file actually used, wherever the game was started from.
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(save, error);
+    SetPolicySaveFile(error ? save : full.string());
   }
   SettingsStore::Opening opening = SettingsStore::Open(save);
   Services::SetStore(std::move(opening.store));
@@ -231,7 +239,7 @@ int GameApp::Run() {
   if (!loop_.Scenes().LoadSceneNow(first)) {
     std::fprintf(stderr,
                  "rampart: there is no scene named '%s' (try Flash, Menu, Playing, "
-                 "Tutorial or sandbox)\n",
+                 "Tutorial, sandbox, units, shop or map)\n",
                  first.c_str());
     return 2;
   }
@@ -240,7 +248,10 @@ int GameApp::Run() {
     frames = options_.screenshot.empty() ? kHeadlessDefaultFrames : 60;
     Log::Info("Headless run without --frames: running " + std::to_string(frames) + " frames");
   }
-  if (frames < 0 && !options_.screenshot.empty()) frames = 60;
+  // A battle that plays itself runs to its end, and its picture is of that end.
+  const bool playsToTheEnd = options_.autoplay || options_.campaign;
+  if (frames < 0 && !options_.screenshot.empty() && !playsToTheEnd) frames = 60;
+  screenshotFrame_ = frames >= 0 ? std::max(1, frames) : 0;
   if (options_.headless || frames >= 0) {
     while (!quit_ && (frames < 0 || frame_ < frames) && !GameFinished()) {
       loop_.Step(1);
@@ -308,8 +319,10 @@ void GameApp::BeginDraw() {
 void GameApp::EndDraw() {
   ++frame_;
   if (!renderer_) return;
-  if (!options_.screenshot.empty() && frame_ == std::max(1, options_.frames)) {
-    WriteScreenshot(options_.screenshot);
+  // --screenshot: the last frame of the run, the one counted off or the game's ending one.
+  const bool lastFrame = screenshotFrame_ > 0 ? frame_ == screenshotFrame_ : GameFinished();
+  if (!options_.screenshot.empty() && !screenshotWritten_ && lastFrame) {
+    screenshotWritten_ = WriteScreenshot(options_.screenshot);
   }
   TakeAskedScreenshot();
   toast_.Draw(*renderer_, ProcessClock::MillisecondsSinceStart() / 1000.0);

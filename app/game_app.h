@@ -66,6 +66,9 @@ class GameApp : public FrameHooks {
   bool windowFullScreen_ = false;
   ScreenshotToast toast_;
   int frame_ = 0;
+  /// The frame --screenshot writes; 0 for the frame on which the game finishes by itself.
+  int screenshotFrame_ = 0;
+  bool screenshotWritten_ = false;
 };
 
 }  // namespace rampart

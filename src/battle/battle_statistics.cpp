@@ -1,6 +1,7 @@
 #include "battle/battle_statistics.h"
 
 #include "battle/campaign_statistics.h"
+#include "battle/game_manager.h"
 #include "battle/global_value.h"
 #include "platform/core/time.h"
 
@@ -52,6 +53,10 @@ void BattleStatistics::Finish(bool won) {
   if (ended_ || !started_) return;
   totals_.seconds = static_cast<float>(Time::ElapsedTimePrecise() - startedAt_);
   ended_ = true;
+  // A battle that does not count for the progress (the tutorial) shows its figures on its
+  // panel but adds nothing to the campaign's totals or to the level's best time.
+  const GameManager* game = GameManager::Instance;
+  if (game && !game->storeProgress) return;
   CampaignStatistics::AddBattle(GlobalValue::levelPlaying, totals_, won);
 }
 

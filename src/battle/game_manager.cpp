@@ -194,21 +194,10 @@ void GameManager::Update() {
 }
 
 void GameManager::DeveloperShortcuts() {
-  SceneManager* scenes = SceneManager::Current();
-  if (!scenes) return;
-  const bool control = Input::GetKey(Key::LeftControl);
-  if (Input::GetKeyDown(Key::R)) scenes->ReloadActiveScene();
-  if (control && Input::GetKeyDown(Key::R)) {
-    Services::Store().DeleteAll();
-    scenes->ReloadActiveScene();
-  }
-  if (control && Input::GetKeyDown(Key::U)) {
-    Services::Store().DeleteAll();
-    // Every level open: all of the table's, or all there can be when there is none.
-    const GameLevelSetup* table = GameLevelSetup::Instance;
-    GlobalValue::LevelPass(table ? table->LastLevel() : 9999);
-    scenes->LoadScene(0);
-  }
+  // R alone reloads the battle. Control with a letter is GameMode's (it lives in every scene
+  // after the first battle): handling it here too would wipe or reload twice in one frame.
+  if (Input::GetKey(Key::LeftControl) || !Input::GetKeyDown(Key::R)) return;
+  if (SceneManager* scenes = SceneManager::Current()) scenes->ReloadActiveScene();
 }
 
 }  // namespace rampart

@@ -129,22 +129,47 @@ DesktopVideoCard* BuildDesktopVideoCard(Scene& scene, float seconds) {
 
 // --- Desktop privacy text --------------------------------------------------------------------
 
+namespace {
+
+std::string& PolicySaveFile() {
+  static std::string path;
+  return path;
+}
+
+// Names the save actually in use: the file given to the game, or else the user data folder
+// the default save lives in.
+std::string PolicyText() {
+  const std::string& file = PolicySaveFile();
+  if (!file.empty()) {
+    return PelmoLocalizedText::GetLocalizedValue(
+        "Rampart keeps your progress (coins, stars, upgrades and settings) in one save file:\n{1}"
+        "\nIt collects nothing else, and nothing leaves this computer: the game sends no data "
+        "anywhere, and its rewarded videos are short cards of its own.",
+        file);
+  }
+  const std::string userFolder = Paths::UserDataDir();
+  return PelmoLocalizedText::GetLocalizedValue(
+      "Rampart keeps your progress (coins, stars, upgrades and settings) in one save "
+      "file in your user data folder:\n{1}\nIt collects nothing else, and nothing leaves "
+      "this computer: the game sends no data anywhere, and its rewarded videos are short "
+      "cards of its own.",
+      userFolder.empty() ? std::string("-") : userFolder);
+}
+
+}  // namespace
+
+void SetPolicySaveFile(std::string path) {
+  PolicySaveFile() = std::move(path);
+}
+
 SceneNode& BuildDesktopPolicyPanel(Scene& scene) {
   const Vec2 size{820.0f, 500.0f};
   SceneNode& panel = AddOverlay(scene, "PrivacyPolicy", size);
   SceneNode& root = *panel.Parent();
   AddRibbon(panel, "PRIVACY POLICY", 560.0f);
 
-  const std::string userFolder = Paths::UserDataDir();
-  const std::string folder = userFolder.empty() ? std::string("-") : userFolder;
   SceneNode& body = Centered(panel, "Text", {0.0f, 20.0f}, {size.x - 140.0f, size.y - 210.0f});
-  AddText(body,
-          PelmoLocalizedText::GetLocalizedValue(
-              "Rampart keeps your progress (coins, stars, upgrades and settings) in one save "
-              "file in your user data folder:\n{1}\nIt collects nothing else, and nothing leaves "
-              "this computer: the game sends no data anywhere, and its rewarded videos are short "
-              "cards of its own.",
-              folder),
+  AddText(body, PolicyText(),
           {.size = 22,
            .color = kParchmentInk,
            .align = TextAlign::TopLeft,

@@ -4,6 +4,8 @@
 //   canvas of its own over whatever scene is active.
 #pragma once
 
+#include <string>
+
 #include "platform/base/math.h"
 
 namespace rampart {
@@ -35,6 +37,10 @@ inline constexpr int kAdScreenSortingOrder = 100;
 /// a dimmed cover that takes every tap, the card with its title, a message, the countdown,
 /// a bar of the time run, and a close button ("Close") wired to Close. Returns the script.
 DesktopVideoCard* BuildDesktopVideoCard(Scene& scene, float seconds);
+
+/// Names the save file the privacy text shows (the file the game was given to keep its
+/// progress in); empty, the default, names the user data folder the usual save lives in.
+void SetPolicySaveFile(std::string path);
 
 /// Builds the privacy text as a new root "PrivacyPolicy" of `scene`: what the game stores,
 /// where, and that nothing leaves the machine, with a "CLOSE" button that removes it.

@@ -21,8 +21,12 @@ using statistics_ui::AddRow;
 using statistics_ui::Element;
 using statistics_ui::LabelStyle;
 
+// The ending panels' rows: one size for every caption, small enough that the longest English
+// ones ("Killed by the archer") fit without shrinking on their own, and a short value column,
+// since the values are numbers and times of a few digits.
 constexpr LabelStyle kPanelRow{
-    .size = 22, .color = statistics_ui::kParchmentInk, .outlined = false};
+    .size = 20, .color = statistics_ui::kParchmentInk, .outlined = false};
+constexpr float kPanelCaptionShare = 0.78f;
 constexpr LabelStyle kPageRow{.size = 22};
 constexpr float kRowHeight = 32.0f;
 
@@ -126,7 +130,8 @@ void AddBattleStatisticsBlock(SceneNode& panel, Vec2 position) {
   };
   for (int i = 0; i < 8; ++i) {
     const Vec2 at{static_cast<float>(i / 4) * (column + 32.0f), static_cast<float>(i % 4) * 34.0f};
-    *rows[i].label = &AddRow(block, rows[i].key, rows[i].key, at, {column, 34.0f}, kPanelRow);
+    *rows[i].label = &AddRow(block, rows[i].key, rows[i].key, at, {column, 34.0f}, kPanelRow,
+                             kPanelCaptionShare);
   }
 }
 

@@ -29,19 +29,19 @@ Text& AddLocalizedLabel(SceneNode& node, std::string_view key, const LabelStyle&
 }
 
 Text& AddRow(SceneNode& parent, std::string name, std::string_view captionKey, Vec2 topLeft,
-             Vec2 size, const LabelStyle& style) {
+             Vec2 size, const LabelStyle& style, float captionShare) {
   SceneNode& row =
       Element(parent, std::move(name), {0.0f, 1.0f}, {0.0f, 1.0f}, {topLeft.x, -topLeft.y}, size);
   LabelStyle caption = style;
   caption.align = TextAlign::Left;
-  AddLocalizedLabel(
-      Element(row, "Caption", {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {size.x * 0.7f, size.y}),
-      captionKey, caption);
+  AddLocalizedLabel(Element(row, "Caption", {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f},
+                            {size.x * captionShare, size.y}),
+                    captionKey, caption);
   LabelStyle value = style;
   value.align = TextAlign::Right;
-  return AddLabel(
-      Element(row, "Value", {1.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f}, {size.x * 0.3f, size.y}), "0",
-      value);
+  return AddLabel(Element(row, "Value", {1.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f},
+                          {size.x * (1.0f - captionShare), size.y}),
+                  "0", value);
 }
 
 }  // namespace rampart::statistics_ui

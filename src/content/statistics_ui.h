@@ -34,9 +34,9 @@ Text& AddLabel(SceneNode& node, std::string text, const LabelStyle& style);
 Text& AddLocalizedLabel(SceneNode& node, std::string_view key, const LabelStyle& style);
 
 /// A row at `topLeft` (from the parent's upper left) of `size`: the translated caption at the
-/// left, the value's label (returned) at the right.
+/// left, `captionShare` of the width, the value's label (returned) in the rest at the right.
 Text& AddRow(SceneNode& parent, std::string name, std::string_view captionKey, Vec2 topLeft,
-             Vec2 size, const LabelStyle& style);
+             Vec2 size, const LabelStyle& style, float captionShare = 0.7f);
 
 }  // namespace statistics_ui
 }  // namespace rampart

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "battle/game_level_setup.h"
 #include "battle/global_value.h"
 #include "frontend/fps_display.h"
 #include "platform/base/log.h"
@@ -61,7 +62,9 @@ void GameMode::DeveloperShortcuts() {
   if (!Input::GetKey(Key::LeftControl)) return;
   // Each tested on its own, in this order.
   if (Input::GetKeyDown(Key::U)) {
-    GlobalValue::LevelPass(kUnlockLevel);
+    // Every level open: all of the table's, or kUnlockLevel when there is no table.
+    const GameLevelSetup* table = GameLevelSetup::Instance;
+    GlobalValue::LevelPass(table ? table->LastLevel() : kUnlockLevel);
     LoadFirstScene();
   }
   if (Input::GetKeyDown(Key::R)) ResetDATA();

@@ -3,10 +3,11 @@
 // and a smoothed real frame time. It also wipes all progress (ResetDATA).
 //
 // Its developer tools work only in a developer's game (started with --dev), so that a stray
-// key never changes a player's progress: with Left Control held, U opens every level
-// (LevelReached 999) and goes back to the first scene, R wipes everything (ResetDATA), G adds
-// 999999 coins and A sets LevelReached to 999999; and the frame-time read-out of FPSDisplay is
-// drawn at the top left while `showInfor` is set.
+// key never changes a player's progress: with Left Control held, U opens every level (the
+// level table's last, or LevelReached 999 without a table) and goes back to the first scene, R
+// wipes everything (ResetDATA), G adds 999999 coins and A sets LevelReached to 999999; and the
+// frame-time read-out of FPSDisplay is drawn at the top left while `showInfor` is set. These
+// Control shortcuts are handled here only; the battle's GameManager reloads on R alone.
 #pragma once
 
 #include "platform/base/math.h"

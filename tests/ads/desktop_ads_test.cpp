@@ -154,6 +154,17 @@ TEST_F(DesktopAdsTest, ThePrivacyTextSaysWhatIsStoredWhereAndThatNothingLeaves) 
   EXPECT_EQ(scene().FindNode("PrivacyPolicy", true), nullptr);
 }
 
+TEST_F(DesktopAdsTest, ThePrivacyTextNamesTheSaveFileTheGameWasGiven) {
+  SetPolicySaveFile("/srv/games/my-rampart.db");
+  OpenShop();
+  desktop->openPolicy();
+  harness.Step(1);
+  SetPolicySaveFile({});  // the next test sees the default again
+  EXPECT_TRUE(Drawn("my-rampart.db"));
+  EXPECT_TRUE(Drawn("in one save file:"));
+  EXPECT_FALSE(Drawn("user data")) << "a save given by name is not in that folder";
+}
+
 // --- Settings ------------------------------------------------------------------------------
 
 TEST(DesktopAdSettingsTest, TheShippedFileOffersVideosOfFiveSeconds) {

@@ -14,6 +14,7 @@
 #include "battle/level_enemy_manager.h"
 #include "battle/sound_manager.h"
 #include "battle_fixture.h"
+#include "defence/game_mode.h"
 #include "platform/headless/scripted_input_backend.h"
 
 namespace rampart {
@@ -547,39 +548,60 @@ TEST_F(GameManagerShortcutTest, RReloadsTheSceneAndKeepsTheProgress) {
   EXPECT_EQ(GlobalValue::SavedCoins(), 777);
 }
 
-TEST_F(GameManagerShortcutTest, ControlRWipesTheStoreAndReloads) {
+// Control with a letter belongs to GameMode, which a battle holds beside its GameManager: each
+// shortcut acts once, as GameMode's, whichever of the two updates first.
+TEST_F(GameManagerShortcutTest, ControlLettersAreLeftToGameMode) {
   Services::SetDeveloperMode(true);
   LoadBattleAtIndex2();
   hooks.input.KeyDown(Key::LeftControl).Tap(Key::R);
-  EXPECT_TRUE(PressAndStep());
-  EXPECT_EQ(scene().Name(), "Battle");
-  EXPECT_FALSE(store().HasKey("Coins"));
-}
-
-TEST_F(GameManagerShortcutTest, ControlUWipesUnlocksEveryLevelAndLoadsTheFirstScene) {
-  Services::SetDeveloperMode(true);
-  LoadBattleAtIndex2();
+  EXPECT_FALSE(PressAndStep()) << "GameManager alone neither reloads nor wipes";
   hooks.input.KeyDown(Key::LeftControl).Tap(Key::U);
-  EXPECT_TRUE(PressAndStep());
-  EXPECT_EQ(scene().Name(), "First");
-  EXPECT_FALSE(store().HasKey("Coins"));
-  EXPECT_EQ(store().GetInt("LevelReached", -1), 9999);
+  EXPECT_FALSE(PressAndStep());
+  EXPECT_EQ(GlobalValue::SavedCoins(), 777);
+  EXPECT_EQ(GlobalValue::LevelPass(), 0);
+  EXPECT_EQ(scene().Name(), "Battle");
 }
 
-TEST_F(GameManagerShortcutTest, ControlUOpensEveryLevelOfTheTableAndNoMore) {
+struct ControlShortcutCase {
+  const char* name;
+  Key key;
+  int tableLevels;  // 0: no level table
+  bool wiped;
+  int levelReached;
+};
+
+class GameManagerWithModeShortcutTest : public GameManagerShortcutTest,
+                                        public ::testing::WithParamInterface<ControlShortcutCase> {
+};
+
+TEST_P(GameManagerWithModeShortcutTest, ActsOnceAsGameModesShortcut) {
+  const ControlShortcutCase& c = GetParam();
   Services::SetDeveloperMode(true);
-  loop.Scenes().Register({"Battle", 2, {[this](Scene& s) {
-                            AddTable(s, 36);
+  loop.Scenes().Register({"Battle", 2, {[this, c](Scene& s) {
+                            if (c.tableLevels > 0) AddTable(s, c.tableLevels);
+                            if (!GameMode::Instance) s.CreateNode("GameMode").AddScript<GameMode>();
                             manager = s.CreateNode("GameManager").AddScript<GameManager>();
                           }}});
   loop.Scenes().LoadSceneNow("Battle");
   loop.Step();
-  hooks.input.KeyDown(Key::LeftControl).Tap(Key::U);
+  GlobalValue::SavedCoins(777);
+  hooks.input.KeyDown(Key::LeftControl).Tap(c.key);
   EXPECT_TRUE(PressAndStep());
   EXPECT_EQ(scene().Name(), "First");
-  EXPECT_EQ(store().GetInt("LevelReached", -1), 36);
-  DropTable(loop);
+  EXPECT_EQ(store().HasKey("Coins"), !c.wiped);
+  EXPECT_EQ(store().GetInt("LevelReached", 0), c.levelReached);
+  loop.Step();
+  EXPECT_EQ(scene().Name(), "First") << "nothing else loads a scene afterwards";
+  if (c.tableLevels > 0) DropTable(loop);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameManagerWithModeShortcutTest,
+    ::testing::Values(ControlShortcutCase{"RWipesAndOpensTheFirstScene", Key::R, 0, true, 0},
+                      ControlShortcutCase{"UKeepsTheCoinsAndOpensEveryLevel", Key::U, 0, false,
+                                          GameMode::kUnlockLevel},
+                      ControlShortcutCase{"UOpensTheTablesLevelsAndNoMore", Key::U, 36, false, 36}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rampart

@@ -127,5 +127,20 @@ TEST_F(GameStartTest, ALevelOfTheTableStarts) {
   EXPECT_EQ(exit.status, 0) << exit.errors;
 }
 
+// A battle that plays itself is not cut short by --screenshot: it runs to its result, and
+// the picture is written at that end (a small window keeps the software drawing quick).
+TEST_F(GameStartTest, AnAutoplayWithAScreenshotPlaysToItsEndAndWritesThePicture) {
+  const fs::path picture = dir_ / "end.png";
+  const GameExit exit =
+      testing::RunGame(RAMPART_GAME_EXECUTABLE,
+                       {"--headless", "--level", "1", "--autoplay", "--seed", "7", "--window",
+                        "320x200", "--screenshot", picture.string(), "--data", shipped_.string()},
+                       dir_);
+  EXPECT_EQ(exit.status, 0) << exit.errors;
+  EXPECT_NE(exit.output.find("\"result\":\"victory\""), std::string::npos) << exit.output;
+  ASSERT_TRUE(fs::exists(picture)) << exit.errors;
+  EXPECT_GT(fs::file_size(picture), 0u);
+}
+
 }  // namespace
 }  // namespace rampart

@@ -45,8 +45,13 @@ void BuildStatisticsBattle(Scene& scene) {
 class BattleStatisticsTest : public MenuTest {
  protected:
   BattleStatisticsTest() {
-    harness.loop.Scenes().Register(
-        {"Stats", 3, {BuildStatisticsBattle, [](Scene& s) { AddBattleMenus(s); }}});
+    harness.loop.Scenes().Register({"Stats", 3, {BuildStatisticsBattle, [this](Scene& s) {
+                                                   AddBattleMenus(s);
+                                                   GameManager* manager =
+                                                       s.FindScript<GameManager>(true);
+                                                   if (manager)
+                                                     manager->storeProgress = storeProgress;
+                                                 }}});
     Random::Seed(7);
   }
   void StartStatsBattle() {
@@ -98,7 +103,8 @@ class BattleStatisticsTest : public MenuTest {
     ASSERT_EQ(game().State(), GameManager::GameState::Success);
   }
 
-  float lead = 0.0f;  // seconds of battle before the test's clock was marked
+  float lead = 0.0f;          // seconds of battle before the test's clock was marked
+  bool storeProgress = true;  // what the battle's GameManager is set to when it is built
 };
 
 TEST_F(BattleStatisticsTest, AScriptedBattleIsCountedShownAndAddedToTheTotals) {
@@ -143,6 +149,23 @@ TEST_F(BattleStatisticsTest, AScriptedBattleIsCountedShownAndAddedToTheTotals) {
   EXPECT_EQ(c.alliesSummoned, 1);
   EXPECT_NEAR(CampaignStatistics::BestTime(4), t.seconds, 1e-3f);
   EXPECT_EQ(CampaignStatistics::BestTime(3), 0.0f);
+}
+
+// The tutorial's battle does not count for the progress: its panel shows its figures, and
+// the campaign's totals and the level's best time stay as they were.
+TEST_F(BattleStatisticsTest, ABattleThatStoresNoProgressLeavesTheTotalsAlone) {
+  GlobalValue::levelPlaying = 1;
+  storeProgress = false;
+  PlayScriptedVictory();
+  RunTo(13.0);
+  auto* panel = scene().FindScript<BattleStatisticsPanel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->timeTxt->text, "0:10");
+  const CampaignTotals c = CampaignStatistics::Load();
+  EXPECT_EQ(c.battles, 0);
+  EXPECT_EQ(c.victories, 0);
+  EXPECT_EQ(c.coinsEarned, 0);
+  EXPECT_EQ(CampaignStatistics::BestTime(1), 0.0f);
 }
 
 TEST_F(BattleStatisticsTest, KillCausesFollowTheAttacker) {
