@@ -7,8 +7,6 @@
 
 #include "content/ui_art/ad_art.h"
 #include "content/ui_art/battle_ui_art.h"
-#include "content/ui_art/fit_label.h"
-#include "content/ui_art/pop_in.h"
 #include "content/ui_art/ui_kit.h"
 #include "frontend/desktop_video_card.h"
 #include "frontend/pelmo_localized_text.h"
@@ -25,116 +23,25 @@
 namespace rampart {
 namespace {
 
-constexpr Color kLabelInk = Color::Hex(0x24181c);
-constexpr Color kParchmentInk = Color::Hex(0x4a2e1a);
 constexpr Color kRewardGold = Color::Hex(0xffd23a);
 constexpr Color kTimeBar = Color::Hex(0x4fb3ff);
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.7f};
 
-// --- Elements --------------------------------------------------------------------------------
+using ui_kit::AddFrame;
+using ui_kit::AddLocalizedText;
+using ui_kit::AddPicture;
+using ui_kit::AddText;
+using ui_kit::Centered;
+using ui_kit::Element;
+using ui_kit::kParchmentInk;
+using ui_kit::Stretched;
 
-/// A child pinned at one anchor point of its parent.
-SceneNode& Element(SceneNode& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
-                   Vec2 size) {
-  SceneNode& node = parent.GetScene().CreateNode(std::move(name), &parent);
-  auto* rt = node.AddScript<RectTransform>();
-  rt->anchorMin = anchor;
-  rt->anchorMax = anchor;
-  rt->pivot = pivot;
-  rt->anchoredPosition = position;
-  rt->sizeDelta = size;
-  return node;
-}
-
-SceneNode& Centered(SceneNode& parent, std::string name, Vec2 position, Vec2 size) {
-  return Element(parent, std::move(name), {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-}
-
-SceneNode& Stretched(SceneNode& parent, std::string name, float inset = 0.0f) {
-  SceneNode& node = parent.GetScene().CreateNode(std::move(name), &parent);
-  node.AddScript<RectTransform>()->Stretch(inset);
-  return node;
-}
-
-Image& AddFrame(SceneNode& node, const SlicedSprite& art, Vec2 size, Color tint = Color::White(),
-                float detail = 1.0f) {
-  auto* image = node.AddScript<Image>();
-  image->sprite = FrameAt(art, size, detail);
-  image->color = tint;
-  return *image;
-}
-
-Image& AddPicture(SceneNode& node, const Sprite& sprite, bool catchesPointer = false) {
-  auto* image = node.AddScript<Image>();
-  image->sprite = sprite;
-  image->preserveAspect = true;
-  image->raycastTarget = catchesPointer;
-  return *image;
-}
-
-struct LabelStyle {
-  int size = 24;
-  Color color = Color::White();
-  TextAlign align = TextAlign::Center;
-  bool outlined = true;
-  bool wrap = false;
-};
-
-Text& AddText(SceneNode& node, std::string text, const LabelStyle& style) {
-  auto* label = node.AddScript<Text>();
-  label->text = std::move(text);
-  label->fontSize = style.size;
-  label->color = style.color;
-  label->alignment = style.align;
-  label->fontStyle = FontStyle::Bold;
-  label->raycastTarget = false;
-  label->wrap = style.wrap;
-  if (style.outlined) {
-    label->outline = true;
-    label->outlineColor = kLabelInk;
-    label->outlineDistance = {2.0f, -2.0f};
-    label->shadow = true;
-    label->shadowColor = kLabelInk.WithAlpha(0.6f);
-    label->shadowDistance = {0.0f, -3.0f};
-  }
-  if (!style.wrap) node.AddScript<FitLabel>()->minFontSize = 12;
-  return *label;
-}
-
-Text& AddLocalizedText(SceneNode& node, std::string_view key, const LabelStyle& style) {
-  Text& label = AddText(node, PelmoLocalizedText::GetLocalizedValue(key), style);
-  node.AddScript<PelmoLocalizedText>()->key = std::string(key);
-  return label;
-}
-
-/// A wide button with an icon at the left and a localized label.
-SceneNode& AddWideButton(SceneNode& node, Vec2 size, const SlicedSprite& face, const Sprite& icon,
-                         std::string_view key, std::function<void()> onClick) {
-  AddFrame(node, face, size);
-  auto* button = node.AddScript<Button>();
-  ui_kit::StyleButton(*button);
-  button->onClick.AddListener(std::move(onClick));
-  const float iconSize = size.y * 0.6f;
-  AddPicture(Element(node, "Icon", {0.0f, 0.5f}, {0.0f, 0.5f}, {14.0f, 4.0f}, {iconSize, iconSize}),
-             icon);
-  SceneNode& label = Stretched(node, "Label");
-  auto* rt = label.GetScript<RectTransform>();
-  rt->anchoredPosition = {iconSize * 0.5f + 8.0f, 4.0f};
-  rt->sizeDelta = {-(iconSize + 40.0f), -8.0f};
-  AddLocalizedText(label, key, {.size = static_cast<int>(size.y * 0.36f)});
-  return node;
-}
+/// The ad screens' wide buttons carry a slightly larger icon nearer the edge.
+constexpr ui_kit::IconPlace kAdButtonIcon{.share = 0.6f, .left = 14.0f};
 
 /// A title ribbon across the top edge of a panel.
 void AddRibbon(SceneNode& panel, std::string_view key, float width) {
-  const Vec2 size{width, 104.0f};
-  SceneNode& node = Element(panel, "Ribbon", {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, 4.0f}, size);
-  AddFrame(node, GetBattleUiArt().ribbonGold, size).raycastTarget = false;
-  SceneNode& label = Stretched(node, "Title");
-  auto* rt = label.GetScript<RectTransform>();
-  rt->anchoredPosition = {0.0f, 10.0f};
-  rt->sizeDelta = {-150.0f, -40.0f};
-  AddLocalizedText(label, key, {.size = 38});
+  ui_kit::AddRibbon(panel, GetBattleUiArt().ribbonGold, key, width, 38);
 }
 
 /// A new root canvas over every other one, built switched off (the caller switches it on once
@@ -145,12 +52,7 @@ SceneNode& AddOverlay(Scene& scene, std::string name, Vec2 size) {
   root.SetActive(false);
   root.AddScript<Canvas>()->sortingOrder = kAdScreenSortingOrder;
   root.AddScript<RectTransform>()->Stretch(0.0f);
-  SceneNode& cover = Stretched(root, "Cover");
-  cover.AddScript<Image>()->color = kDim;
-  SceneNode& panel = Centered(root, "Panel", {0.0f, -10.0f}, size);
-  AddFrame(panel, GetBattleUiArt().panel, size, Color::White(), 0.5f);
-  panel.AddScript<PopIn>()->duration = 0.25f;
-  return panel;
+  return ui_kit::AddDimmedParchment(root, size, kDim);
 }
 
 // --- Desktop rewarded-video card -----------------------------------------------------------
@@ -279,8 +181,8 @@ SceneNode& BuildDesktopPolicyPanel(Scene& scene) {
     if (SceneNode* n = self.Get()) n->Destroy();
   };
   SceneNode& close = Centered(panel, "Close", {0.0f, -176.0f}, {240.0f, 76.0f});
-  AddWideButton(close, {240.0f, 76.0f}, GetBattleUiArt().buttonBlue, GetAdArt().iconClose, "CLOSE",
-                remove);
+  ui_kit::MakeWideButton(close, {240.0f, 76.0f}, GetBattleUiArt().buttonBlue, GetAdArt().iconClose,
+                         "CLOSE", remove, kAdButtonIcon);
   // The keyboard: the focus starts on CLOSE, and Escape closes the text too.
   FocusNavigator& focus = ui_kit::AddFocus(root);
   focus.firstSelected = close.GetScript<Button>();
@@ -312,9 +214,12 @@ PlexaAdsitem* BuildPlexaAdsitemPanel(SceneNode& parent, const PlexaAdsitemPanelS
   SceneNode& button =
       Element(panel, "WatchButton", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 20.0f}, buttonSize);
   ScriptRef<PlexaAdsitem> ref = item;
-  AddWideButton(button, buttonSize, ui.buttonGreen, art.iconVideo, "WATCH VIDEO", [ref] {
-    if (PlexaAdsitem* p = ref.Get()) p->WatchVideoAd();
-  });
+  ui_kit::MakeWideButton(
+      button, buttonSize, ui.buttonGreen, art.iconVideo, "WATCH VIDEO",
+      [ref] {
+        if (PlexaAdsitem* p = ref.Get()) p->WatchVideoAd();
+      },
+      kAdButtonIcon);
   item->but = &button;
   return item;
 }

@@ -40,7 +40,6 @@ namespace {
 constexpr Color kPlayerBar = Color::Hex(0x5ad24a);
 constexpr Color kEnemyBar = Color::Hex(0xe5483c);
 constexpr Color kWaveBar = Color::Hex(0xf2a623);
-constexpr Color kLoadingBar = Color::Hex(0x4fb3ff);
 constexpr Color kLoadingBack = Color::Hex(0x0f1620, 0.94f);
 
 using ui_kit::AddBar;
@@ -375,18 +374,7 @@ SceneNode& BuildFailPanel(SceneNode& root, MenuManager& menu) {
 }
 
 SceneNode& BuildLoadingPanel(SceneNode& root, MenuManager& menu) {
-  SceneNode& loading = Stretched(root, "LoadingUI");
-  AddCover(loading, kLoadingBack);
-  SceneNode& title = Centered(loading, "Title", {0.0f, 60.0f}, {600.0f, 60.0f});
-  AddLocalizedText(title, "LOADING...", {.size = 40});
-  const Vec2 barSize{540.0f, 36.0f};
-  SceneNode& bar = Centered(loading, "Bar", {0.0f, 0.0f}, barSize);
-  Slider& slider = AddBar(bar, barSize, kLoadingBar, SliderDirection::LeftToRight, 5.0f);
-  slider.SetValueWithoutNotify(0.0f);
-  menu.slider = &slider;
-  SceneNode& percent = Centered(loading, "Percent", {0.0f, -52.0f}, {200.0f, 44.0f});
-  menu.progressText = &AddText(percent, "0%", {.size = 30});
-  return loading;
+  return ui_kit::AddLoadingScreen(root, "LoadingUI", kLoadingBack, menu.slider, menu.progressText);
 }
 
 }  // namespace

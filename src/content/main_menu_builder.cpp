@@ -226,7 +226,7 @@ void BuildFlashScene(Scene& scene) {
   SceneNode& loading = Stretched(canvas, "LoadingObj");
   SceneNode& title = Centered(loading, "Title", {0.0f, -40.0f}, {600.0f, 56.0f});
   AddLocalizedText(title, "LOADING...", {.size = 36});
-  menu_panels::AddLoadingBar(loading, -100.0f, flash->slider, flash->progressText);
+  ui_kit::AddLoadingBar(loading, -100.0f, flash->slider, flash->progressText);
   flash->LoadingObj = &loading;
   canvas.SetActive(true);
 }

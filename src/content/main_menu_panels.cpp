@@ -28,7 +28,6 @@ namespace {
 
 using namespace ui_kit;
 
-constexpr Color kLoadingBar = Color::Hex(0x4fb3ff);
 constexpr Color kLoadingBack = Color::Hex(0x0f1620, 0.94f);
 constexpr Color kStatisticsBack = Color::Hex(0x0f1620, 0.97f);
 constexpr float kCloseSize = 76.0f;
@@ -224,23 +223,9 @@ SceneNode& BuildGiftDialog(SceneNode& canvas, MainMenuHomeScene& home) {
   return root;
 }
 
-void AddLoadingBar(SceneNode& parent, float y, ScriptRef<Slider>& slider,
-                   ScriptRef<Text>& percent) {
-  const Vec2 barSize{540.0f, 36.0f};
-  SceneNode& bar = Centered(parent, "Bar", {0.0f, y}, barSize);
-  Slider& fill = AddBar(bar, barSize, kLoadingBar, SliderDirection::LeftToRight, 5.0f);
-  fill.SetValueWithoutNotify(0.0f);
-  slider = &fill;
-  SceneNode& label = Centered(parent, "Percent", {0.0f, y - 52.0f}, {200.0f, 44.0f});
-  percent = &AddText(label, "0%", {.size = 30});
-}
-
 SceneNode& BuildLoadingScreen(SceneNode& canvas, MainMenuHomeScene& home) {
-  SceneNode& loading = Stretched(canvas, "Loading");
-  AddCover(loading, kLoadingBack);
-  SceneNode& title = Centered(loading, "Title", {0.0f, 60.0f}, {600.0f, 60.0f});
-  AddLocalizedText(title, "LOADING...", {.size = 40});
-  AddLoadingBar(loading, 0.0f, home.slider, home.progressText);
+  SceneNode& loading =
+      AddLoadingScreen(canvas, "Loading", kLoadingBack, home.slider, home.progressText);
   // Keys do nothing while a scene loads.
   loading.AddScript<FocusNavigator>();
   return loading;

@@ -44,8 +44,6 @@ ConfirmDialog& BuildConfirmDialog(SceneNode& canvas);
 SceneNode& BuildGiftDialog(SceneNode& canvas, MainMenuHomeScene& home);
 /// The loading screen with its bar and percentage, wired to the controller.
 SceneNode& BuildLoadingScreen(SceneNode& canvas, MainMenuHomeScene& home);
-/// A loading bar and percentage under `parent` at `y` (canvas units from its centre).
-void AddLoadingBar(SceneNode& parent, float y, ScriptRef<Slider>& slider, ScriptRef<Text>& percent);
 
 }  // namespace menu_panels
 }  // namespace rampart

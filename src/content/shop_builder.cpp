@@ -13,14 +13,11 @@
 #include "content/shop_item_upgrade_builder.h"
 #include "content/ui_art/battle_ui_art.h"
 #include "content/ui_art/coin_counter.h"
-#include "content/ui_art/fit_label.h"
-#include "content/ui_art/pop_in.h"
 #include "content/ui_art/shop_ui_art.h"
 #include "content/ui_art/ui_kit.h"
 #include "defence/shop_character_upgrade.h"
 #include "defence/shop_item_upgrade.h"
 #include "frontend/not_enough_coins.h"
-#include "frontend/pelmo_localized_text.h"
 #include "frontend/plexa_adsitem.h"
 #include "frontend/shop_manager.h"
 #include "frontend/shop_menu_popup_ui.h"
@@ -47,30 +44,18 @@ constexpr float kPagesBottom = 26.0f;
 constexpr Vec2 kPopupSize{620.0f, 400.0f};
 constexpr Vec2 kVideoItemSize{520.0f, 300.0f};
 
-constexpr Color kLabelInk = Color::Hex(0x24181c);
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color kPageShade{1.0f, 1.0f, 1.0f, 0.35f};
 
 // --- Element helpers ---------------------------------------------------------------------
 
-/// A child element pinned at one anchor point of its parent.
-SceneNode& Element(SceneNode& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
-                   Vec2 size) {
-  SceneNode& node = parent.GetScene().CreateNode(std::move(name), &parent);
-  auto* rt = node.AddScript<RectTransform>();
-  rt->anchorMin = rt->anchorMax = anchor;
-  rt->pivot = pivot;
-  rt->anchoredPosition = position;
-  rt->sizeDelta = size;
-  return node;
-}
-
-/// A child element filling its parent, inset on every side.
-SceneNode& Stretched(SceneNode& parent, std::string name, float inset = 0.0f) {
-  SceneNode& node = parent.GetScene().CreateNode(std::move(name), &parent);
-  node.AddScript<RectTransform>()->Stretch(inset);
-  return node;
-}
+using ui_kit::AddCover;
+using ui_kit::AddFrame;
+using ui_kit::AddLocalizedText;
+using ui_kit::AddPicture;
+using ui_kit::AddText;
+using ui_kit::Element;
+using ui_kit::kDim;
+using ui_kit::Stretched;
 
 /// A child element filling its parent but for the given insets (left, top, right, bottom).
 SceneNode& Inset(SceneNode& parent, std::string name, float left, float top, float right,
@@ -85,13 +70,6 @@ SceneNode& Inset(SceneNode& parent, std::string name, float left, float top, flo
   return node;
 }
 
-/// A frame of a fixed size, drawn as one picture.
-Image& AddFrame(SceneNode& node, const SlicedSprite& frame, Vec2 size, float detail = 1.0f) {
-  auto* image = node.AddScript<Image>();
-  image->sprite = FrameAt(frame, size, detail);
-  return *image;
-}
-
 /// A frame that follows its element's size (the element stretches with the screen).
 Image& AddSlicedFrame(SceneNode& node, const SlicedSprite& frame, Color tint = Color::White()) {
   auto* image = node.AddScript<Image>();
@@ -103,52 +81,13 @@ Image& AddSlicedFrame(SceneNode& node, const SlicedSprite& frame, Color tint = C
   return *image;
 }
 
-Image& AddPicture(SceneNode& node, const Sprite& sprite, bool catchesPointer = false) {
-  auto* image = node.AddScript<Image>();
-  image->sprite = sprite;
-  image->preserveAspect = true;
-  image->raycastTarget = catchesPointer;
-  return *image;
-}
-
-/// A plain colour over the whole parent that catches the pointer.
-void AddCover(SceneNode& parent, Color color) {
-  Stretched(parent, "Cover").AddScript<Image>()->color = color;
-}
-
-/// An outlined bold label in the battle menus' hand that shrinks to fit its width.
-Text& AddText(SceneNode& node, std::string text, int size, TextAlign align = TextAlign::Center) {
-  auto* label = node.AddScript<Text>();
-  label->text = std::move(text);
-  label->fontSize = size;
-  label->color = Color::White();
-  label->alignment = align;
-  label->fontStyle = FontStyle::Bold;
-  label->raycastTarget = false;
-  label->outline = true;
-  label->outlineColor = kLabelInk;
-  label->outlineDistance = {2.0f, -2.0f};
-  label->shadow = true;
-  label->shadowColor = kLabelInk.WithAlpha(0.6f);
-  label->shadowDistance = {0.0f, -3.0f};
-  node.AddScript<FitLabel>()->minFontSize = 12;
-  return *label;
-}
-
-/// A label showing the translation of `key`.
-Text& AddLocalizedText(SceneNode& node, std::string_view key, int size) {
-  Text& label = AddText(node, PelmoLocalizedText::GetLocalizedValue(key), size);
-  node.AddScript<PelmoLocalizedText>()->key = std::string(key);
-  return label;
-}
-
 /// A label over the face of a button (the face is raised 4 units above its lip).
 void AddFaceLabel(SceneNode& button, std::string_view key, int size) {
   SceneNode& label = Stretched(button, "Label");
   auto* rt = label.GetScript<RectTransform>();
   rt->anchoredPosition = {0.0f, 4.0f};
   rt->sizeDelta = {-28.0f, -8.0f};
-  AddLocalizedText(label, key, size);
+  AddLocalizedText(label, key, {.size = size});
 }
 
 // --- The header --------------------------------------------------------------------------
@@ -183,7 +122,7 @@ Text& AddCoinCounter(SceneNode& window) {
   auto* rt = value.GetScript<RectTransform>();
   rt->anchoredPosition = {20.0f, 1.0f};
   rt->sizeDelta = {-60.0f, 0.0f};
-  Text& label = AddText(value, "0", 30, TextAlign::Left);
+  Text& label = AddText(value, "0", {.size = 30, .align = TextAlign::Left});
   value.AddScript<CoinCounter>()->label = &label;
   return label;
 }
@@ -225,29 +164,13 @@ void BuildCoinsPage(SceneNode& page, ShopUi& ui) {
 
 // --- The popup ---------------------------------------------------------------------------
 
-void AddRibbon(SceneNode& panel, std::string_view key, float width) {
-  const Vec2 size{width, 104.0f};
-  SceneNode& node = Element(panel, "Ribbon", {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, 4.0f}, size);
-  AddFrame(node, GetBattleUiArt().ribbonRed, size).raycastTarget = false;
-  SceneNode& label = Stretched(node, "Title");
-  auto* rt = label.GetScript<RectTransform>();
-  rt->anchoredPosition = {0.0f, 10.0f};
-  rt->sizeDelta = {-150.0f, -40.0f};
-  AddLocalizedText(label, key, 36);
-}
-
 void BuildNotEnoughCoins(SceneNode& root, ShopUi& ui) {
   const BattleUiArt& art = GetBattleUiArt();
   SceneNode& node = Stretched(root, "NotEnoughCoins");
   auto* popup = node.AddScript<NotEnoughCoins>();
   SceneNode& panel = Stretched(node, "Panel");
-  AddCover(panel, kDim);
-  SceneNode& dialog =
-      Element(panel, "Dialog", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -10.0f}, kPopupSize);
-  // Parchment is soft: half the painted resolution keeps it sharp enough and small.
-  AddFrame(dialog, art.panel, kPopupSize, 0.5f);
-  dialog.AddScript<PopIn>()->duration = 0.25f;
-  AddRibbon(dialog, "NOT ENOUGH COINS", 500.0f);
+  SceneNode& dialog = ui_kit::AddDimmedParchment(panel, kPopupSize, kDim, "Dialog");
+  ui_kit::AddRibbon(dialog, art.ribbonRed, "NOT ENOUGH COINS", 500.0f, 36);
   SceneNode& holder = Element(dialog, "VideoForCoinsItem", {0.5f, 0.5f}, {0.5f, 0.5f},
                               {0.0f, 20.0f}, {kPopupSize.x - 100.0f, 200.0f});
   ui.popupVideoItemHolder = &holder;

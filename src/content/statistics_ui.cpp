@@ -2,51 +2,30 @@
 
 #include <utility>
 
-#include "content/ui_art/fit_label.h"
-#include "frontend/pelmo_localized_text.h"
-#include "platform/core/scene.h"
 #include "platform/ui/rect_transform.h"
 
 namespace rampart::statistics_ui {
 
-SceneNode& Element(SceneNode& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
-                   Vec2 size) {
-  SceneNode& node = parent.GetScene().CreateNode(std::move(name), &parent);
-  auto* rt = node.AddScript<RectTransform>();
-  rt->anchorMin = anchor;
-  rt->anchorMax = anchor;
-  rt->pivot = pivot;
-  rt->anchoredPosition = position;
-  rt->sizeDelta = size;
-  return node;
+namespace {
+
+// The statistics' hand: ui_kit's label, its outline without the drop shadow, shrinking further.
+ui_kit::LabelStyle Hand(const LabelStyle& style) {
+  return {.size = style.size,
+          .color = style.color,
+          .align = style.align,
+          .outlined = style.outlined,
+          .minSize = 10,
+          .shadowed = false};
 }
 
-SceneNode& Stretched(SceneNode& parent, std::string name) {
-  SceneNode& node = parent.GetScene().CreateNode(std::move(name), &parent);
-  node.AddScript<RectTransform>()->Stretch(0.0f);
-  return node;
-}
+}  // namespace
 
 Text& AddLabel(SceneNode& node, std::string text, const LabelStyle& style) {
-  auto* label = node.AddScript<Text>();
-  label->text = std::move(text);
-  label->fontSize = style.size;
-  label->color = style.color;
-  label->alignment = style.align;
-  label->fontStyle = FontStyle::Bold;
-  if (style.outlined) {
-    label->outline = true;
-    label->outlineColor = kInk;
-    label->outlineDistance = {2.0f, -2.0f};
-  }
-  node.AddScript<FitLabel>()->minFontSize = 10;
-  return *label;
+  return ui_kit::AddText(node, std::move(text), Hand(style));
 }
 
 Text& AddLocalizedLabel(SceneNode& node, std::string_view key, const LabelStyle& style) {
-  Text& label = AddLabel(node, PelmoLocalizedText::GetLocalizedValue(key), style);
-  node.AddScript<PelmoLocalizedText>()->key = std::string(key);
-  return label;
+  return ui_kit::AddLocalizedText(node, key, Hand(style));
 }
 
 Text& AddRow(SceneNode& parent, std::string name, std::string_view captionKey, Vec2 topLeft,

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/ui_art/ui_kit.h"
 #include "platform/base/math.h"
 #include "platform/ui/text.h"
 
@@ -15,14 +16,11 @@ class SceneNode;
 
 namespace statistics_ui {
 
-inline constexpr Color kInk = Color::Hex(0x24181c);
-inline constexpr Color kParchmentInk = Color::Hex(0x4a2e1a);
+inline constexpr Color kInk = ui_kit::kLabelInk;
+inline constexpr Color kParchmentInk = ui_kit::kParchmentInk;
 
-/// A child element pinned at one anchor point of its parent.
-SceneNode& Element(SceneNode& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
-                   Vec2 size);
-/// A child element filling its parent.
-SceneNode& Stretched(SceneNode& parent, std::string name);
+using ui_kit::Element;
+using ui_kit::Stretched;
 
 struct LabelStyle {
   int size = 22;
@@ -30,7 +28,7 @@ struct LabelStyle {
   TextAlign align = TextAlign::Center;
   bool outlined = true;
 };
-/// A bold label that shrinks to fit its element.
+/// A bold label that shrinks to fit its element, outlined without a shadow.
 Text& AddLabel(SceneNode& node, std::string text, const LabelStyle& style);
 /// A label showing the translation of `key`.
 Text& AddLocalizedLabel(SceneNode& node, std::string_view key, const LabelStyle& style);

@@ -9,7 +9,6 @@
 #include "content/battlefield_builder.h"
 #include "content/playing_scene.h"
 #include "content/ui_art/battle_ui_art.h"
-#include "content/ui_art/fit_label.h"
 #include "content/ui_art/summon_button_art.h"
 #include "content/ui_art/ui_kit.h"
 #include "defence/buy_character_btn.h"
@@ -27,59 +26,28 @@
 namespace rampart {
 namespace {
 
-constexpr Color kLabelInk = Color::Hex(0x24181c);
 constexpr Color kLockVeil{0.16f, 0.16f, 0.2f, 0.72f};
 constexpr Color kUnlockInk = Color::Hex(0x3a2410);
 constexpr Color kUnavailableTint{0.55f, 0.55f, 0.6f, 1.0f};
 // A new ally drops onto the ground from just above it.
 constexpr float kSpawnLift = 0.05f;
 
-SceneNode& Element(SceneNode& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
-                   Vec2 size) {
-  SceneNode& node = parent.GetScene().CreateNode(std::move(name), &parent);
-  auto* rt = node.AddScript<RectTransform>();
-  rt->anchorMin = anchor;
-  rt->anchorMax = anchor;
-  rt->pivot = pivot;
-  rt->anchoredPosition = position;
-  rt->sizeDelta = size;
-  return node;
-}
+using ui_kit::AddPicture;
+using ui_kit::Element;
+using ui_kit::Stretched;
 
-SceneNode& Stretched(SceneNode& parent, std::string name) {
-  SceneNode& node = parent.GetScene().CreateNode(std::move(name), &parent);
-  node.AddScript<RectTransform>()->Stretch();
-  return node;
-}
-
-Image& AddPicture(SceneNode& node, const Sprite& sprite, Color tint = Color::White()) {
-  auto* image = node.AddScript<Image>();
-  image->sprite = sprite;
-  image->color = tint;
-  image->preserveAspect = true;
-  image->raycastTarget = false;
-  return *image;
-}
-
-/// A bold label with an ink outline that shrinks to fit its rectangle.
+/// A bold label with a thin ink outline that shrinks to fit its rectangle (the buttons are
+/// small: the HUD's ink is drawn finer here).
 Text& AddLabel(SceneNode& node, int size, TextAlign align, bool outlined = true,
                Color color = Color::White()) {
-  auto* label = node.AddScript<Text>();
-  label->fontSize = size;
-  label->color = color;
-  label->alignment = align;
-  label->fontStyle = FontStyle::Bold;
-  label->raycastTarget = false;
-  if (outlined) {
-    label->outline = true;
-    label->outlineColor = kLabelInk;
-    label->outlineDistance = {1.5f, -1.5f};
-    label->shadow = true;
-    label->shadowColor = kLabelInk.WithAlpha(0.6f);
-    label->shadowDistance = {0.0f, -2.0f};
-  }
-  node.AddScript<FitLabel>()->minFontSize = 10;
-  return *label;
+  return ui_kit::AddText(node, "",
+                         {.size = size,
+                          .color = color,
+                          .align = align,
+                          .outlined = outlined,
+                          .minSize = 10,
+                          .outlineDistance = {1.5f, -1.5f},
+                          .shadowDistance = {0.0f, -2.0f}});
 }
 
 /// The price band: a mana drop and the price label.
@@ -100,7 +68,9 @@ Text& AddPriceBand(SceneNode& card) {
 SceneNode& AddLock(SceneNode& card, BuyCharacterBtn& buy) {
   const SummonButtonArt& art = GetSummonButtonArt();
   SceneNode& lock = Stretched(card, "Lock");
-  AddPicture(lock, FrameAt(art.cardCooling, kSummonButtonSize), kLockVeil).preserveAspect = false;
+  Image& veil = AddPicture(lock, FrameAt(art.cardCooling, kSummonButtonSize));
+  veil.color = kLockVeil;
+  veil.preserveAspect = false;
   SceneNode& padlock =
       Element(lock, "Padlock", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 14.0f}, {60.0f, 60.0f});
   AddPicture(padlock, art.padlock);

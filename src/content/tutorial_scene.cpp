@@ -15,7 +15,6 @@
 #include "content/ui_art/hint_art.h"
 #include "content/ui_art/hint_nudge.h"
 #include "content/ui_art/pop_in.h"
-#include "content/ui_art/ui_elements.h"
 #include "content/ui_art/ui_kit.h"
 #include "defence/buy_character_btn.h"
 #include "defence/the_fortrest.h"
@@ -23,6 +22,7 @@
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -71,10 +71,10 @@ void NextGoesToTheBattle(SceneNode& menus) {
 
 /// A hand whose fingertip is its holder's pivot: pointing up (at a control above it) or down.
 SceneNode& AddHand(SceneNode& guide, std::string name, bool up) {
-  SceneNode& holder = ui::Element(guide, std::move(name), {0.5f, 0.5f}, {0.5f, up ? 1.0f : 0.0f},
-                                  {0.0f, 0.0f}, kHandSize);
-  SceneNode& picture = ui::Stretched(holder, "Picture");
-  ui::AddPicture(picture, GetHintArt().handUp);
+  SceneNode& holder = ui_kit::Element(guide, std::move(name), {0.5f, 0.5f},
+                                      {0.5f, up ? 1.0f : 0.0f}, {0.0f, 0.0f}, kHandSize);
+  SceneNode& picture = ui_kit::Stretched(holder, "Picture");
+  ui_kit::AddPicture(picture, GetHintArt().handUp);
   if (!up) picture.SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
   picture.AddScript<HintNudge>()->offset = {0.0f, up ? -12.0f : 12.0f};
   holder.SetActive(false);
@@ -83,11 +83,11 @@ SceneNode& AddHand(SceneNode& guide, std::string name, bool up) {
 
 /// The swipe picture of the Drag step: a two-headed arrow and a hand swiping along it.
 SceneNode& AddSwipe(SceneNode& guide) {
-  SceneNode& swipe = ui::Centered(guide, "Swipe", {0.0f, 10.0f}, {320.0f, 170.0f});
-  ui::AddPicture(ui::Centered(swipe, "Arrows", {0.0f, 40.0f}, {192.0f, 64.0f}),
-                 GetHintArt().swipeArrows);
-  SceneNode& hand = ui::Centered(swipe, "Hand", {70.0f, -30.0f}, {64.0f, 85.0f});
-  ui::AddPicture(hand, GetHintArt().handUp);
+  SceneNode& swipe = ui_kit::Centered(guide, "Swipe", {0.0f, 10.0f}, {320.0f, 170.0f});
+  ui_kit::AddPicture(ui_kit::Centered(swipe, "Arrows", {0.0f, 40.0f}, {192.0f, 64.0f}),
+                     GetHintArt().swipeArrows);
+  SceneNode& hand = ui_kit::Centered(swipe, "Hand", {70.0f, -30.0f}, {64.0f, 85.0f});
+  ui_kit::AddPicture(hand, GetHintArt().handUp);
   auto* nudge = hand.AddScript<HintNudge>();
   // Dragging to the left shows more of the right, where the enemy comes from.
   nudge->offset = {-140.0f, 0.0f};
@@ -100,34 +100,34 @@ SceneNode& AddSwipe(SceneNode& guide) {
 void AddPlate(SceneNode& guide, TutorialGuide& script) {
   const BattleUiArt& art = GetBattleUiArt();
   SceneNode& plate =
-      ui::Element(guide, "Plate", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -150.0f}, kPlateSize);
-  ui::AddFrame(plate, art.panel, kPlateSize, false, 0.5f);
+      ui_kit::Element(guide, "Plate", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -150.0f}, kPlateSize);
+  ui_kit::AddFrame(plate, art.panel, kPlateSize, Color::White(), 0.5f).raycastTarget = false;
   plate.AddScript<PopIn>()->duration = 0.25f;
-  SceneNode& counter =
-      ui::Element(plate, "Counter", {0.0f, 1.0f}, {0.0f, 1.0f}, {34.0f, -14.0f}, {260.0f, 26.0f});
-  script.counter = &ui::AddLabel(
+  SceneNode& counter = ui_kit::Element(plate, "Counter", {0.0f, 1.0f}, {0.0f, 1.0f},
+                                       {34.0f, -14.0f}, {260.0f, 26.0f});
+  script.counter = &ui_kit::AddText(
       counter, "",
       {.size = 18, .color = kParchmentInk, .align = TextAlign::Left, .outlined = false});
-  SceneNode& message = ui::Stretched(plate, "Message");
+  SceneNode& message = ui_kit::Stretched(plate, "Message");
   auto* rt = message.GetScript<RectTransform>();
   rt->anchoredPosition = {0.0f, -10.0f};
   rt->sizeDelta = {-72.0f, -50.0f};
-  script.message = &ui::AddLabel(
+  script.message = &ui_kit::AddText(
       message, "", {.size = 28, .color = kParchmentInk, .outlined = false, .wrap = true});
   script.panel = &plate;
 
   const Vec2 okSize{210.0f, 64.0f};
-  SceneNode& ok = ui::Element(plate, "Ok", {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, -16.0f}, okSize);
-  ui::AddFrame(ok, art.buttonGreen, okSize, true);
+  SceneNode& ok = ui_kit::Element(plate, "Ok", {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, -16.0f}, okSize);
+  ui_kit::AddFrame(ok, art.buttonGreen, okSize);
   ScriptRef<TutorialGuide> ref = &script;
   auto* okButton = ok.AddScript<Button>();
   ui_kit::StyleButton(*okButton);
   okButton->onClick.AddListener([ref] {
     if (TutorialGuide* guide = ref.Get()) guide->Confirm();
   });
-  SceneNode& label = ui::Stretched(ok, "Label");
+  SceneNode& label = ui_kit::Stretched(ok, "Label");
   label.GetScript<RectTransform>()->anchoredPosition = {0.0f, 4.0f};
-  ui::AddLocalizedLabel(label, "GOT IT", {.size = 26});
+  ui_kit::AddLocalizedText(label, "GOT IT", {.size = 26});
   ok.SetActive(false);
   script.okButton = &ok;
 }
@@ -178,7 +178,7 @@ TutorialGuide* SetUpTutorialBattle(Scene& scene) {
   if (auto* control = hud->GetScript<UI_UI>()) control->levelName = {};
   SetLabel(menus->FindChild("StartUI/Level"), title);
 
-  SceneNode& guideNode = ui::Stretched(*hud, "TutorialGuide");
+  SceneNode& guideNode = ui_kit::Stretched(*hud, "TutorialGuide");
   auto* guide = guideNode.AddScript<TutorialGuide>();
   guide->swipe = &AddSwipe(guideNode);
   guide->handUp = &AddHand(guideNode, "HandUp", true);

@@ -9,7 +9,6 @@
 #include "content/sound_bank.h"
 #include "content/ui_art/press_sink.h"
 #include "content/ui_art/pulse.h"
-#include "content/ui_art/ui_elements.h"
 #include "content/ui_art/ui_kit.h"
 #include "content/ui_art/world_map_art.h"
 #include "frontend/level.h"
@@ -28,12 +27,12 @@
 namespace rampart {
 namespace {
 
-using ui::AddFrame;
-using ui::AddLabel;
-using ui::AddPicture;
-using ui::Centered;
-using ui::Element;
-using ui::Stretched;
+using ui_kit::AddFrame;
+using ui_kit::AddPicture;
+using ui_kit::AddText;
+using ui_kit::Centered;
+using ui_kit::Element;
+using ui_kit::Stretched;
 
 // --- Page layout (canvas units from the page's centre) --------------------------------------
 
@@ -80,7 +79,7 @@ void AddStars(SceneNode& node, Level& level) {
   const WorldMapArt& art = GetWorldMapArt();
   SceneNode& group =
       Element(node, "StarGroup", {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, kStarPlaqueY}, kStarPlaqueSize);
-  AddFrame(group, art.starPlaque, kStarPlaqueSize);
+  AddFrame(group, art.starPlaque, kStarPlaqueSize).raycastTarget = false;
   level.starGroup = &group;
   NodeRef* stars[3] = {&level.star1, &level.star2, &level.star3};
   for (int i = 0; i < 3; ++i) {
@@ -111,7 +110,7 @@ Level& AddLevelButton(SceneNode& page, int index, int world, int number) {
   });
   AddFaces(node, *level);
   SceneNode& label = Centered(node, "Number", {0.0f, 8.0f}, {96.0f, 70.0f});
-  level->numberTxt = &AddLabel(label, std::to_string(number), {.size = 50});
+  level->numberTxt = &AddText(label, std::to_string(number), {.size = 50});
   AddStars(node, *level);
   return *level;
 }
@@ -143,13 +142,13 @@ void AddTrail(SceneNode& page, int firstLevel) {
 void AddWorldRibbon(SceneNode& page, int world) {
   const Vec2 size{420.0f, 92.0f};
   SceneNode& ribbon = Element(page, "Ribbon", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -6.0f}, size);
-  AddFrame(ribbon, GetBattleUiArt().ribbonGold, size);
+  AddFrame(ribbon, GetBattleUiArt().ribbonGold, size).raycastTarget = false;
   SceneNode& title = Stretched(ribbon, "Title");
   auto* rt = title.GetScript<RectTransform>();
   rt->anchoredPosition = {0.0f, 10.0f};
   rt->sizeDelta = {-150.0f, -36.0f};
   const std::string number = std::to_string(world);
-  AddLabel(title, PelmoLocalizedText::GetLocalizedValue("World {1}", number), {.size = 36});
+  AddText(title, PelmoLocalizedText::GetLocalizedValue("World {1}", number), {.size = 36});
 }
 
 SceneNode& AddPage(SceneNode& strip, int world, MapKeyboard& keys) {
@@ -220,7 +219,7 @@ void AddDots(SceneNode& root, MapControllerUI& map) {
 void AddDeveloperUnlock(SceneNode& root, MapControllerUI& map) {
   const Vec2 size{220.0f, 64.0f};
   SceneNode& node = Element(root, "UnlockAll", {1.0f, 0.0f}, {1.0f, 0.0f}, {-24.0f, 20.0f}, size);
-  AddFrame(node, GetBattleUiArt().buttonOrange, size, true);
+  AddFrame(node, GetBattleUiArt().buttonOrange, size);
   ScriptRef<MapControllerUI> ref = &map;
   auto* button = node.AddScript<Button>();
   ui_kit::StyleButton(*button);
@@ -229,7 +228,7 @@ void AddDeveloperUnlock(SceneNode& root, MapControllerUI& map) {
   });
   SceneNode& label = Stretched(node, "Label");
   label.GetScript<RectTransform>()->anchoredPosition = {0.0f, 4.0f};
-  AddLabel(label, "UNLOCK ALL", {.size = 22});
+  AddText(label, "UNLOCK ALL", {.size = 22});
 }
 
 /// The number of levels the game defines, from the level table when none is loaded yet (the
@@ -264,7 +263,7 @@ SceneNode& BuildWorldMap(SceneNode& parent) {
   auto* keys = root.AddScript<MapKeyboard>();
   keys->map = map;
 
-  ui::AddCover(root, Color::Hex(0x141820));
+  ui_kit::AddCover(root, Color::Hex(0x141820));
   SceneNode& strip = root.GetScene().CreateNode("BlockLevel", &root);
   auto* stripRect = strip.AddScript<RectTransform>();
   stripRect->anchorMin = {0.5f, 0.0f};

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/store/sqlite_wrapped_vfs.h"
+
 namespace rampart::testing {
 namespace {
 
@@ -158,53 +160,21 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
   return SQLITE_OK;
 }
 
-int Delete(sqlite3_vfs*, const char* name, int syncDir) {
-  return g_base->xDelete(g_base, name, syncDir);
-}
-int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
-  return g_base->xAccess(g_base, name, flags, out);
-}
-int FullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
-  return g_base->xFullPathname(g_base, name, size, out);
-}
-int Randomness(sqlite3_vfs*, int size, char* out) {
-  return g_base->xRandomness(g_base, size, out);
-}
-int Sleep(sqlite3_vfs*, int microseconds) {
-  return g_base->xSleep(g_base, microseconds);
-}
-int CurrentTime(sqlite3_vfs*, double* now) {
-  return g_base->xCurrentTime(g_base, now);
-}
 // The cause of the last injected failure, as the system VFS would report its errno.
 int GetLastError(sqlite3_vfs*, int, char*) {
   return Disk().lastErrno ? Disk().lastErrno : errno;
 }
-int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* now) {
-  return g_base->xCurrentTimeInt64(g_base, now);
-}
 
 sqlite3_vfs& Vfs() {
   static sqlite3_vfs vfs = [] {
+    static sqlite_vfs::WrappedBase wrapped;
     g_base = sqlite3_vfs_find(nullptr);
+    wrapped.base = g_base;
     sqlite3_vfs v{};
-    v.iVersion = 2;
-    v.szOsFile = static_cast<int>(sizeof(File)) + g_base->szOsFile;
-    v.mxPathname = g_base->mxPathname;
-    v.zName = "rampart-test-full-disk";
+    sqlite_vfs::InitPassThrough(v, wrapped, static_cast<int>(sizeof(File)),
+                                "rampart-test-full-disk");
     v.xOpen = Open;
-    v.xDelete = Delete;
-    v.xAccess = Access;
-    v.xFullPathname = FullPathname;
-    v.xDlOpen = g_base->xDlOpen;
-    v.xDlError = g_base->xDlError;
-    v.xDlSym = g_base->xDlSym;
-    v.xDlClose = g_base->xDlClose;
-    v.xRandomness = Randomness;
-    v.xSleep = Sleep;
-    v.xCurrentTime = CurrentTime;
     v.xGetLastError = GetLastError;
-    v.xCurrentTimeInt64 = CurrentTimeInt64;
     return v;
   }();
   static const bool registered = sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;

@@ -80,12 +80,14 @@ Text& AddText(SceneNode& node, std::string text, const LabelStyle& style) {
   if (style.outlined) {
     label->outline = true;
     label->outlineColor = kLabelInk;
-    label->outlineDistance = {2.0f, -2.0f};
-    label->shadow = true;
-    label->shadowColor = kLabelInk.WithAlpha(0.6f);
-    label->shadowDistance = {0.0f, -3.0f};
+    label->outlineDistance = style.outlineDistance;
+    if (style.shadowed) {
+      label->shadow = true;
+      label->shadowColor = kLabelInk.WithAlpha(0.6f);
+      label->shadowDistance = style.shadowDistance;
+    }
   }
-  if (!style.wrap) node.AddScript<FitLabel>()->minFontSize = 12;
+  if (!style.wrap) node.AddScript<FitLabel>()->minFontSize = style.minSize;
   return *label;
 }
 
@@ -101,17 +103,16 @@ void StyleButton(Selectable& control) {
   control.pressedColor = kPressedTint;
 }
 
-Button& AddWideButton(SceneNode& parent, std::string name, Vec2 position, Vec2 size,
-                      const SlicedSprite& face, const Sprite& icon, std::string_view key,
-                      std::function<void()> onClick) {
-  SceneNode& node = Centered(parent, std::move(name), position, size);
+Button& MakeWideButton(SceneNode& node, Vec2 size, const SlicedSprite& face, const Sprite& icon,
+                       std::string_view key, std::function<void()> onClick, IconPlace iconPlace) {
   AddFrame(node, face, size);
   auto* button = node.AddScript<Button>();
   StyleButton(*button);
   button->onClick.AddListener(std::move(onClick));
   // The face is raised 4 units above its lip: contents sit on the face.
-  float iconSize = size.y * 0.56f;
-  AddPicture(Element(node, "Icon", {0.0f, 0.5f}, {0.0f, 0.5f}, {16.0f, 4.0f}, {iconSize, iconSize}),
+  const float iconSize = size.y * iconPlace.share;
+  AddPicture(Element(node, "Icon", {0.0f, 0.5f}, {0.0f, 0.5f}, {iconPlace.left, 4.0f},
+                     {iconSize, iconSize}),
              icon);
   SceneNode& label = Stretched(node, "Label");
   auto* rt = label.GetScript<RectTransform>();
@@ -119,6 +120,13 @@ Button& AddWideButton(SceneNode& parent, std::string name, Vec2 position, Vec2 s
   rt->sizeDelta = {-(iconSize + 40.0f), -8.0f};
   AddLocalizedText(label, key, {.size = static_cast<int>(size.y * 0.36f)});
   return *button;
+}
+
+Button& AddWideButton(SceneNode& parent, std::string name, Vec2 position, Vec2 size,
+                      const SlicedSprite& face, const Sprite& icon, std::string_view key,
+                      std::function<void()> onClick) {
+  return MakeWideButton(Centered(parent, std::move(name), position, size), size, face, icon, key,
+                        std::move(onClick));
 }
 
 Button& AddTextButton(SceneNode& parent, std::string name, Vec2 position, Vec2 size,
@@ -169,7 +177,8 @@ Slider& AddBar(SceneNode& node, Vec2 size, Color fill, SliderDirection direction
   return *slider;
 }
 
-void AddRibbon(SceneNode& panel, const SlicedSprite& ribbon, std::string_view key, float width) {
+void AddRibbon(SceneNode& panel, const SlicedSprite& ribbon, std::string_view key, float width,
+               int titleSize) {
   const Vec2 size{width, 104.0f};
   SceneNode& node = Element(panel, "Ribbon", {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, 4.0f}, size);
   AddFrame(node, ribbon, size).raycastTarget = false;
@@ -177,17 +186,41 @@ void AddRibbon(SceneNode& panel, const SlicedSprite& ribbon, std::string_view ke
   auto* rt = label.GetScript<RectTransform>();
   rt->anchoredPosition = {0.0f, 10.0f};
   rt->sizeDelta = {-150.0f, -40.0f};
-  AddLocalizedText(label, key, {.size = 40});
+  AddLocalizedText(label, key, {.size = titleSize});
 }
 
-SceneNode& AddPanel(SceneNode& root, std::string name, Vec2 size) {
-  SceneNode& node = Stretched(root, std::move(name));
-  AddCover(node, kDim);
-  SceneNode& panel = Centered(node, "Panel", {0.0f, -10.0f}, size);
+SceneNode& AddDimmedParchment(SceneNode& node, Vec2 size, Color dim, std::string name) {
+  AddCover(node, dim);
+  SceneNode& panel = Centered(node, std::move(name), {0.0f, -10.0f}, size);
   // Parchment is soft: half the painted resolution keeps it sharp enough and small.
   AddFrame(panel, GetBattleUiArt().panel, size, Color::White(), 0.5f);
   panel.AddScript<PopIn>()->duration = 0.25f;
   return panel;
+}
+
+SceneNode& AddPanel(SceneNode& root, std::string name, Vec2 size) {
+  return AddDimmedParchment(Stretched(root, std::move(name)), size);
+}
+
+void AddLoadingBar(SceneNode& parent, float y, ScriptRef<Slider>& slider,
+                   ScriptRef<Text>& percent) {
+  const Vec2 barSize{540.0f, 36.0f};
+  SceneNode& bar = Centered(parent, "Bar", {0.0f, y}, barSize);
+  Slider& fill = AddBar(bar, barSize, kLoadingFill, SliderDirection::LeftToRight, 5.0f);
+  fill.SetValueWithoutNotify(0.0f);
+  slider = &fill;
+  SceneNode& label = Centered(parent, "Percent", {0.0f, y - 52.0f}, {200.0f, 44.0f});
+  percent = &AddText(label, "0%", {.size = 30});
+}
+
+SceneNode& AddLoadingScreen(SceneNode& parent, std::string name, Color back,
+                            ScriptRef<Slider>& slider, ScriptRef<Text>& percent) {
+  SceneNode& loading = Stretched(parent, std::move(name));
+  AddCover(loading, back);
+  SceneNode& title = Centered(loading, "Title", {0.0f, 60.0f}, {600.0f, 60.0f});
+  AddLocalizedText(title, "LOADING...", {.size = 40});
+  AddLoadingBar(loading, 0.0f, slider, percent);
+  return loading;
 }
 
 FocusNavigator& AddFocus(SceneNode& node) {

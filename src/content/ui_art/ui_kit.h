@@ -11,6 +11,7 @@
 
 #include "content/ui_art/battle_ui_art.h"
 #include "platform/base/math.h"
+#include "platform/core/script.h"
 #include "platform/render/render_backend.h"
 #include "platform/ui/slider.h"
 
@@ -30,6 +31,8 @@ inline constexpr Color kLabelInk = Color::Hex(0x24181c);
 inline constexpr Color kParchmentInk = Color::Hex(0x4a2e1a);
 /// The dimming behind a panel.
 inline constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
+/// The fill of a loading bar.
+inline constexpr Color kLoadingFill = Color::Hex(0x4fb3ff);
 
 /// A child element pinned at one anchor point of its parent.
 SceneNode& Element(SceneNode& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
@@ -56,6 +59,12 @@ struct LabelStyle {
   bool outlined = true;
   /// Break long lines at spaces instead of shrinking the font to fit one line.
   bool wrap = false;
+  /// The smallest font a one-line label shrinks to.
+  int minSize = 12;
+  /// Where the outline's ink is offset to, and whether a soft drop shadow lies under it too.
+  Vec2 outlineDistance{2.0f, -2.0f};
+  bool shadowed = true;
+  Vec2 shadowDistance{0.0f, -3.0f};
 };
 
 /// A label in the HUD's style; a one-line label shrinks to fit its width.
@@ -67,6 +76,17 @@ Text& AddLocalizedText(SceneNode& node, std::string_view key, const LabelStyle& 
 /// the keyboard focus and darkens and sinks while pressed.
 void StyleButton(Selectable& control);
 
+/// Where a wide button's icon sits: its side as a share of the button's height, and its gap
+/// from the button's left edge.
+struct IconPlace {
+  float share = 0.56f;
+  float left = 16.0f;
+};
+
+/// Makes `node` (of `size`) a wide button: its face, an icon at the left and a localized label.
+Button& MakeWideButton(SceneNode& node, Vec2 size, const SlicedSprite& face, const Sprite& icon,
+                       std::string_view key, std::function<void()> onClick,
+                       IconPlace iconPlace = {});
 /// A wide button: its face, an icon at the left and a localized label.
 Button& AddWideButton(SceneNode& parent, std::string name, Vec2 position, Vec2 size,
                       const SlicedSprite& face, const Sprite& icon, std::string_view key,
@@ -85,10 +105,23 @@ Image& AddRoundButton(SceneNode& parent, std::string name, Vec2 anchor, Vec2 piv
 /// slider the pointer cannot drag. The fill shows the value's share of its picture.
 Slider& AddBar(SceneNode& node, Vec2 size, Color fill, SliderDirection direction, float inset);
 /// A title ribbon across the top edge of a panel.
-void AddRibbon(SceneNode& panel, const SlicedSprite& ribbon, std::string_view key, float width);
+void AddRibbon(SceneNode& panel, const SlicedSprite& ribbon, std::string_view key, float width,
+               int titleSize = 40);
+/// A cover of `dim` over `node` and a centred parchment of `size` (named `name`) on it, popping
+/// in; returns the parchment.
+SceneNode& AddDimmedParchment(SceneNode& node, Vec2 size, Color dim = kDim,
+                              std::string name = "Panel");
 /// A panel node filling `root` (named `name`) with a dimmed cover and a centred parchment of
 /// `size`; returns the parchment.
 SceneNode& AddPanel(SceneNode& root, std::string name, Vec2 size);
+
+/// A loading bar and percentage under `parent` at `y` (canvas units from its centre), both at
+/// nought; `slider` and `percent` are pointed at them.
+void AddLoadingBar(SceneNode& parent, float y, ScriptRef<Slider>& slider, ScriptRef<Text>& percent);
+/// A loading screen filling `parent` (named `name`): a cover of `back`, the title and a loading
+/// bar with its percentage at the centre. Returns the screen.
+SceneNode& AddLoadingScreen(SceneNode& parent, std::string name, Color back,
+                            ScriptRef<Slider>& slider, ScriptRef<Text>& percent);
 
 /// Keyboard focus for the controls below `node`: a navigator with a glowing frame that marks
 /// the focused control.

@@ -6,14 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/store/sqlite_wrapped_vfs.h"
+
 namespace rampart {
 namespace {
 
 // One reading VFS per VFS underneath it, registered with SQLite on first use and kept for the
 // life of the process (SQLite holds a pointer to it).
-struct ReaderVfs {
+struct ReaderVfs : sqlite_vfs::WrappedBase {
   sqlite3_vfs vfs{};
-  sqlite3_vfs* base = nullptr;
   std::string name;
 };
 
@@ -28,10 +29,6 @@ static_assert(sizeof(ReaderFile) % alignof(std::max_align_t) == 0,
 
 sqlite3_file* Real(sqlite3_file* file) {
   return reinterpret_cast<ReaderFile*>(file)->real;
-}
-
-sqlite3_vfs* Base(sqlite3_vfs* vfs) {
-  return static_cast<ReaderVfs*>(vfs->pAppData)->base;
 }
 
 // --- Files -------------------------------------------------------------------------------
@@ -136,7 +133,7 @@ int VfsOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int fla
   if (!(flags & kOwnFiles) || !name) return SQLITE_CANTOPEN;
   flags = (flags & ~kWritingFlags) | SQLITE_OPEN_READONLY;
   if (outFlags) *outFlags = flags;
-  sqlite3_vfs* base = Base(vfs);
+  sqlite3_vfs* base = sqlite_vfs::BaseOf(vfs);
   if (flags & (SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_JOURNAL)) {
     int exists = 0;
     if (base->xAccess(base, name, SQLITE_ACCESS_EXISTS, &exists) != SQLITE_OK) exists = 0;
@@ -163,40 +160,6 @@ int VfsDelete(sqlite3_vfs*, const char*, int) {
   return SQLITE_OK;
 }
 
-int VfsAccess(sqlite3_vfs* vfs, const char* name, int flags, int* result) {
-  return Base(vfs)->xAccess(Base(vfs), name, flags, result);
-}
-
-int VfsFullPathname(sqlite3_vfs* vfs, const char* name, int size, char* out) {
-  return Base(vfs)->xFullPathname(Base(vfs), name, size, out);
-}
-
-int VfsRandomness(sqlite3_vfs* vfs, int size, char* out) {
-  return Base(vfs)->xRandomness(Base(vfs), size, out);
-}
-
-int VfsSleep(sqlite3_vfs* vfs, int microseconds) {
-  return Base(vfs)->xSleep(Base(vfs), microseconds);
-}
-
-int VfsCurrentTime(sqlite3_vfs* vfs, double* now) {
-  return Base(vfs)->xCurrentTime(Base(vfs), now);
-}
-
-int VfsGetLastError(sqlite3_vfs* vfs, int size, char* out) {
-  sqlite3_vfs* base = Base(vfs);
-  return base->xGetLastError ? base->xGetLastError(base, size, out) : 0;
-}
-
-int VfsCurrentTimeInt64(sqlite3_vfs* vfs, sqlite3_int64* now) {
-  sqlite3_vfs* base = Base(vfs);
-  if (base->iVersion >= 2 && base->xCurrentTimeInt64) return base->xCurrentTimeInt64(base, now);
-  double days = 0.0;
-  const int rc = base->xCurrentTime(base, &days);
-  *now = static_cast<sqlite3_int64>(days * 86400000.0);
-  return rc;
-}
-
 // The reading VFS over `baseName` (the default VFS for null), registered on first use.
 sqlite3_vfs* ReaderOver(const char* baseName) {
   static std::map<std::string, std::unique_ptr<ReaderVfs>> readers;
@@ -208,24 +171,10 @@ sqlite3_vfs* ReaderOver(const char* baseName) {
   reader->base = base;
   reader->name = std::string("rampart-untouched-") + base->zName;
   sqlite3_vfs& vfs = reader->vfs;
-  vfs.iVersion = 2;
-  vfs.szOsFile = static_cast<int>(sizeof(ReaderFile)) + base->szOsFile;
-  vfs.mxPathname = base->mxPathname;
-  vfs.zName = reader->name.c_str();
-  vfs.pAppData = reader.get();
+  sqlite_vfs::InitPassThrough(vfs, *reader, static_cast<int>(sizeof(ReaderFile)),
+                              reader->name.c_str());
   vfs.xOpen = VfsOpen;
   vfs.xDelete = VfsDelete;
-  vfs.xAccess = VfsAccess;
-  vfs.xFullPathname = VfsFullPathname;
-  vfs.xDlOpen = base->xDlOpen;
-  vfs.xDlError = base->xDlError;
-  vfs.xDlSym = base->xDlSym;
-  vfs.xDlClose = base->xDlClose;
-  vfs.xRandomness = VfsRandomness;
-  vfs.xSleep = VfsSleep;
-  vfs.xCurrentTime = VfsCurrentTime;
-  vfs.xGetLastError = VfsGetLastError;
-  vfs.xCurrentTimeInt64 = VfsCurrentTimeInt64;
   if (sqlite3_vfs_register(&vfs, 0) != SQLITE_OK) {
     reader.reset();
     return nullptr;
