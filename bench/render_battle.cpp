@@ -6,6 +6,8 @@
 // pools and a fight is on; then the SDL renderer takes over.
 //
 //   BM_Level20Draw   the drawing alone (sprites, particles, HUD) of the same frozen frame.
+//   BM_Level20DrawBackdropRedrawn  the same with the backdrop (sky and hills) drawn every
+//                    frame, as while the view moves.
 //   BM_Level20Frame  whole frames, the battle going on: update, physics and drawing.
 //
 // "allocs" is heap allocations per frame (steady: 0); "sprites" the sprites drawn per frame.
@@ -139,6 +141,7 @@ class Level20 {
     sdl_->EndFrame();
   }
   void Frame() { loop_.Step(); }
+  void KeepBackdrops(bool keep) { sdl_->KeepBackdrops(keep); }
   int SpritesDrawn() {
     RenderSystem* render = ActiveScene().GetSystem<RenderSystem>();
     return render ? render->SpritesDrawn() : 0;
@@ -176,6 +179,15 @@ void BM_Level20Draw(benchmark::State& state) {
   Measure(state, battle, [&] { battle.Draw(); });
 }
 
+void BM_Level20DrawBackdropRedrawn(benchmark::State& state) {
+  Level20 battle;
+  if (!battle.Ready()) return state.SkipWithError("no off-screen renderer or no battle");
+  battle.KeepBackdrops(false);
+  for (int i = 0; i < 40; ++i)
+    battle.Draw();
+  Measure(state, battle, [&] { battle.Draw(); });
+}
+
 void BM_Level20Frame(benchmark::State& state) {
   Level20 battle;
   if (!battle.Ready()) return state.SkipWithError("no off-screen renderer or no battle");
@@ -183,6 +195,7 @@ void BM_Level20Frame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Level20Draw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Level20DrawBackdropRedrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Level20Frame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace

@@ -2,6 +2,8 @@
 // records every hook it receives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -278,6 +280,42 @@ TEST_F(LifecycleTest, ScriptsSwitchedDuringAPassFollowThePassPlace) {
   log.clear();
   loop.Step(1);
   EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "e", "f"}));
+}
+
+// A late battle keeps most of its nodes switched off in pools: the frame passes hold only the
+// scripts that are on and have the hook, so the switched-off ones cost nothing per frame,
+// however they were switched (a node, a parent, a script), and they join again when on.
+TEST_F(LifecycleTest, FramePassesHoldOnlyTheScriptsThatAreOn) {
+  std::vector<std::string> log;
+  SceneNode& pool = scene().CreateNode("pool");
+  std::vector<SceneNode*> units;
+  for (int i = 0; i < 1000; ++i) {
+    SceneNode& unit = scene().CreateNode("unit", i < 600 ? &pool : nullptr);
+    unit.AddScript<Tally>(log, "u");
+    unit.AddScript<LateOnly>(log, "l");
+    units.push_back(&unit);
+  }
+  loop.Step(1);
+  const auto passes = [&] {
+    return std::array<size_t, 4>{
+        scene().ScriptsInPass(Script::kFixedUpdateHook), scene().ScriptsInPass(Script::kUpdateHook),
+        scene().ScriptsInPass(Script::kLateUpdateHook), scene().ScriptsInPass(Script::kOnGuiHook)};
+  };
+  EXPECT_EQ(passes(), (std::array<size_t, 4>{1000, 1000, 2000, 1000}));
+  // The pool off (600 under it), 390 of the others off, one script off on its own: 9 on.
+  pool.SetActive(false);
+  for (int i = 600; i < 990; ++i)
+    units[static_cast<size_t>(i)]->SetActive(false);
+  units[995]->GetScript<Tally>()->SetEnabled(false);
+  EXPECT_EQ(passes(), (std::array<size_t, 4>{9, 9, 19, 9}));
+  log.clear();
+  loop.Step(1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Uu"), 9);
+  // Back on: the pool's nodes join the passes again; destroyed ones leave them.
+  pool.SetActive(true);
+  scene().Destroy(*units[0]);
+  loop.Step(1);
+  EXPECT_EQ(passes(), (std::array<size_t, 4>{608, 608, 1217, 608}));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowScaledTimeNotFrameRate) {

@@ -253,6 +253,13 @@ std::vector<SceneNode*> Scene::FindNodesWithTag(std::string_view tag) const {
   return out;
 }
 
+size_t Scene::ScriptsInPass(Script::Hook hook) const {
+  for (size_t h = 0; h < kHookCount; ++h) {
+    if (kHookBits[h] == hook) return hookLists_[h].scripts.size();
+  }
+  return 0;
+}
+
 template <class Call>
 void Scene::RunHook(size_t hook, Call call) {
   HookList& list = hookLists_[hook];

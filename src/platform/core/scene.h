@@ -90,6 +90,10 @@ class Scene {
 
   RoutineScheduler& Routines() { return routines_; }
 
+  /// The scripts the frame pass of `hook` (one Script::Hook bit) walks now: only those that
+  /// have it and are started, active and enabled. Switched-off nodes are not in it at all.
+  size_t ScriptsInPass(Script::Hook hook) const;
+
   // Lifecycle hold: while held, new scripts wait for Release to be awakened (templates being
   // built, a scene being loaded in the background).
   void HoldLifecycle() { ++holdDepth_; }

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "platform/base/log.h"
-#include "platform/sdl/sdl_scaled_cache.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace rampart {
@@ -52,7 +53,10 @@ SdlRenderBackend::SdlRenderBackend(SdlWindow& window, FontOptions fonts)
     : SdlRenderBackend(window.Renderer(), nullptr, std::move(fonts)) {}
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, FontOptions fonts)
-    : renderer_(renderer), surface_(surface), text_(renderer, std::move(fonts)) {
+    : renderer_(renderer),
+      surface_(surface),
+      modulated_(renderer, surface),
+      text_(renderer, std::move(fonts), &modulated_) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   // Stretching on the processor is what a software renderer spends its frame on; elsewhere
   // the graphics card stretches for free.
@@ -119,9 +123,13 @@ void SdlRenderBackend::BeginFrame(Color clear) {
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
   SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
   plainScale_ = scaleX == 1.0f && scaleY == 1.0f && logicalW == 0 && logicalH == 0;
+  modulated_.SetPlain(plainScale_);
+  backdrop_.noting = backdrop_.enabled && surface_ != nullptr && scaled_ != nullptr && plainScale_;
+  backdrop_.count = 0;
 }
 
 void SdlRenderBackend::ClearIfPending() {
+  FlushBackdrop();
   if (!clearPending_) return;
   clearPending_ = false;
   SetColor(clear_);
@@ -143,15 +151,18 @@ PixelSize SdlRenderBackend::OutputSize() const {
 void SdlRenderBackend::FillRect(const Rect& rect, Color color) {
   if (!(rect.width > 0.0f) || !(rect.height > 0.0f)) return;
   const bool opaque = PixelA(PackRgba(color)) == 255;
+  if (backdrop_.count > 0) FlushBackdrop();  // drawn over the backdrop
   if (clearPending_) {
     const PixelSize out = OutputSize();
     const bool covers = rect.x <= 0.0f && rect.y <= 0.0f && rect.x + rect.width >= out.width &&
                         rect.y + rect.height >= out.height;
     if (opaque && covers) {
-      clearPending_ = false;
-    } else {
-      ClearIfPending();
+      // The fill is what the clear would have been: it waits in its place, in case a
+      // picture covering everything comes next.
+      clear_ = color;
+      return;
     }
+    ClearIfPending();
   }
   // Blending a colour of full alpha gives that colour: a plain fill is the same, and far
   // cheaper on the software renderer.
@@ -293,28 +304,157 @@ bool SdlRenderBackend::DrawKept(const TextureQuad& quad, const Uploaded& u, cons
   const int width = static_cast<int>(at.dest.w);
   const int height = static_cast<int>(at.dest.h);
   if (!scaled_ || !plainScale_ || clipped_) return false;
-  if (width == at.source.w && height == at.source.h) return false;
   const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+  // A 1:1 copy is drawn from the texture itself, unless mirrored: the renderer mirrors into a
+  // temporary picture it allocates on every draw, so the mirrored picture is kept.
+  if (width == at.source.w && height == at.source.h && flip == 0) return false;
   SdlScaledCache::Picture* kept =
       scaled_->Find(quad.texture, u.revision, at.source, width, height, flip, false);
   if (kept == nullptr) return false;
-  PrepareCopy(kept->texture, kept->opaque, quad.tint);
+  CoverIfWhole(kept->opaque, quad.tint, at.dest);
+  ClearIfPending();
   // Only the part that is not fully transparent changes anything.
   const SDL_Rect& ink = kept->ink;
   if (ink.w <= 0 || ink.h <= 0) return true;
-  const SDL_FRect to{at.dest.x + static_cast<float>(ink.x), at.dest.y + static_cast<float>(ink.y),
-                     static_cast<float>(ink.w), static_cast<float>(ink.h)};
-  SDL_RenderCopyF(renderer_, kept->texture, &ink, &to);
+  CopyKept(*kept, ink, at.dest.x + static_cast<float>(ink.x), at.dest.y + static_cast<float>(ink.y),
+           quad.tint);
   return true;
+}
+
+bool SdlRenderBackend::CoversOutput(bool opaque, Color tint, const SDL_FRect& to) const {
+  if (!opaque || clipped_ || PixelA(PackRgba(tint)) != 255) return false;
+  const PixelSize out = OutputSize();
+  return to.x <= 0.0f && to.y <= 0.0f && to.x + to.w >= static_cast<float>(out.width) &&
+         to.y + to.h >= static_cast<float>(out.height);
+}
+
+void SdlRenderBackend::CoverIfWhole(bool opaque, Color tint, const SDL_FRect& to) {
+  if (clearPending_ && CoversOutput(opaque, tint, to)) clearPending_ = false;
+}
+
+bool SdlRenderBackend::BackdropCopy::operator==(const BackdropCopy& o) const {
+  const TextureQuad& a = quad;
+  const TextureQuad& b = o.quad;
+  return a.texture == b.texture && a.source == b.source && a.dest == b.dest &&
+         a.rotation == b.rotation && a.pivot == b.pivot && a.flipX == b.flipX &&
+         a.flipY == b.flipY && a.tint == b.tint && offset == o.offset && scrolled == o.scrolled &&
+         revision == o.revision;
+}
+
+bool SdlRenderBackend::NoteBackdrop(const TextureQuad& quad, Vec2 offset, bool scrolled,
+                                    uint64_t revision) {
+  Backdrop& b = backdrop_;
+  if (b.count == 0) {
+    // The backdrop starts from the clear (or the opaque fill that took its place).
+    if (!clearPending_) {
+      b.noting = false;
+      return false;
+    }
+    b.base = clear_;
+  }
+  if (clipped_ || b.count == kBackdropCopies) {
+    FlushBackdrop();
+    return false;
+  }
+  b.copies[b.count++] = {quad, offset, scrolled, revision};
+  return true;
+}
+
+void SdlRenderBackend::FlushBackdrop() {
+  Backdrop& b = backdrop_;
+  if (!b.noting) return;
+  b.noting = false;
+  const size_t count = std::exchange(b.count, 0);
+  if (count == 0) return;
+  const PixelSize out = OutputSize();
+  const size_t rowBytes = static_cast<size_t>(out.width) * 4;
+  const bool same = count >= 2 && count == b.keptCount && b.width == out.width &&
+                    b.height == out.height && b.base == b.keptBase &&
+                    std::equal(b.copies.begin(), b.copies.begin() + count, b.kept.begin());
+  SDL_RenderFlush(renderer_);
+  auto* target = static_cast<uint8_t*>(surface_->pixels);
+  if (same) {
+    for (int y = 0; y < out.height; ++y) {
+      std::memcpy(target + static_cast<ptrdiff_t>(y) * surface_->pitch,
+                  b.pixels.data() + static_cast<size_t>(y) * out.width, rowBytes);
+    }
+    clearPending_ = false;
+    ++b.reuses;
+    return;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    const BackdropCopy& c = b.copies[i];
+    // A scrolled copy was noted only once its picture was kept for this frame.
+    if (c.scrolled) {
+      (void)DrawScrolledQuad(c.quad, c.offset);
+    } else {
+      DrawQuad(c.quad);
+    }
+  }
+  b.keptCount = 0;
+  if (count < 2) return;  // one copy costs what copying it back would
+  SDL_RenderFlush(renderer_);
+  b.pixels.resize(static_cast<size_t>(out.width) * out.height);
+  for (int y = 0; y < out.height; ++y) {
+    std::memcpy(b.pixels.data() + static_cast<size_t>(y) * out.width,
+                target + static_cast<ptrdiff_t>(y) * surface_->pitch, rowBytes);
+  }
+  b.width = out.width;
+  b.height = out.height;
+  b.keptBase = b.base;
+  std::copy(b.copies.begin(), b.copies.begin() + count, b.kept.begin());
+  b.keptCount = count;
+}
+
+void SdlRenderBackend::CopyKept(const SdlScaledCache::Picture& kept, const SDL_Rect& from, float x,
+                                float y, Color tint) {
+  if (modulated_.Copy(kept.texture, from, static_cast<int>(x), static_cast<int>(y), ToSdl(tint)))
+    return;
+  PrepareCopy(kept.texture, kept.opaque, tint);
+  const bool plain = PixelA(PackRgba(tint)) == 255;
+  if (kept.opaque || !plain || kept.pieces.empty()) {
+    const SDL_FRect to{x, y, static_cast<float>(from.w), static_cast<float>(from.h)};
+    SDL_RenderCopyF(renderer_, kept.texture, &from, &to);
+    return;
+  }
+  // Opaque parts at full alpha are copied, clear ones left out, the rest blended: the blended
+  // ones first, then the opaque ones (they do not overlap), so that the blend mode changes at
+  // most once, unless the opaque ones are copied by the backend itself.
+  bool copying = false;  // the texture's blend mode set to none
+  for (const bool opaquePass : {false, true}) {
+    for (const SdlScaledCache::Piece& piece : kept.pieces) {
+      if (piece.rect.y >= from.y + from.h) break;
+      SDL_Rect part;
+      if ((piece.kind == SdlScaledCache::Piece::kOpaque) != opaquePass ||
+          piece.kind == SdlScaledCache::Piece::kClear ||
+          !SDL_IntersectRect(&piece.rect, &from, &part)) {
+        continue;
+      }
+      const float toX = x + static_cast<float>(part.x - from.x);
+      const float toY = y + static_cast<float>(part.y - from.y);
+      if (opaquePass &&
+          modulated_.CopyOpaque(kept.texture, part, static_cast<int>(toX), static_cast<int>(toY)))
+        continue;
+      if (opaquePass && !copying) {
+        SDL_SetTextureBlendMode(kept.texture, SDL_BLENDMODE_NONE);
+        copying = true;
+      }
+      const SDL_FRect to{toX, toY, static_cast<float>(part.w), static_cast<float>(part.h)};
+      SDL_RenderCopyF(renderer_, kept.texture, &part, &to);
+    }
+  }
+  if (copying) SDL_SetTextureBlendMode(kept.texture, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderBackend::DrawQuad(const TextureQuad& quad) {
   if (!(quad.dest.width > 0.0f) || !(quad.dest.height > 0.0f)) return;
   const Uploaded* u = Upload(quad.texture);
   if (u == nullptr) return;
-  ClearIfPending();
   Placement at = Place(quad, *u);
+  if (backdrop_.noting && quad.rotation == 0.0f && NoteBackdrop(quad, {}, false, u->revision))
+    return;
   if (quad.rotation == 0.0f && DrawKept(quad, *u, at)) return;
+  ClearIfPending();
   SDL_FRect& dest = at.dest;
   SDL_FPoint center{quad.pivot.x * dest.w, quad.pivot.y * dest.h};
   int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
@@ -339,14 +479,16 @@ bool SdlRenderBackend::DrawScrolledQuad(const TextureQuad& quad, Vec2 offset) {
   SDL_Texture* picture = u->texture;
   SDL_Rect ink{at.source.x, at.source.y, width, height};  // the part worth copying
   bool opaque = u->opaque;
+  SdlScaledCache::Picture* kept = nullptr;
   if (width != at.source.w || height != at.source.h) {
-    SdlScaledCache::Picture* kept =
-        scaled_->Find(quad.texture, u->revision, at.source, width, height, 0, true);
+    kept = scaled_->Find(quad.texture, u->revision, at.source, width, height, 0, true);
     if (kept == nullptr) return false;
     picture = kept->texture;
     ink = kept->ink;
     opaque = kept->opaque;
   }
+  if (backdrop_.noting && NoteBackdrop(quad, offset, true, u->revision)) return true;
+  CoverIfWhole(opaque, quad.tint, at.dest);
   ClearIfPending();
   PrepareCopy(picture, opaque, quad.tint);
   const SDL_Point origin{picture == u->texture ? at.source.x : 0,
@@ -365,9 +507,13 @@ bool SdlRenderBackend::DrawScrolledQuad(const TextureQuad& quad, Vec2 offset) {
       if (inkX.from >= inkX.to) continue;
       const SDL_Rect from{origin.x + inkX.from, origin.y + inkY.from, inkX.to - inkX.from,
                           inkY.to - inkY.from};
-      const SDL_FRect to{at.dest.x + static_cast<float>(inkX.at),
-                         at.dest.y + static_cast<float>(inkY.at), static_cast<float>(from.w),
-                         static_cast<float>(from.h)};
+      const float toX = at.dest.x + static_cast<float>(inkX.at);
+      const float toY = at.dest.y + static_cast<float>(inkY.at);
+      if (kept != nullptr) {
+        CopyKept(*kept, from, toX, toY, quad.tint);
+        continue;
+      }
+      const SDL_FRect to{toX, toY, static_cast<float>(from.w), static_cast<float>(from.h)};
       SDL_RenderCopyF(renderer_, picture, &from, &to);
     }
   }

@@ -6,14 +6,19 @@
 // On the software renderer every pixel costs, so what needs no blending is copied (opaque
 // fills, opaque pictures at full alpha: the same pixels either way), the frame's clear is left
 // out when an opaque fill covers the whole output first, and large stretched pictures are kept
-// stretched (SdlScaledCache) and drawn as plain copies.
+// stretched (SdlScaledCache) and drawn as plain copies, their opaque rows without blending, and
+// an opaque picture covering the whole output first makes the clear needless too. Into its own
+// off-screen surface it draws tinted 1:1 copies (kept pictures, text) itself (SdlModulatedCopy).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/render/render_backend.h"
+#include "platform/sdl/sdl_modulated_copy.h"
+#include "platform/sdl/sdl_scaled_cache.h"
 #include "platform/sdl/sdl_text.h"
 
 struct SDL_Renderer;
@@ -24,7 +29,6 @@ struct SDL_Vertex;
 namespace rampart {
 
 class SdlWindow;
-class SdlScaledCache;
 
 class SdlRenderBackend : public RenderBackend {
  public:
@@ -67,6 +71,14 @@ class SdlRenderBackend : public RenderBackend {
   /// Whether the software renderer keeps stretched pictures (on by default); off draws every
   /// scaled copy through SDL's own scaling, for comparisons.
   void KeepStretchedPictures(bool keep);
+  /// Whether tinted 1:1 copies into the backend's own off-screen surface are drawn by the
+  /// backend (on by default); off leaves them to SDL, for comparisons.
+  void DrawTintedCopiesItself(bool own) { modulated_.SetEnabled(own); }
+  /// Whether the software renderer keeps a frame's backdrop while it stays the same (on by
+  /// default; see Backdrop); off draws it every frame, for comparisons.
+  void KeepBackdrops(bool keep) { backdrop_.enabled = keep; }
+  /// Frames whose backdrop was copied from the kept one (see Backdrop).
+  uint64_t BackdropReuses() const { return backdrop_.reuses; }
 
  protected:
   void ReleaseTexture(TextureId id) override;
@@ -88,6 +100,20 @@ class SdlRenderBackend : public RenderBackend {
   bool DrawKept(const TextureQuad& quad, const Uploaded& u, const Placement& at);
   /// Sets colour and alpha modulation and the blend mode (none when nothing shows through).
   void PrepareCopy(SDL_Texture* texture, bool opaque, Color tint);
+  /// A 1:1 copy of `from` of a kept picture to (x, y): drawn here when tinted, else by the
+  /// renderer, piece by piece.
+  void CopyKept(const SdlScaledCache::Picture& kept, const SDL_Rect& from, float x, float y,
+                Color tint);
+  /// Leaves the pending clear out when an opaque picture at full alpha covers the output.
+  void CoverIfWhole(bool opaque, Color tint, const SDL_FRect& to);
+  /// Whether an opaque picture at full alpha covers the output.
+  bool CoversOutput(bool opaque, Color tint, const SDL_FRect& to) const;
+  /// While the frame's backdrop is being noted: notes this copy instead of drawing it (true),
+  /// or ends the backdrop (false: the caller draws the copy).
+  bool NoteBackdrop(const TextureQuad& quad, Vec2 offset, bool scrolled, uint64_t revision);
+  /// Draws the noted backdrop: the kept one when the same copies were noted last time, else
+  /// the copies themselves (then kept when there are several).
+  void FlushBackdrop();
   void SetColor(Color color);
   /// The blend mode of fills and lines: none for an opaque colour.
   void SetDrawBlend(bool opaque);
@@ -95,14 +121,42 @@ class SdlRenderBackend : public RenderBackend {
   void ClearIfPending();
 
   SDL_Renderer* renderer_;
-  SDL_Surface* surface_;  // owned in off-screen mode, else null
+  SDL_Surface* surface_;        // owned in off-screen mode, else null
+  SdlModulatedCopy modulated_;  // before text_, which draws through it
   SdlText text_;
   std::unique_ptr<SdlScaledCache> scaled_;  // software renderer only
   Color clear_;
   bool clearPending_ = false;
   bool drawBlendNone_ = false;
   bool clipped_ = false;
-  bool plainScale_ = true;            // no render scale or logical size: kept pictures match 1:1
+  bool plainScale_ = true;  // no render scale or logical size: kept pictures match 1:1
+  /// The frame's backdrop on the software renderer's own surface: the clear (or the opaque
+  /// fill of the whole output that took its place) and the copies of pictures the frame starts
+  /// with (a sky, then scrolled layers of hills). While the view stands still a frame draws the
+  /// same ones, so the result is kept and copied in one go instead.
+  struct BackdropCopy {
+    TextureQuad quad;
+    Vec2 offset;
+    bool scrolled = false;
+    uint64_t revision = 0;
+    bool operator==(const BackdropCopy& o) const;
+  };
+  static constexpr size_t kBackdropCopies = 8;
+  struct Backdrop {
+    bool enabled = true;
+    bool noting = false;  // this frame's backdrop is being noted
+    Color base;           // the colour it starts from
+    Color keptBase;
+    size_t count = 0;
+    std::array<BackdropCopy, kBackdropCopies> copies;
+    size_t keptCount = 0;  // what `pixels` shows (0: nothing)
+    std::array<BackdropCopy, kBackdropCopies> kept;
+    std::vector<uint32_t> pixels;
+    int width = 0;
+    int height = 0;
+    uint64_t reuses = 0;
+  };
+  Backdrop backdrop_;
   std::vector<Uploaded> textures_;    // by texture id − 1
   std::vector<SDL_Vertex> vertices_;  // scratch for DrawTriangles and thick lines
   std::vector<int> indices_;

@@ -20,7 +20,50 @@ bool AllOpaque(const SDL_Surface& surface) {
   return true;
 }
 
+// What a rectangle of a 32-bit surface with alpha holds.
+SdlScaledCache::Piece::Kind KindOf(const SDL_Surface& surface, const SDL_Rect& r) {
+  const uint32_t mask = surface.format->Amask;
+  bool opaque = true, clear = true;
+  for (int y = r.y; y < r.y + r.h && (opaque || clear); ++y) {
+    const uint32_t* row = SurfaceRow(surface, y);
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      const uint32_t a = row[x] & mask;
+      opaque = opaque && a == mask;
+      clear = clear && a == 0;
+    }
+  }
+  if (opaque) return SdlScaledCache::Piece::kOpaque;
+  return clear ? SdlScaledCache::Piece::kClear : SdlScaledCache::Piece::kMixed;
+}
+
 }  // namespace
+
+std::vector<SdlScaledCache::Piece> SdlScaledCache::Pieces(const SDL_Surface& surface) {
+  std::vector<Piece> pieces;
+  size_t rowStart = 0;  // the first piece of the previous row of tiles
+  for (int y = 0; y < surface.h; y += kTileRows) {
+    const int h = std::min(kTileRows, surface.h - y);
+    const size_t start = pieces.size();
+    for (int x = 0; x < surface.w; x += kTileColumns) {
+      const SDL_Rect tile{x, y, std::min(kTileColumns, surface.w - x), h};
+      const Piece::Kind kind = KindOf(surface, tile);
+      if (pieces.size() > start && pieces.back().kind == kind) {
+        pieces.back().rect.w += tile.w;
+      } else {
+        pieces.push_back({tile, kind});
+      }
+    }
+    // A row of tiles all of one kind joins the one above when that is so too.
+    if (pieces.size() == start + 1 && start == rowStart + 1 && start > 0 &&
+        pieces[rowStart].kind == pieces[start].kind) {
+      pieces[rowStart].rect.h += h;
+      pieces.pop_back();
+      continue;
+    }
+    rowStart = start;
+  }
+  return pieces;
+}
 
 bool SdlScaledCache::Key::operator==(const Key& o) const {
   return id == o.id && revision == o.revision && source.x == o.source.x && source.y == o.source.y &&
@@ -59,8 +102,19 @@ int SdlScaledCache::Sighted(const Key& key) {
       return s.run;
     }
   }
-  sightings_[nextSighting_] = {key, frame_, 1};
-  nextSighting_ = (nextSighting_ + 1) % sightings_.size();
+  // A slot unused or whose run is over (not seen in this frame or the last) goes first: sizes that
+  // come and go (units' animation frames) must not push out one that is drawn every frame.
+  const size_t n = sightings_.size();
+  size_t slot = nextSighting_;
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (nextSighting_ + i) % n;
+    if (sightings_[j].key.id == kNoTexture || sightings_[j].frame + 1 < frame_) {
+      slot = j;
+      break;
+    }
+  }
+  sightings_[slot] = {key, frame_, 1};
+  nextSighting_ = (slot + 1) % n;
   return 1;
 }
 
@@ -102,16 +156,20 @@ SDL_Surface* SdlScaledCache::Stretch(const Key& key) {
     return nullptr;
   }
   if (key.flip == 0) return to;
-  // A mirrored copy goes through an ARGB8888 surface that is mirrored pixel for pixel.
-  SDL_Surface* mirrored =
-      SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  // A mirrored copy goes through an ARGB8888 surface that is mirrored pixel for pixel; the whole
+  // texture at its own size the renderer mirrors in its own format.
+  const bool ownSize = key.width == key.source.w && key.height == key.source.h &&
+                       key.source.x == 0 && key.source.y == 0 && key.source.w == view.width &&
+                       key.source.h == view.height;
+  SDL_Surface* mirrored = SDL_CreateRGBSurfaceWithFormat(
+      0, key.width, key.height, 32, ownSize ? SDL_PIXELFORMAT_RGBA8888 : SDL_PIXELFORMAT_ARGB8888);
   if (mirrored) {
     for (int y = 0; y < key.height; ++y) {
       const uint32_t* in = SurfaceRow(*to, (key.flip & SDL_FLIP_VERTICAL) ? key.height - 1 - y : y);
       auto* out = const_cast<uint32_t*>(SurfaceRow(*mirrored, y));
       for (int x = 0; x < key.width; ++x) {
         const uint32_t p = in[(key.flip & SDL_FLIP_HORIZONTAL) ? key.width - 1 - x : x];
-        out[x] = (p >> 8) | (p << 24);  // RGBA to ARGB
+        out[x] = ownSize ? p : (p >> 8) | (p << 24);  // RGBA to ARGB
       }
     }
   }
@@ -125,7 +183,7 @@ SdlScaledCache::Entry* SdlScaledCache::Make(const Key& key) {
   SDL_Surface* stretched = Stretch(key);
   SDL_Texture* texture = nullptr;
   if (stretched) {
-    texture = SDL_CreateTexture(renderer_, stretched->format->format, SDL_TEXTUREACCESS_STATIC,
+    texture = SDL_CreateTexture(renderer_, stretched->format->format, SDL_TEXTUREACCESS_STREAMING,
                                 key.width, key.height);
     if (texture && SDL_UpdateTexture(texture, nullptr, stretched->pixels, stretched->pitch) != 0) {
       SDL_DestroyTexture(texture);
@@ -134,6 +192,9 @@ SdlScaledCache::Entry* SdlScaledCache::Make(const Key& key) {
   }
   const bool opaque = stretched && AllOpaque(*stretched);
   const SDL_Rect ink = stretched ? InkBounds(*stretched) : SDL_Rect{};
+  // Small pictures (a unit's frame) are blended whole: pieces would save little.
+  std::vector<Piece> pieces =
+      stretched && pixels >= kMinPiecesPixels ? Pieces(*stretched) : std::vector<Piece>{};
   SDL_FreeSurface(stretched);
   if (texture == nullptr) {
     // The renderer's own scaling still draws it.
@@ -143,7 +204,8 @@ SdlScaledCache::Entry* SdlScaledCache::Make(const Key& key) {
   }
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   pixels_ += pixels;
-  entries_.push_back({key, {texture, key.width, key.height, opaque, ink}, frame_});
+  entries_.push_back(
+      {key, {texture, key.width, key.height, opaque, ink, std::move(pieces)}, frame_});
   return &entries_.back();
 }
 

@@ -10,7 +10,8 @@
 // into ARGB8888 and mirrored, then blended from that format. A plain quad is kept from its second
 // frame in a row at the same size (a picture whose size changes every frame, such as a bar being
 // filled, is never kept); a scrolled layer at once. Pictures unused for a while, or beyond the
-// pixel budget, are let go.
+// pixel budget, are let go. Kept pictures are streaming textures, so that tinted copies can be
+// drawn from their pixels (SdlModulatedCopy), and know which of their parts are opaque.
 #pragma once
 
 #include <SDL.h>
@@ -26,6 +27,23 @@ namespace rampart {
 
 class SdlScaledCache {
  public:
+  /// A part of a kept picture that is all opaque (copied without blending: the same pixels),
+  /// all transparent (left out), or neither (blended).
+  struct Piece {
+    enum Kind : uint8_t { kMixed, kOpaque, kClear };
+    SDL_Rect rect{};
+    Kind kind = kMixed;
+  };
+  /// The picture is looked at in tiles of this many rows and columns; neighbouring tiles of a
+  /// kind are joined (a copy has a cost of its own).
+  static constexpr int kTileRows = 32;
+  static constexpr int kTileColumns = 64;
+  /// Pictures smaller than this (in pixels) are not cut into pieces.
+  static constexpr size_t kMinPiecesPixels = size_t{32} << 10;
+  /// The pieces of a 32-bit surface with alpha: rows of tiles top to bottom, each row's pieces
+  /// left to right, together covering the surface.
+  static std::vector<Piece> Pieces(const SDL_Surface& surface);
+
   /// A kept picture: the source rectangle stretched to width × height.
   struct Picture {
     SDL_Texture* texture = nullptr;
@@ -35,10 +53,14 @@ class SdlScaledCache {
     bool opaque = false;
     /// The part that is not fully transparent (see InkBounds).
     SDL_Rect ink{};
+    /// The picture in pieces by what shows through (see Pieces).
+    std::vector<Piece> pieces;
   };
 
-  /// Pictures smaller than this (in pixels) are left to the renderer: their stretch is cheap.
-  static constexpr int kMinPixels = 1024;
+  /// Pictures smaller than this (in pixels) are left to the renderer. Even a small stretched
+  /// copy costs the renderer a temporary picture it allocates and frees on every draw (an
+  /// icon, a bar's end), so only the tiniest are left.
+  static constexpr int kMinPixels = 64;
   /// Frames in a row a size must be seen before its picture is kept. For a lazy texture whose
   /// pixels are not in memory, keeping the picture loads them once more (from a file, or by
   /// painting them), so its size must hold for longer (a bar sliding down never qualifies).

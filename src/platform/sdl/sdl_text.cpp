@@ -11,6 +11,7 @@
 #include "platform/base/log.h"
 #include "platform/render/utf8_text.h"
 #include "platform/sdl/sdl_ink.h"
+#include "platform/sdl/sdl_modulated_copy.h"
 
 namespace rampart {
 namespace {
@@ -124,8 +125,8 @@ FontOptions DefaultFontOptions() {
   return options;
 }
 
-SdlText::SdlText(SDL_Renderer* renderer, FontOptions options)
-    : renderer_(renderer), options_(std::move(options)) {
+SdlText::SdlText(SDL_Renderer* renderer, FontOptions options, SdlModulatedCopy* copier)
+    : renderer_(renderer), copier_(copier), options_(std::move(options)) {
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) {
     Log::Warning(std::string("Text: SDL_ttf did not start (") + TTF_GetError() +
@@ -351,6 +352,20 @@ SDL_Surface* SdlText::Compose(std::string_view utf8, FontStyle style, int size, 
   return surface;
 }
 
+SDL_Texture* SdlText::MakeTexture(SDL_Surface& surface) {
+  if (copier_ == nullptr || !copier_->WantsStreaming())
+    return SDL_CreateTextureFromSurface(renderer_, &surface);
+  // A streaming texture of the same format, whose pixels the copier can read.
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, surface.format->format,
+                                           SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h);
+  if (texture != nullptr &&
+      SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    texture = nullptr;
+  }
+  return texture != nullptr ? texture : SDL_CreateTextureFromSurface(renderer_, &surface);
+}
+
 const SdlText::Entry* SdlText::Lookup(std::string_view utf8, int size, FontStyle style,
                                       int column) {
   const uint8_t key = static_cast<uint8_t>((static_cast<int>(style) << 2) | column);
@@ -372,7 +387,7 @@ const SdlText::Entry* SdlText::Lookup(std::string_view utf8, int size, FontStyle
   if (block.x < 1.0f) return nullptr;  // nothing visible (spaces only, or no font)
   SDL_Surface* surface = Compose(utf8, style, size, column, block);
   if (surface == nullptr) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Texture* texture = MakeTexture(*surface);
   Entry e;
   e.width = surface->w;
   e.height = surface->h;
@@ -426,8 +441,15 @@ void SdlText::Draw(std::string_view utf8, float x, float y, float pixelSize, Col
   // the inked strips only draws the same pixels in a fraction of the time.
   const float left = std::round(x + offset.x);
   const float top = std::round(y + offset.y);
+  const SDL_Color mod{PixelR(packed), PixelG(packed), PixelB(packed), PixelA(packed)};
+  const bool whole = std::fabs(left) < 1e8f && std::fabs(top) < 1e8f;
   for (const auto& [inkX, inkY, inkW, inkH] : e->ink) {
     const SDL_Rect from{inkX, inkY, inkW, inkH};
+    if (copier_ && whole &&
+        copier_->Copy(e->texture, from, static_cast<int>(left) + inkX, static_cast<int>(top) + inkY,
+                      mod)) {
+      continue;
+    }
     const SDL_FRect to{left + static_cast<float>(inkX), top + static_cast<float>(inkY),
                        static_cast<float>(inkW), static_cast<float>(inkH)};
     SDL_RenderCopyF(renderer_, e->texture, &from, &to);

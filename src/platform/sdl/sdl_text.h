@@ -51,9 +51,13 @@ FontOptions DefaultFontOptions();
 /// empty when none is.
 std::string FindFontFile(const std::vector<std::string>& relativePaths);
 
+class SdlModulatedCopy;
+
 class SdlText {
  public:
-  SdlText(SDL_Renderer* renderer, FontOptions options);
+  /// `copier`, when given, draws the tinted copies it can itself (see SdlModulatedCopy); it
+  /// must outlive this.
+  SdlText(SDL_Renderer* renderer, FontOptions options, SdlModulatedCopy* copier = nullptr);
   ~SdlText();
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;
@@ -103,9 +107,12 @@ class SdlText {
   Vec2 Layout(std::string_view utf8, FontStyle style, int size);
   SDL_Surface* Compose(std::string_view utf8, FontStyle style, int size, int column, Vec2 block);
   const Entry* Lookup(std::string_view utf8, int size, FontStyle style, int column);
+  /// The texture of a composed block: a streaming one when the copier reads pixels.
+  SDL_Texture* MakeTexture(SDL_Surface& surface);
   void Evict();
 
   SDL_Renderer* renderer_;
+  SdlModulatedCopy* copier_;
   FontOptions options_;
   std::vector<std::string> regularFiles_;  // files that exist
   std::vector<std::string> boldFiles_;
