@@ -4,8 +4,8 @@
 // under names of their own ("Background2/Sky", "Foliage2/Grass0", "Foliage2/Tree" …), each
 // picture on a texture of its own. Without the catalogue (tests) they are painted the first
 // time a scene asks for them (PaintWorldArt, about a tenth of a second each) and registered in
-// the global sprite registry the same way. A world number past the last look takes the looks in turn
-// (art::WorldLookFor), and so do its names.
+// the global sprite registry the same way. A world number past the last look takes the looks in
+// turn (art::WorldLookFor), and so do its names.
 #pragma once
 
 #include <array>

@@ -422,9 +422,9 @@ ArtCacheContents ReadArtCache(const std::string& path, uint64_t key, size_t jobC
       h.tableBytes > static_cast<uint64_t>(size) ||
       static_cast<uint64_t>(size) != kHeaderBytes + h.pixelBytes + h.tableBytes) {
     const bool shorter =
-        size >= 0 && (h.pixelBytes > static_cast<uint64_t>(size) ||
-                      h.tableBytes > static_cast<uint64_t>(size) ||
-                      static_cast<uint64_t>(size) < kHeaderBytes + h.pixelBytes + h.tableBytes);
+        size >= 0 &&
+        (h.pixelBytes > static_cast<uint64_t>(size) || h.tableBytes > static_cast<uint64_t>(size) ||
+         static_cast<uint64_t>(size) < kHeaderBytes + h.pixelBytes + h.tableBytes);
     out.problem = shorter ? "it is truncated" : "its size does not match its header";
     return out;
   }
