@@ -15,21 +15,16 @@
 #include "platform/base/log.h"
 #include "platform/store/backed_up_store.h"
 #include "platform/store/save_file_check.h"
+#include "support/file_bytes.h"
 #include "support/full_disk_vfs.h"
 #include "support/save_file_probe.h"
 
 namespace rampart {
 namespace {
 namespace fs = std::filesystem;
+using testing::ReadFile;
 using testing::ReadSavedRows;
 using testing::ValueIn;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // Overwrites the second page, the settings table's, leaving the file's header intact.
 void Scribble(const fs::path& path) {
@@ -94,7 +89,7 @@ TEST_F(SaveBackupsTest, AFullDiskKeepsTheEarlierBackupsAndLeavesNoPartialCopy) {
   SaveCoins(250);
   SaveBackups onDisk(save.string(), disk.Name());
   ASSERT_TRUE(onDisk.TakeDaily("2026-03-01"));
-  const std::string earlier = ReadBytes(onDisk.PathFor("2026-03-01"));
+  const std::string earlier = ReadFile(onDisk.PathFor("2026-03-01"));
   SaveCoins(300);
   const std::vector<std::string> before = FolderNames();
   for (const std::int64_t room : {std::int64_t{0}, std::int64_t{1500}, std::int64_t{5000}}) {
@@ -102,7 +97,7 @@ TEST_F(SaveBackupsTest, AFullDiskKeepsTheEarlierBackupsAndLeavesNoPartialCopy) {
     EXPECT_FALSE(onDisk.TakeDaily("2026-03-02")) << "room for " << room << " bytes";
     EXPECT_EQ(FolderNames(), before) << "room for " << room << " bytes";
   }
-  EXPECT_EQ(ReadBytes(onDisk.PathFor("2026-03-01")), earlier);
+  EXPECT_EQ(ReadFile(onDisk.PathFor("2026-03-01")), earlier);
   EXPECT_TRUE(log.ContainsFragment("earlier backups are kept"));
   // Space again: the day's backup is made.
   testing::FullDiskVfs::Free();
@@ -120,7 +115,7 @@ TEST_F(SaveBackupsTest, ADamagedSaveIsKeptAsideAndTheNewestGoodBackupRestored) {
   // The newest backup is damaged too: the one before it is used.
   Scribble(backups.PathFor("2026-04-03"));
   Scribble(save);
-  const std::string damaged = ReadBytes(save);
+  const std::string damaged = ReadFile(save);
 
   BackedUpStore opened = OpenBackedUpStore(save.string(), "2026-04-05");
   EXPECT_EQ(opened.store->GetInt("Coins"), 420);
@@ -128,7 +123,7 @@ TEST_F(SaveBackupsTest, ADamagedSaveIsKeptAsideAndTheNewestGoodBackupRestored) {
   EXPECT_EQ(opened.report.outcome, SettingsStore::OpenOutcome::kReplacedDamaged);
   EXPECT_EQ(opened.report.restoredFrom, backups.PathFor("2026-04-02"));
   ASSERT_FALSE(opened.report.damagedCopy.empty());
-  EXPECT_EQ(ReadBytes(opened.report.damagedCopy), damaged) << "the damaged file is kept as it was";
+  EXPECT_EQ(ReadFile(opened.report.damagedCopy), damaged) << "the damaged file is kept as it was";
   EXPECT_EQ(opened.store->LatestNotice().kind, SettingsStore::NoticeKind::kRestoredFromBackup);
   EXPECT_EQ(opened.store->LatestNotice().serial, 1u) << "told once";
   // The restored save is in use and gets the day's backup.

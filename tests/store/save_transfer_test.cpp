@@ -16,24 +16,16 @@
 
 #include "platform/store/save_file_check.h"
 #include "platform/store/sqlite_settings_store.h"
+#include "support/file_bytes.h"
 #include "support/save_file_probe.h"
 
 namespace rampart {
 namespace {
 namespace fs = std::filesystem;
+using testing::ReadFile;
 using testing::ReadSavedRows;
 using testing::ValueIn;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using testing::WriteFile;
 
 bool ExecSql(const fs::path& path, const std::string& sql) {
   sqlite3* db = nullptr;
@@ -56,7 +48,7 @@ class SaveTransferTest : public ::testing::Test {
   std::map<std::string, std::string> Folder() const {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(folder.Path()))
-      files[entry.path().filename().string()] = ReadBytes(entry.path());
+      files[entry.path().filename().string()] = ReadFile(entry.path());
     return files;
   }
 
@@ -87,14 +79,14 @@ TEST_F(SaveTransferTest, ExportAndImportCarryEverySavedValue) {
   const fs::path other = folder / "other" / "progress.db";
   fs::create_directories(other.parent_path());
   WriteSave(other, 5, "Newcomer");
-  const std::string previous = ReadBytes(other);
+  const std::string previous = ReadFile(other);
   const SaveTransfer in = ImportSave(exported.string(), other.string());
   ASSERT_TRUE(in.ok) << in.message;
   EXPECT_EQ(ReadSavedRows(other), original);
   ASSERT_FALSE(in.keptAs.empty());
   EXPECT_NE(in.message.find(in.keptAs), std::string::npos);
   EXPECT_EQ(ValueIn(ReadSavedRows(in.keptAs), "PlayerName"), "Newcomer");
-  EXPECT_NE(ReadBytes(in.keptAs), std::string()) << previous.size();
+  EXPECT_NE(ReadFile(in.keptAs), std::string()) << previous.size();
   // The game opens the imported save and goes on from it.
   SqliteSettingsStore store(other.string());
   EXPECT_EQ(store.Report().outcome, SettingsStore::OpenOutcome::kOpened);
@@ -114,34 +106,33 @@ TEST_F(SaveTransferTest, ImportIntoAFolderWithoutASaveCreatesIt) {
 TEST_F(SaveTransferTest, EachBadImportIsRefusedAndNothingChanges) {
   WriteSave(save, 300, "Keeper");
   WriteSave(exported, 999, "Source");
-  const std::string good = ReadBytes(exported);
+  const std::string good = ReadFile(exported);
   struct Case {
     const char* name;
     std::function<void(const fs::path&)> make;
     const char* reason;
   };
   const std::vector<Case> cases = {
-      {"text", [](const fs::path& p) { WriteBytes(p, "coins=1000000\n"); }, "not a save file"},
-      {"empty", [](const fs::path& p) { WriteBytes(p, ""); }, "not a save file"},
+      {"text", [](const fs::path& p) { WriteFile(p, "coins=1000000\n"); }, "not a save file"},
+      {"empty", [](const fs::path& p) { WriteFile(p, ""); }, "not a save file"},
       {"missing", [](const fs::path&) {}, "does not exist"},
       {"foreign database",
        [](const fs::path& p) { ExecSql(p, "CREATE TABLE photos (id INTEGER PRIMARY KEY)"); },
        "not a save file"},
-      {"cut at a page", [&](const fs::path& p) { WriteBytes(p, good.substr(0, 4096)); },
+      {"cut at a page", [&](const fs::path& p) { WriteFile(p, good.substr(0, 4096)); },
        "truncated"},
-      {"cut mid-page", [&](const fs::path& p) { WriteBytes(p, good.substr(0, 5000)); },
-       "truncated"},
-      {"header only", [&](const fs::path& p) { WriteBytes(p, good.substr(0, 60)); }, "truncated"},
+      {"cut mid-page", [&](const fs::path& p) { WriteFile(p, good.substr(0, 5000)); }, "truncated"},
+      {"header only", [&](const fs::path& p) { WriteFile(p, good.substr(0, 60)); }, "truncated"},
       {"damaged page",
        [&](const fs::path& p) {
          std::string bytes = good;
          std::fill(bytes.begin() + 4096 + 8, bytes.begin() + 4096 + 40, '\xff');
-         WriteBytes(p, bytes);
+         WriteFile(p, bytes);
        },
        "damaged"},
       {"newer game",
        [&](const fs::path& p) {
-         WriteBytes(p, good);
+         WriteFile(p, good);
          ExecSql(p, "PRAGMA user_version = " + std::to_string(kSaveSchemaVersion + 1));
        },
        "newer version of the game"},
@@ -162,7 +153,7 @@ TEST_F(SaveTransferTest, EachBadImportIsRefusedAndNothingChanges) {
 
 TEST_F(SaveTransferTest, ExportRefusesADamagedOrMissingSave) {
   EXPECT_FALSE(ExportSave(save.string(), exported.string()).ok);
-  WriteBytes(save, std::string(8192, 'x'));
+  WriteFile(save, std::string(8192, 'x'));
   const SaveTransfer out = ExportSave(save.string(), exported.string());
   EXPECT_FALSE(out.ok);
   EXPECT_NE(out.message.find("not a save file"), std::string::npos) << out.message;

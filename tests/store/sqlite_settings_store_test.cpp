@@ -21,24 +21,16 @@
 
 #include "platform/base/log.h"
 #include "platform/store/memory_settings_store.h"
+#include "support/file_bytes.h"
 #include "support/full_disk_vfs.h"
 #include "support/save_file_probe.h"
 
 namespace rampart {
 namespace {
 namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::WriteFile;
 using Outcome = SettingsStore::OpenOutcome;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // Runs SQL on the file with a connection of its own; true when it succeeded.
 bool ExecSql(const fs::path& path, const std::string& sql) {

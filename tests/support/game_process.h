@@ -8,12 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace rampart::testing {
+#include "support/file_bytes.h"
 
-/// The whole file's bytes; empty when it cannot be read.
-std::string ReadFile(const std::filesystem::path& path);
-/// Replaces the file with `text`, making the folders above it first when they are missing.
-void WriteFile(const std::filesystem::path& path, const std::string& text);
+namespace rampart::testing {
 
 /// Whether SaveFiles lists the day's backups the game takes of a healthy save, copies beside it
 /// ("progress.db.backup-…").
