@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "platform/store/save_schema.h"
 #include "platform/store/sqlite_reader.h"
 
 namespace rampart {
@@ -78,24 +79,6 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
   return rc;
 }
 
-// One table named "settings" with our three columns, and nothing else of anyone's.
-bool HasOurSchema(sqlite3* db) {
-  std::string objects;
-  if (QueryText(db,
-                "SELECT group_concat(type || ':' || name) FROM sqlite_schema "
-                "WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
-                objects) != SQLITE_ROW ||
-      objects != "table:settings") {
-    return false;
-  }
-  std::string columns;
-  return QueryText(db,
-                   "SELECT group_concat(name || (CASE pk WHEN 1 THEN '*' ELSE '' END)) "
-                   "FROM (SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid)",
-                   columns) == SQLITE_ROW &&
-         columns == "key*,type,value";
-}
-
 SaveCheck CheckContents(const std::string& path, sqlite3* db) {
   std::string verdict;
   const int rc = QueryText(db, "PRAGMA integrity_check(1)", verdict);
@@ -110,7 +93,8 @@ SaveCheck CheckContents(const std::string& path, sqlite3* db) {
                    "comes from a newer version of the game (save version " + version +
                        ", this game reads up to " + std::to_string(kSaveSchemaVersion) + ")");
   }
-  if (!HasOurSchema(db)) {
+  std::string schemaWhy;
+  if (InspectSaveSchema(db, schemaWhy) != SaveSchema::kOurs) {
     return Verdict(SaveVerdict::kNotASave, path,
                    "is an SQLite database but not a save file of this game");
   }

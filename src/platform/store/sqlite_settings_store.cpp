@@ -16,6 +16,7 @@
 #include "platform/store/memory_settings_store.h"
 #include "platform/store/pending_changes.h"
 #include "platform/store/save_file_check.h"
+#include "platform/store/save_schema.h"
 #include "platform/store/sqlite_file_set.h"
 #include "platform/store/sqlite_reader.h"
 
@@ -34,14 +35,6 @@ constexpr std::uintmax_t kLowSpaceBytes = 1u << 20;
 
 // What looking at the file before opening it found.
 enum class Inspection { kOurs, kEmpty, kDamaged, kUnreadable };
-
-// Codes that mean the bytes of the file are not a healthy database of ours. A file with an
-// unfinished rollback journal is not one of ours either (ours always use the write-ahead log).
-bool IsDamageCode(int code) {
-  const int primary = code & 0xFF;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT ||
-         code == SQLITE_READONLY_ROLLBACK;
-}
 
 // Binds a string_view without copying; SQLite copies it before the statement runs.
 int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -129,7 +122,7 @@ Inspection CheckIntegrity(sqlite3* db, std::string& why) {
   if (rc != SQLITE_ROW) {
     why = sqlite3_errmsg(db);
     sqlite3_finalize(statement);
-    return IsDamageCode(rc) ? Inspection::kDamaged : Inspection::kUnreadable;
+    return IsSaveDamageCode(rc) ? Inspection::kDamaged : Inspection::kUnreadable;
   }
   Inspection found = Inspection::kOurs;
   if (ColumnText(statement, 0) != "ok") {
@@ -148,53 +141,18 @@ Inspection CheckIntegrity(sqlite3* db, std::string& why) {
 // columns), empty (nothing in it yet), or damaged / foreign.
 Inspection CheckFile(sqlite3* db, std::string& why) {
   if (const Inspection found = CheckIntegrity(db, why); found != Inspection::kOurs) return found;
-  sqlite3_stmt* statement = nullptr;
-  auto fail = [&](int code) {
-    why = sqlite3_errmsg(db);
-    sqlite3_finalize(statement);
-    return IsDamageCode(code) ? Inspection::kDamaged : Inspection::kUnreadable;
-  };
-
-  // Our table, and nothing else of anyone's: any other table, index, view or trigger means the
-  // file is not ours.
-  bool haveSettings = false;
-  bool foreign = false;
-  int rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_schema", -1, &statement, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
-  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-    const std::string_view type = ColumnText(statement, 0);
-    const std::string_view name = ColumnText(statement, 1);
-    if (name.starts_with("sqlite_")) continue;  // SQLite's own bookkeeping
-    if (type == "table" && name == "settings") {
-      haveSettings = true;
-    } else {
-      foreign = true;
-    }
+  switch (InspectSaveSchema(db, why)) {
+    case SaveSchema::kOurs:
+      return Inspection::kOurs;
+    case SaveSchema::kEmpty:
+      return Inspection::kEmpty;
+    case SaveSchema::kUnreadable:
+      return Inspection::kUnreadable;
+    case SaveSchema::kForeign:
+    case SaveSchema::kDamaged:
+      break;
   }
-  if (rc != SQLITE_DONE) return fail(rc);
-  sqlite3_finalize(statement);
-  statement = nullptr;
-  if (!haveSettings && !foreign) return Inspection::kEmpty;
-  if (foreign || !haveSettings) {
-    why = "not a settings file of this game";
-    return Inspection::kDamaged;
-  }
-
-  rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid", -1,
-                          &statement, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
-  std::string columns;
-  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-    columns += ColumnText(statement, 0);
-    columns += sqlite3_column_int(statement, 1) == 1 ? "*," : ",";
-  }
-  if (rc != SQLITE_DONE) return fail(rc);
-  sqlite3_finalize(statement);
-  if (columns != "key*,type,value,") {
-    why = "unexpected settings columns " + columns;
-    return Inspection::kDamaged;
-  }
-  return Inspection::kOurs;
+  return Inspection::kDamaged;
 }
 
 // Creates the folder without a word when that fails: used when trying the file again, where
@@ -393,7 +351,7 @@ Inspection SqliteSettingsStore::Impl::Inspect(std::string& why) const {
   const int rc = SqliteReader::OpenUntouched(path, options.vfs, &reader);
   if (rc != SQLITE_OK) {
     why = sqlite3_errstr(rc);
-    return IsDamageCode(rc) ? Inspection::kDamaged : Inspection::kUnreadable;
+    return IsSaveDamageCode(rc) ? Inspection::kDamaged : Inspection::kUnreadable;
   }
   const Inspection found = CheckFile(reader, why);
   sqlite3_close_v2(reader);
