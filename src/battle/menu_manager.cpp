@@ -104,8 +104,7 @@ bool MenuManager::CanPauseByKey() const {
     return false;
   }
   const SceneNode* loading = LoadingUI.Get();
-  const SceneNode* options = OptionsUI.Get();
-  return !load_ && !(loading && loading->ActiveSelf()) && !(options && options->ActiveSelf());
+  return !load_ && !(loading && loading->ActiveSelf());
 }
 
 void MenuManager::OnDisable() {
