@@ -32,11 +32,8 @@ constexpr int kMaxPageTurns = 8;
 
 // The button a control's node carries, or the nearest one above it (a round button's picture
 // sits on a child of the button's node).
-Button* ButtonOf(SceneNode* node) {
-  for (SceneNode* n = node; n; n = n->Parent()) {
-    if (Button* b = n->GetScript<Button>()) return b;
-  }
-  return nullptr;
+Button* ButtonOf(const SceneNode* node) {
+  return node ? node->GetScriptInParent<Button>() : nullptr;
 }
 
 bool Shown(const NodeRef& node) {
