@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_fixture.h"
 #include "battle/game_manager.h"
 #include "battle/menu_manager.h"
+#include "camera/shaped_battle_fixture.h"
 #include "content/battle_menus_builder.h"
 #include "content/playing_scene.h"
 #include "defence/player_archer.h"
@@ -26,11 +26,6 @@
 
 namespace rampart {
 namespace {
-
-struct ShapeHooks : FrameHooks {
-  ScriptedInputBackend input;
-  void PollInput() override { Input::Update(input); }
-};
 
 // The HUD's visible pieces, by path below the battle canvas. Pieces of one group (a bar and
 // the icon that caps it) are drawn over each other on purpose; no other two may touch.
@@ -61,16 +56,9 @@ std::string Describe(const Rect& r) {
          " x " + std::to_string(r.height) + ")";
 }
 
-class BattleShapeTest : public BattleTest, public ::testing::WithParamInterface<PixelSize> {
+class BattleShapeTest : public ShapedBattleTest {
  protected:
-  BattleShapeTest() : screen(GetParam()) {
-    const char* dir = std::getenv("RAMPART_DATA");
-    Services::SetData(std::make_unique<Resources>(dir && *dir ? dir : "data"));
-    Services::SetRenderer(&screen);
-    ResetLevelTableCache();
-    loop.SetHooks(&hooks);
-    loop.Scenes().Register(PlayingSceneDefinition());
-    loop.Scenes().LoadSceneNow("Playing");
+  BattleShapeTest() {
     // Past the start banner: the HUD and the summon buttons are up.
     loop.RunUntil(
         [] {
@@ -79,11 +67,6 @@ class BattleShapeTest : public BattleTest, public ::testing::WithParamInterface<
         },
         5.0);
     loop.Step(30);
-  }
-  ~BattleShapeTest() override {
-    loop.Scenes().Shutdown();
-    Services::SetRenderer(nullptr);
-    ResetLevelTableCache();
   }
 
   Rect ScreenArea() const {
@@ -135,9 +118,6 @@ class BattleShapeTest : public BattleTest, public ::testing::WithParamInterface<
     }
     return top;
   }
-
-  RecordingRenderBackend screen;
-  ShapeHooks hooks;
 };
 
 TEST_P(BattleShapeTest, ThePlayersFortressAndArcherOpenInViewClearOfTheSummonButtons) {

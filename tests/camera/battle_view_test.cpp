@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "battle/battle_fixture.h"
 #include "battle/camera_controller.h"
+#include "camera/shaped_battle_fixture.h"
 #include "content/battlefield_art.h"
 #include "content/battlefield_builder.h"
 #include "content/playing_scene.h"
@@ -21,37 +21,15 @@
 namespace rampart {
 namespace {
 
-struct InputHooks : FrameHooks {
-  ScriptedInputBackend input;
-  void PollInput() override { Input::Update(input); }
-};
-
-class BattleViewTest : public BattleTest, public ::testing::WithParamInterface<PixelSize> {
+class BattleViewTest : public ShapedBattleTest {
  protected:
-  BattleViewTest() : screen(GetParam()) {
-    const char* dir = std::getenv("RAMPART_DATA");
-    Services::SetData(std::make_unique<Resources>(dir && *dir ? dir : "data"));
-    Services::SetRenderer(&screen);
-    ResetLevelTableCache();
-    loop.SetHooks(&hooks);
-    loop.Scenes().Register(PlayingSceneDefinition());
-    loop.Scenes().LoadSceneNow("Playing");
-    loop.Step();
-  }
-  ~BattleViewTest() override {
-    loop.Scenes().Shutdown();
-    Services::SetRenderer(nullptr);
-    ResetLevelTableCache();
-  }
+  BattleViewTest() { loop.Step(); }
 
   Rect View() { return Camera::MainIn(scene())->VisibleWorldRect(); }
   static bool Shows(const Rect& view, float left, float right) {
     return left >= view.x - 1e-3f && right <= view.x + view.width + 1e-3f;
   }
   float FortressX(const char* name) { return scene().FindNode(name)->Position().x; }
-
-  RecordingRenderBackend screen;
-  InputHooks hooks;
 };
 
 TEST_P(BattleViewTest, OpensOnThePlayersFortressAndReachesTheEnemysWithinTheField) {
