@@ -164,6 +164,8 @@ bool GameApp::SetUpBackends() {
   window.width = options_.windowWidth;
   window.height = options_.windowHeight;
   window.fullscreen = options_.fullscreen;
+  if (options_.renderer == "gl") window.renderer = RendererChoice::kAccelerated;
+  if (options_.renderer == "software") window.renderer = RendererChoice::kSoftware;
   // The player's saved choice of full screen, unless the command line chose the window mode.
   if (!options_.fullscreen && !options_.windowGiven &&
       Services::Store().HasKey(PlayerSettings::kFullScreenKey)) {

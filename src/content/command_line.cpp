@@ -92,6 +92,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       cl.windowGiven = true;
     } else if (a == "--fullscreen") {
       cl.fullscreen = true;
+    } else if (a == "--renderer") {
+      std::string v = value("auto, gl or software");
+      if (cl.Ok() && v != "auto" && v != "gl" && v != "software")
+        cl.error = "--renderer needs auto, gl or software, not '" + v + "'";
+      cl.renderer = v;
     } else if (a == "--dev") {
       cl.developer = true;
     } else if (a == "--scene") {
@@ -148,6 +153,9 @@ std::string CommandLine::HelpText() {
          "  --window WxH       window size in pixels (default 1280x720, at most 8192x8192 and\n"
          "                     the display's size)\n"
          "  --fullscreen       start in full screen (F11 or Alt+Enter toggles)\n"
+         "  --renderer NAME    who draws the window: gl (OpenGL), software (the game itself,\n"
+         "                     no GL at all) or auto (default: gl when a graphics device is\n"
+         "                     found)\n"
          "  --dev              developer shortcuts and read-outs\n"
          "  --scene NAME       start in this scene (Flash, Menu, Playing, Tutorial, and the\n"
          "                     developer's sandbox, units, shop and map)\n"

@@ -33,6 +33,8 @@ struct CommandLine {
   int windowWidth = 1280;
   int windowHeight = 720;
   bool fullscreen = false;
+  /// Who draws the window: "auto", "gl" or "software".
+  std::string renderer = "auto";
   /// --window was given: the window mode is the command line's, not the saved setting's.
   bool windowGiven = false;
   bool developer = false;

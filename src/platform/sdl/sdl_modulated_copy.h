@@ -27,9 +27,12 @@ bool LayoutOf(Uint32 format, PixelLayout& layout);
 class SdlModulatedCopy {
  public:
   /// `target` is the surface the software renderer draws into (null: none of its own).
-  SdlModulatedCopy(SDL_Renderer* renderer, SDL_Surface* target)
-      : renderer_(renderer),
-        target_(target && target->format->format == SDL_PIXELFORMAT_RGBA8888 ? target : nullptr) {}
+  SdlModulatedCopy(SDL_Renderer* renderer, SDL_Surface* target) { Retarget(renderer, target); }
+  /// Draws into another renderer's surface from now on.
+  void Retarget(SDL_Renderer* renderer, SDL_Surface* target) {
+    renderer_ = renderer;
+    target_ = target && target->format->format == SDL_PIXELFORMAT_RGBA8888 ? target : nullptr;
+  }
   /// Whether pictures should be made as streaming textures, so that they can be copied here.
   bool WantsStreaming() const { return target_ != nullptr; }
 
@@ -57,8 +60,8 @@ class SdlModulatedCopy {
   bool Begin(SDL_Texture* texture, const SDL_Rect& from, SDL_Rect& source, SDL_Rect& clip,
              PixelLayout& layout, void*& pixels, int& pitch, bool& drawn);
 
-  SDL_Renderer* renderer_;
-  SDL_Surface* target_;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* target_ = nullptr;
   bool plain_ = true;
   bool enabled_ = true;
 };

@@ -47,10 +47,39 @@ int WrappedStart(float fraction, int length) {
   return start >= length ? 0 : start;
 }
 
+// A software renderer drawing into a new RGBA8888 surface of width × height; false and error
+// set on failure.
+bool MakeSurfaceRenderer(int width, int height, SDL_Surface*& surface, SDL_Renderer*& renderer,
+                         std::string& error) {
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+    error = "off-screen size " + std::to_string(width) + "x" + std::to_string(height) +
+            " is out of range";
+    return false;
+  }
+  surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
+  if (surface == nullptr) {
+    error = std::string("cannot make an off-screen surface (") + SDL_GetError() + ")";
+    return false;
+  }
+  renderer = SDL_CreateSoftwareRenderer(surface);
+  if (renderer == nullptr) {
+    error = std::string("cannot make a software renderer (") + SDL_GetError() + ")";
+    SDL_FreeSurface(surface);
+    surface = nullptr;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SdlWindow& window, FontOptions fonts)
-    : SdlRenderBackend(window.Renderer(), nullptr, std::move(fonts)) {}
+    : SdlRenderBackend(window.Renderer(), nullptr, std::move(fonts)) {
+  if (window.Renderer() != nullptr) return;
+  window_ = &window;
+  FollowWindowSize();
+  if (surface_ == nullptr) Log::Error("Render: the window gets no frames");
+}
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, FontOptions fonts)
     : renderer_(renderer),
@@ -66,35 +95,54 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface,
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height,
                                                                     std::string& error,
                                                                     FontOptions fonts) {
-  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
-    error = "off-screen size " + std::to_string(width) + "x" + std::to_string(height) +
-            " is out of range";
-    return nullptr;
-  }
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
-  if (surface == nullptr) {
-    error = std::string("cannot make an off-screen surface (") + SDL_GetError() + ")";
-    return nullptr;
-  }
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  if (renderer == nullptr) {
-    error = std::string("cannot make a software renderer (") + SDL_GetError() + ")";
-    SDL_FreeSurface(surface);
-    return nullptr;
-  }
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  if (!MakeSurfaceRenderer(width, height, surface, renderer, error)) return nullptr;
   return std::unique_ptr<SdlRenderBackend>(
       new SdlRenderBackend(renderer, surface, std::move(fonts)));
 }
 
-SdlRenderBackend::~SdlRenderBackend() {
+void SdlRenderBackend::FollowWindowSize() {
+  const PixelSize size = window_->OutputSize();
+  if (size.width < 1 || size.height < 1) return;  // minimised: keep the frame it has
+  if (surface_ != nullptr && surface_->w == size.width && surface_->h == size.height) return;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::string error;
+  if (!MakeSurfaceRenderer(size.width, size.height, surface, renderer, error)) {
+    Log::Warning("Render: cannot follow the window's size (" + error + ")");
+    return;
+  }
+  // Everything uploaded belongs to the old renderer: it goes with it and is uploaded again
+  // when next drawn, as after a lost device.
+  ForgetUploads();
+  if (surface_ != nullptr) {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  renderer_ = renderer;
+  surface_ = surface;
+  modulated_.Retarget(renderer_, surface_);
+  text_.SetRenderer(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  drawBlendNone_ = false;
+  KeepStretchedPictures(keepStretched_);
+}
+
+void SdlRenderBackend::ForgetUploads() {
   text_.ClearCache();
   scaled_.reset();
   for (Uploaded& u : textures_) {
     if (u.texture != nullptr) SDL_DestroyTexture(u.texture);
+    u = {};
   }
+  backdrop_.keptCount = 0;
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+  ForgetUploads();
   if (surface_ != nullptr) {
-    // The software renderer belongs to this backend only in off-screen mode.
+    // The software renderer belongs to this backend when it draws into a surface of its own.
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
   }
@@ -112,6 +160,7 @@ void SdlRenderBackend::SetDrawBlend(bool opaque) {
 }
 
 void SdlRenderBackend::BeginFrame(Color clear) {
+  if (window_ != nullptr) FollowWindowSize();
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipped_ = false;
   // The clear waits for the first drawing: a scene that starts with an opaque fill of the
@@ -140,9 +189,15 @@ void SdlRenderBackend::EndFrame() {
   ClearIfPending();
   if (scaled_) scaled_->EndFrame();
   SDL_RenderPresent(renderer_);
+  if (window_ != nullptr && surface_ != nullptr) window_->Present(*surface_);
 }
 
 PixelSize SdlRenderBackend::OutputSize() const {
+  // Drawing into a window of its own: the window's size, which the next frame will have.
+  return window_ != nullptr ? window_->OutputSize() : FrameSize();
+}
+
+PixelSize SdlRenderBackend::FrameSize() const {
   PixelSize size;
   SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
   return size;
@@ -153,7 +208,7 @@ void SdlRenderBackend::FillRect(const Rect& rect, Color color) {
   const bool opaque = PixelA(PackRgba(color)) == 255;
   if (backdrop_.count > 0) FlushBackdrop();  // drawn over the backdrop
   if (clearPending_) {
-    const PixelSize out = OutputSize();
+    const PixelSize out = FrameSize();
     const bool covers = rect.x <= 0.0f && rect.y <= 0.0f && rect.x + rect.width >= out.width &&
                         rect.y + rect.height >= out.height;
     if (opaque && covers) {
@@ -248,6 +303,7 @@ void SdlRenderBackend::ReleaseTexture(TextureId id) {
 }
 
 void SdlRenderBackend::KeepStretchedPictures(bool keep) {
+  keepStretched_ = keep;
   if (!keep) {
     scaled_.reset();
   } else if (!scaled_ && IsSoftware(renderer_)) {
@@ -323,7 +379,7 @@ bool SdlRenderBackend::DrawKept(const TextureQuad& quad, const Uploaded& u, cons
 
 bool SdlRenderBackend::CoversOutput(bool opaque, Color tint, const SDL_FRect& to) const {
   if (!opaque || clipped_ || PixelA(PackRgba(tint)) != 255) return false;
-  const PixelSize out = OutputSize();
+  const PixelSize out = FrameSize();
   return to.x <= 0.0f && to.y <= 0.0f && to.x + to.w >= static_cast<float>(out.width) &&
          to.y + to.h >= static_cast<float>(out.height);
 }
@@ -366,7 +422,7 @@ void SdlRenderBackend::FlushBackdrop() {
   b.noting = false;
   const size_t count = std::exchange(b.count, 0);
   if (count == 0) return;
-  const PixelSize out = OutputSize();
+  const PixelSize out = FrameSize();
   const size_t rowBytes = static_cast<size_t>(out.width) * 4;
   const bool same = count >= 2 && count == b.keptCount && b.width == out.width &&
                     b.height == out.height && b.base == b.keptBase &&
@@ -582,7 +638,7 @@ void SdlRenderBackend::ClearClipRect() {
 
 bool SdlRenderBackend::ReadPixels(std::vector<uint32_t>& pixels, int& width, int& height) {
   ClearIfPending();
-  PixelSize size = OutputSize();
+  PixelSize size = FrameSize();
   if (size.width <= 0 || size.height <= 0) return false;
   pixels.resize(static_cast<size_t>(size.width) * size.height);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(),

@@ -1,7 +1,9 @@
-// RenderBackend on SDL_Renderer: either a window's renderer, or an off-screen software renderer
-// drawing into a surface (no window and no video driver needed), which headless runs use for
-// screenshots. Textures from the TextureRegistry are uploaded on first use and re-uploaded
-// when their revision changes. Text goes through SdlText.
+// RenderBackend on SDL_Renderer: either a window's accelerated renderer, or a software renderer
+// drawing into a surface of the backend's own: off screen (no window and no video driver
+// needed), which headless runs use for screenshots, or a window's frames (a window without an
+// accelerated renderer, see SdlWindow), then sized as the window at each frame's start and
+// copied into it at its end. Textures from the TextureRegistry are uploaded on first use and
+// re-uploaded when their revision changes. Text goes through SdlText.
 //
 // On the software renderer every pixel costs, so what needs no blending is copied (opaque
 // fills, opaque pictures at full alpha: the same pixels either way), the frame's clear is left
@@ -85,6 +87,13 @@ class SdlRenderBackend : public RenderBackend {
 
  private:
   SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, FontOptions fonts);
+  /// Drawing a window's frames: gives the surface the window's size when it has another (a
+  /// new surface and renderer; what was uploaded is uploaded again when next drawn).
+  void FollowWindowSize();
+  /// Destroys every texture uploaded to the renderer (pictures, text, kept pictures).
+  void ForgetUploads();
+  /// The size of what is drawn into now.
+  PixelSize FrameSize() const;
   struct Uploaded {
     SDL_Texture* texture = nullptr;
     uint64_t revision = 0;  // 0: nothing uploaded
@@ -121,8 +130,9 @@ class SdlRenderBackend : public RenderBackend {
   void ClearIfPending();
 
   SDL_Renderer* renderer_;
-  SDL_Surface* surface_;        // owned in off-screen mode, else null
-  SdlModulatedCopy modulated_;  // before text_, which draws through it
+  SDL_Surface* surface_;         // owned with renderer_ when drawing into one, else null
+  SdlWindow* window_ = nullptr;  // the window whose frames surface_ holds, if any
+  SdlModulatedCopy modulated_;   // before text_, which draws through it
   SdlText text_;
   std::unique_ptr<SdlScaledCache> scaled_;  // software renderer only
   Color clear_;
@@ -130,6 +140,7 @@ class SdlRenderBackend : public RenderBackend {
   bool drawBlendNone_ = false;
   bool clipped_ = false;
   bool plainScale_ = true;  // no render scale or logical size: kept pictures match 1:1
+  bool keepStretched_ = true;
   /// The frame's backdrop on the software renderer's own surface: the clear (or the opaque
   /// fill of the whole output that took its place) and the copies of pictures the frame starts
   /// with (a sky, then scrolled layers of hills). While the view stands still a frame draws the

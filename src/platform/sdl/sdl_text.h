@@ -74,6 +74,8 @@ class SdlText {
   uint64_t RenderCount() const { return renders_; }
   /// Drops every cached texture.
   void ClearCache();
+  /// Makes textures for another renderer from now on; the cache must be empty.
+  void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
 
  private:
   struct Run {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/base/log.h"
+#include "platform/sdl/graphics_device_probe.h"
 
 namespace rampart {
 namespace {
@@ -49,27 +50,48 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
         std::string("cannot open a window (") + SDL_GetError() + ")" + std::string(kHeadlessHint);
     return nullptr;  // the destructor closes video
   }
-  if (!options.softwareRenderer) {
-    Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    self->renderer_ = SDL_CreateRenderer(self->window_, -1, rflags);
-    self->accelerated_ = self->renderer_ != nullptr;
-  }
-  if (self->renderer_ == nullptr) {
-    self->renderer_ = SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (self->renderer_ == nullptr) {
-    error = std::string("cannot create a renderer (") + SDL_GetError() + ")" +
-            std::string(kHeadlessHint);
-    return nullptr;  // the destructor closes the window and video
-  }
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(self->renderer_, &info) == 0) {
-    self->accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-    Log::Info(std::string("Window: video driver ") + (driver ? driver : "?") + ", renderer " +
-              info.name + (self->accelerated_ ? "" : " (software)"));
-  }
-  SDL_SetRenderDrawBlendMode(self->renderer_, SDL_BLENDMODE_BLEND);
+  std::string why;
+  if (!self->OpenRenderer(options, why, error)) return nullptr;  // the destructor closes all
+  Log::Info(std::string("Window: video driver ") + (driver ? driver : "?") + ", " + why);
   return self;
+}
+
+bool SdlWindow::OpenRenderer(const WindowOptions& options, std::string& why, std::string& error) {
+  bool accelerate = options.renderer == RendererChoice::kAccelerated;
+  if (options.renderer == RendererChoice::kAutomatic) {
+    accelerate = GraphicsDeviceFound();
+    if (!accelerate) why = " (no graphics device found; --renderer gl draws with OpenGL)";
+  }
+  if (accelerate) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (renderer_ != nullptr) {
+      SDL_RendererInfo info;
+      why = std::string("renderer ") +
+            (SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "(unnamed)");
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      return true;
+    }
+    why = std::string(" (no accelerated renderer: ") + SDL_GetError() + ")";
+  }
+  // The window's own pixels, written by the processor: SDL would otherwise put them through a
+  // GL texture of their own, the very cost drawing them ourselves avoids.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_GetWindowSurface(window_) == nullptr) {
+    error = std::string("cannot draw into the window (") + SDL_GetError() + ")" +
+            std::string(kHeadlessHint);
+    return false;
+  }
+  why = "frames drawn by the game" + why;
+  return true;
+}
+
+void SdlWindow::Present(SDL_Surface& frame) {
+  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  if (shown == nullptr) return;  // minimised or being resized: the next frame shows
+  SDL_SetSurfaceBlendMode(&frame, SDL_BLENDMODE_NONE);
+  SDL_Rect whole{0, 0, frame.w, frame.h};
+  if (SDL_BlitSurface(&frame, &whole, shown, nullptr) == 0) SDL_UpdateWindowSurface(window_);
 }
 
 std::optional<PixelSize> SdlWindow::DisplaySize() {
@@ -92,7 +114,11 @@ SdlWindow::~SdlWindow() {
 
 PixelSize SdlWindow::OutputSize() const {
   PixelSize size;
-  if (SDL_GetRendererOutputSize(renderer_, &size.width, &size.height) != 0) return PointSize();
+  if (renderer_ == nullptr) {
+    SDL_GetWindowSizeInPixels(window_, &size.width, &size.height);
+  } else if (SDL_GetRendererOutputSize(renderer_, &size.width, &size.height) != 0) {
+    return PointSize();
+  }
   return size;
 }
 

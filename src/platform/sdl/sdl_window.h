@@ -1,6 +1,9 @@
-// The game window: SDL video, a resizable high-DPI-aware window and its renderer (accelerated
-// when the machine has one, SDL's software renderer otherwise). Opening fails with a message
-// the caller can show when there is no display to open a window on.
+// The game window: SDL video and a resizable high-DPI-aware window, drawn either by an
+// accelerated SDL renderer or, without a graphics device, by the game itself: frames are drawn
+// into a picture of the game's own (SdlRenderBackend's software renderer, the same drawing as
+// off screen) and copied into the window's own pixels at each present, with no GL at all.
+// Opening fails with a message the caller can show when there is no display to open a window
+// on.
 #pragma once
 
 #include <memory>
@@ -12,8 +15,16 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace rampart {
+
+/// Who draws the window's frames.
+enum class RendererChoice {
+  kAutomatic,    // accelerated when a graphics device is found (graphics_device_probe.h)
+  kAccelerated,  // SDL's accelerated renderer (OpenGL), drawn by the game if there is none
+  kSoftware,     // the game's own frames
+};
 
 struct WindowOptions {
   std::string title = "Rampart";
@@ -22,8 +33,7 @@ struct WindowOptions {
   int height = 720;
   bool fullscreen = false;
   bool vsync = true;
-  /// Skip the accelerated renderer.
-  bool softwareRenderer = false;
+  RendererChoice renderer = RendererChoice::kAutomatic;
 };
 
 class SdlWindow {
@@ -40,7 +50,12 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   SDL_Window* Window() const { return window_; }
+  /// The accelerated renderer; null when the game draws its own frames (see Present).
   SDL_Renderer* Renderer() const { return renderer_; }
+  /// Without a renderer: copies a frame, top-left at the window's, into the window and shows
+  /// it. A frame of another size than the window (it was just resized) is cut or leaves the
+  /// rest as it was.
+  void Present(SDL_Surface& frame);
 
   /// Drawable size in pixels (the renderer's output size).
   PixelSize OutputSize() const;
@@ -53,15 +68,17 @@ class SdlWindow {
   void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
   void SetFullscreen(bool fullscreen);
   bool IsFullscreen() const;
-  /// True when the renderer is not SDL's software renderer.
-  bool IsAccelerated() const { return accelerated_; }
+  /// True when an accelerated renderer draws the window.
+  bool IsAccelerated() const { return renderer_ != nullptr; }
 
  private:
   SdlWindow() = default;
+  /// Opens the accelerated renderer, or readies the window's own pixels; `why` gets what the
+  /// log says of the choice.
+  bool OpenRenderer(const WindowOptions& options, std::string& why, std::string& error);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  bool accelerated_ = false;
 };
 
 }  // namespace rampart
