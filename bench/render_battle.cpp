@@ -9,10 +9,13 @@
 //   BM_Level20DrawBackdropRedrawn  the same with the backdrop (sky and hills) drawn every
 //                    frame, as while the view moves.
 //   BM_Level20Frame  whole frames, the battle going on: update, physics and drawing.
+//   BM_Level20DrawIntoWindow  BM_Level20Draw into a window whose frames the game draws (no
+//                    graphics device): the same drawing and the copy into the window's pixels
+//                    (under SDL_VIDEODRIVER=offscreen a window of SDL's off-screen driver).
 //
 // "allocs" is heap allocations per frame (steady: 0); "sprites" the sprites drawn per frame.
 //
-//   RAMPART_DATA=data build/<dir>/bench/bench_render_battle
+//   RAMPART_DATA=data SDL_VIDEODRIVER=offscreen build/<dir>/bench/bench_render_battle
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -35,6 +38,7 @@
 #include "platform/render/render_system.h"
 #include "platform/resources/resources.h"
 #include "platform/sdl/sdl_render_backend.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/store/sqlite_settings_store.h"
 #include "support/allocations_per_step.h"
 #include "support/pilot_screen.h"
@@ -88,7 +92,8 @@ struct ScratchFolder {
 /// The battle, warmed up on the recording screen and then drawn by SDL.
 class Level20 {
  public:
-  Level20() {
+  enum class Target { kOffscreen, kWindow };
+  explicit Level20(Target target = Target::kOffscreen) {
     Services::SetData(std::make_unique<Resources>(DataFolder()));
     static const bool painted = [] {
       LoadGameArt();
@@ -102,7 +107,16 @@ class Level20 {
     Random::Seed(kSeed);
 
     std::string error;
-    sdl_ = SdlRenderBackend::CreateOffscreen(kWidth, kHeight, error);
+    if (target == Target::kWindow) {
+      WindowOptions options;
+      options.width = kWidth;
+      options.height = kHeight;
+      options.renderer = RendererChoice::kSoftware;
+      window_ = SdlWindow::Open(options, error);
+      if (window_) sdl_ = std::make_unique<SdlRenderBackend>(*window_);
+    } else {
+      sdl_ = SdlRenderBackend::CreateOffscreen(kWidth, kHeight, error);
+    }
     if (!sdl_) {
       Log::Error("render_battle: " + error);
       return;
@@ -158,6 +172,7 @@ class Level20 {
   ScratchFolder folder_;  // outlives the store that keeps its save file there
   ScopedTestServices services_;
   testing::PilotScreen pilot_{{kWidth, kHeight}};
+  std::unique_ptr<SdlWindow> window_;  // outlives the backend drawing its frames
   std::unique_ptr<SdlRenderBackend> sdl_;
   std::unique_ptr<SdlScreen> screen_;
   Loop loop_;
@@ -194,9 +209,18 @@ void BM_Level20Frame(benchmark::State& state) {
   Measure(state, battle, [&] { battle.Frame(); });
 }
 
+void BM_Level20DrawIntoWindow(benchmark::State& state) {
+  Level20 battle(Level20::Target::kWindow);
+  if (!battle.Ready()) return state.SkipWithError("no window or no battle");
+  for (int i = 0; i < 40; ++i)
+    battle.Draw();
+  Measure(state, battle, [&] { battle.Draw(); });
+}
+
 BENCHMARK(BM_Level20Draw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Level20DrawBackdropRedrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Level20Frame)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_Level20DrawIntoWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace rampart

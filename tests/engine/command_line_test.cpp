@@ -6,11 +6,12 @@ namespace rampart {
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-  CommandLine cl = CommandLine::Parse(
-      {"--headless", "--frames", "120",     "--screenshot", "a.png",    "--level",
-       "7",          "--seed",   "42",      "--data",       "d",        "--save",
-       "s.db",       "--lang",   "German",  "--window",     "1440x720", "--fullscreen",
-       "--dev",      "--scene",  "sandbox", "--panel",      "settings"});
+  CommandLine cl =
+      CommandLine::Parse({"--headless", "--frames", "120",          "--screenshot", "a.png",
+                          "--level",    "7",        "--seed",       "42",           "--data",
+                          "d",          "--save",   "s.db",         "--lang",       "German",
+                          "--window",   "1440x720", "--fullscreen", "--dev",        "--scene",
+                          "sandbox",    "--panel",  "settings",     "--renderer",   "software"});
   ASSERT_TRUE(cl.Ok()) << cl.error;
   EXPECT_TRUE(cl.headless);
   EXPECT_EQ(cl.frames, 120);
@@ -25,6 +26,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(cl.fullscreen && cl.developer);
   EXPECT_EQ(cl.scene, "sandbox");
   EXPECT_EQ(cl.panel, "settings");
+  EXPECT_EQ(cl.renderer, "software");
+  EXPECT_EQ(CommandLine::Parse({}).renderer, "auto");
 }
 
 TEST(CommandLine, AutoplayWithoutLevelPlaysLevelOne) {
@@ -64,6 +67,8 @@ TEST(CommandLine, BadArgumentsGiveAClearError) {
       {"--campaign", "--autoplay"},
       {"--campaign", "--scene", "Menu"},
       {"--no-shop"},
+      {"--renderer", "vulkan"},
+      {"--renderer"},
   };
   for (const auto& args : cases) {
     CommandLine cl = CommandLine::Parse(args);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <string_view>
 
@@ -19,6 +21,31 @@ bool IsScreenlessDriver(const char* driver) {
   if (driver == nullptr) return true;
   std::string_view name(driver);
   return name == "offscreen" || name == "dummy";
+}
+
+// Copies an RGBA8888 frame into a window surface of 32-bit pixels red, green, blue from the
+// top byte down (X11's and most desktops' own), opaque: a shift per pixel, where SDL's general
+// converter takes about 1.2 ms for a 1280×720 frame. False for any other pair of formats.
+bool CopyRgbaToXrgb(const SDL_Surface& frame, SDL_Surface& shown) {
+  const SDL_PixelFormat& to = *shown.format;
+  if (frame.format->format != SDL_PIXELFORMAT_RGBA8888 || to.BytesPerPixel != 4 ||
+      to.Rmask != 0x00ff0000u || to.Gmask != 0x0000ff00u || to.Bmask != 0x000000ffu) {
+    return false;
+  }
+  const Uint32 alpha = to.Amask;  // set: the window's pixels are opaque
+  const int width = std::min(frame.w, shown.w);
+  const int height = std::min(frame.h, shown.h);
+  if (SDL_MUSTLOCK(&shown) && SDL_LockSurface(&shown) != 0) return false;
+  for (int y = 0; y < height; ++y) {
+    const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(frame.pixels) +
+                                                     static_cast<ptrdiff_t>(y) * frame.pitch);
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shown.pixels) +
+                                          static_cast<ptrdiff_t>(y) * shown.pitch);
+    for (int x = 0; x < width; ++x)
+      out[x] = (in[x] >> 8) | alpha;
+  }
+  if (SDL_MUSTLOCK(&shown)) SDL_UnlockSurface(&shown);
+  return true;
 }
 
 }  // namespace
@@ -89,9 +116,12 @@ bool SdlWindow::OpenRenderer(const WindowOptions& options, std::string& why, std
 void SdlWindow::Present(SDL_Surface& frame) {
   SDL_Surface* shown = SDL_GetWindowSurface(window_);
   if (shown == nullptr) return;  // minimised or being resized: the next frame shows
-  SDL_SetSurfaceBlendMode(&frame, SDL_BLENDMODE_NONE);
-  SDL_Rect whole{0, 0, frame.w, frame.h};
-  if (SDL_BlitSurface(&frame, &whole, shown, nullptr) == 0) SDL_UpdateWindowSurface(window_);
+  if (!CopyRgbaToXrgb(frame, *shown)) {
+    SDL_SetSurfaceBlendMode(&frame, SDL_BLENDMODE_NONE);
+    SDL_Rect whole{0, 0, frame.w, frame.h};
+    if (SDL_BlitSurface(&frame, &whole, shown, nullptr) != 0) return;
+  }
+  SDL_UpdateWindowSurface(window_);
 }
 
 std::optional<PixelSize> SdlWindow::DisplaySize() {
