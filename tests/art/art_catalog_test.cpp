@@ -133,7 +133,14 @@ TEST_F(ArtCatalogTest, UnitRosterHasEveryAnimation) {
   }
 }
 
-TEST_F(ArtCatalogTest, FramesOfOneAnimationShareASizeAndDiffer) {
+// Frames may be trimmed to their painted part, each with its own size and pivot: the pivot
+// must fall on the same point of the picture in every frame (or the figure would shake), and
+// laid over one another at their pivots no two frames in a row are the same picture.
+TEST_F(ArtCatalogTest, FramesOfOneAnimationShareTheirPivotPointAndDiffer) {
+  // A frame's top-left corner in pixels from its pivot.
+  auto corner = [](const Sprite& f) {
+    return Vec2{-f.pivot.x * f.rect.width, -(1.0f - f.pivot.y) * f.rect.height};
+  };
   size_t checked = 0;
   for (const std::string& name : catalog_->Names()) {
     if (name.size() < 2 || name.substr(name.size() - 2) != "/0") continue;
@@ -141,11 +148,35 @@ TEST_F(ArtCatalogTest, FramesOfOneAnimationShareASizeAndDiffer) {
     size_t slash = key.find('/');
     std::span<const Sprite> frames = catalog_->Frames(key.substr(0, slash), key.substr(slash + 1));
     ASSERT_GT(frames.size(), 1u) << key;
+    // The frames laid over one another at their pivots.
+    float left = 0, top = 0, right = 0, bottom = 0;
+    for (const Sprite& f : frames) {
+      const Vec2 c = corner(f);
+      EXPECT_EQ(f.pixelsPerUnit, frames[0].pixelsPerUnit) << key;
+      EXPECT_NEAR(c.x - std::round(c.x), corner(frames[0]).x - std::round(corner(frames[0]).x),
+                  1e-3f)
+          << key;
+      EXPECT_NEAR(c.y - std::round(c.y), corner(frames[0]).y - std::round(corner(frames[0]).y),
+                  1e-3f)
+          << key;
+      left = std::min(left, std::round(c.x));
+      top = std::min(top, std::round(c.y));
+      right = std::max(right, std::round(c.x) + f.rect.width);
+      bottom = std::max(bottom, std::round(c.y) + f.rect.height);
+    }
+    const int width = static_cast<int>(right - left), height = static_cast<int>(bottom - top);
+    auto laidOut = [&](const Sprite& f) {
+      std::vector<uint32_t> out(static_cast<size_t>(width) * height, 0u);
+      const std::vector<uint32_t> px = Pixels(f);
+      const int x0 = static_cast<int>(std::round(corner(f).x) - left);
+      const int y0 = static_cast<int>(std::round(corner(f).y) - top);
+      const int w = static_cast<int>(f.rect.width);
+      for (size_t i = 0; i < px.size(); ++i)
+        out[(y0 + i / w) * width + x0 + i % w] = px[i];
+      return out;
+    };
     for (size_t i = 1; i < frames.size(); ++i) {
-      EXPECT_EQ(frames[i].rect.width, frames[0].rect.width) << key;
-      EXPECT_EQ(frames[i].rect.height, frames[0].rect.height) << key;
-      EXPECT_EQ(frames[i].pivot, frames[0].pivot) << key;
-      EXPECT_GT(DifferingShare(Pixels(frames[i - 1]), Pixels(frames[i])), 0.002f)
+      EXPECT_GT(DifferingShare(laidOut(frames[i - 1]), laidOut(frames[i])), 0.002f)
           << key << " frames " << i - 1 << " and " << i << " are the same picture";
     }
     ++checked;

@@ -27,6 +27,12 @@ std::vector<art::ArtSequence> OwnTextures(std::vector<art::ArtSequence> painted)
   return painted;
 }
 
+std::vector<art::ArtSequence> TrimmedFrames(std::vector<art::ArtSequence> painted) {
+  for (art::ArtSequence& seq : painted)
+    seq.trimFrames = true;
+  return painted;
+}
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -43,7 +49,8 @@ ArtCatalog::~ArtCatalog() {
 std::vector<ArtCatalog::Job> ArtCatalog::Jobs() {
   std::vector<Job> jobs;
   for (const std::string& kind : art::UnitKindNames()) {
-    jobs.push_back({"Unit/" + kind, 1.0f, [kind] { return art::PaintUnitKind(kind); }});
+    jobs.push_back(
+        {"Unit/" + kind, 1.0f, [kind] { return TrimmedFrames(art::PaintUnitKind(kind)); }});
   }
   jobs.push_back({"Projectiles", 0.2f, art::PaintProjectiles});
   jobs.push_back({"Effects", 3.0f, art::PaintEffects});
@@ -73,8 +80,9 @@ uint64_t ArtCatalog::CacheKey() {
   std::vector<std::string> names;
   for (const Job& job : Jobs())
     names.push_back(job.name);
-  const int packing[] = {art::kPackGap, art::kPackPageWidth, art::kPackPageHeight,
-                         TextureRegistry::kMaxSide};
+  const int packing[] = {art::kPackGap,        art::kPackPageWidth,
+                         art::kPackPageHeight, TextureRegistry::kMaxSide,
+                         art::kTrimRim,        art::kPackWidthStep};
   return art::ArtCacheKey(names, packing);
 }
 

@@ -28,7 +28,15 @@ struct ArtSequence {
   std::vector<ArtAnchor> anchors;
   /// A whole texture of its own, uncropped and unpadded (tiling and scrolled layers).
   bool ownTexture = false;
+  /// Each frame is packed as its own painted part and a rim of transparent pixels
+  /// (kTrimRim) instead of the sequence's common bounds, with its pivot carried along: a unit's
+  /// frames move within those bounds, so most of each is empty.
+  bool trimFrames = false;
 };
+
+/// Transparent pixels kept around a trimmed frame, so that a scaled copy still blends its edge
+/// with transparency as the untrimmed frame did.
+inline constexpr int kTrimRim = 1;
 
 /// Pixels per world unit of units, projectiles, effects and fortresses.
 inline constexpr float kUnitPpu = 100.0f;

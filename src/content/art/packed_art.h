@@ -46,6 +46,8 @@ struct PackedArt {
 inline constexpr int kPackGap = 2;
 inline constexpr int kPackPageWidth = 2048;
 inline constexpr int kPackPageHeight = 4096;
+/// Pages of trimmed frames are a multiple of this wide (see ArtSequence::trimFrames).
+inline constexpr int kPackWidthStep = 128;
 
 /// Packs the frames onto shelves of pages, tallest first (sequences with a texture of their own
 /// get a page per frame, after the shared ones), and converts them to 8-bit pixels. The painted
