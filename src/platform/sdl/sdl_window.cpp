@@ -23,9 +23,10 @@ bool IsScreenlessDriver(const char* driver) {
   return name == "offscreen" || name == "dummy";
 }
 
-// Copies an RGBA8888 frame into a window surface of 32-bit pixels red, green, blue from the
-// top byte down (X11's and most desktops' own), opaque: a shift per pixel, where SDL's general
-// converter takes about 1.2 ms for a 1280×720 frame. False for any other pair of formats.
+// Copies an RGBA8888 frame into a window surface of 32-bit pixels holding red, green and blue
+// in their three low bytes (X11's and most desktops' own layout), opaque: a shift per pixel,
+// where SDL's general converter takes about 1.2 ms for a 1280×720 frame. False for any other
+// pair of formats.
 bool CopyRgbaToXrgb(const SDL_Surface& frame, SDL_Surface& shown) {
   const SDL_PixelFormat& to = *shown.format;
   if (frame.format->format != SDL_PIXELFORMAT_RGBA8888 || to.BytesPerPixel != 4 ||
