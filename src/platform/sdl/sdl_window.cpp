@@ -84,6 +84,17 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   return self;
 }
 
+bool SdlWindow::OpenAccelerated(const WindowOptions& options, std::string& why) {
+  Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  renderer_ = SDL_CreateRenderer(window_, -1, flags);
+  if (renderer_ == nullptr) return false;
+  SDL_RendererInfo info;
+  why = std::string("renderer ") +
+        (SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "(unnamed)") + why;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
 bool SdlWindow::OpenRenderer(const WindowOptions& options, std::string& why, std::string& error) {
   bool accelerate = options.renderer == RendererChoice::kAccelerated;
   if (options.renderer == RendererChoice::kAutomatic) {
@@ -91,23 +102,19 @@ bool SdlWindow::OpenRenderer(const WindowOptions& options, std::string& why, std
     if (!accelerate) why = " (no graphics device found; --renderer gl draws with OpenGL)";
   }
   if (accelerate) {
-    Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    renderer_ = SDL_CreateRenderer(window_, -1, flags);
-    if (renderer_ != nullptr) {
-      SDL_RendererInfo info;
-      why = std::string("renderer ") +
-            (SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "(unnamed)");
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-      return true;
-    }
+    if (OpenAccelerated(options, why)) return true;
     why = std::string(" (no accelerated renderer: ") + SDL_GetError() + ")";
   }
   // The window's own pixels, written by the processor: SDL would otherwise put them through a
   // GL texture of their own, the very cost drawing them ourselves avoids.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_GetWindowSurface(window_) == nullptr) {
-    error = std::string("cannot draw into the window (") + SDL_GetError() + ")" +
-            std::string(kHeadlessHint);
+    const std::string problem = SDL_GetError();
+    // A video driver without pixels of the window's own (Wayland's): OpenGL then, even on the
+    // processor.
+    why = " (the window has no pixels of its own: " + problem + ")";
+    if (!accelerate && OpenAccelerated(options, why)) return true;
+    error = "cannot draw into the window (" + problem + ")" + std::string(kHeadlessHint);
     return false;
   }
   why = "frames drawn by the game" + why;

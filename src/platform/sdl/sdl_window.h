@@ -76,6 +76,8 @@ class SdlWindow {
   /// Opens the accelerated renderer, or readies the window's own pixels; `why` gets what the
   /// log says of the choice.
   bool OpenRenderer(const WindowOptions& options, std::string& why, std::string& error);
+  /// Opens SDL's accelerated renderer; `why` gets its name before what it held.
+  bool OpenAccelerated(const WindowOptions& options, std::string& why);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
