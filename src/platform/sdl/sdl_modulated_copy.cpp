@@ -33,6 +33,17 @@ bool LayoutOf(Uint32 format, PixelLayout& layout) {
   return true;
 }
 
+SDL_Texture* MakeStreamingTexture(SDL_Renderer* renderer, SDL_Surface& surface) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, surface.format->format,
+                                           SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h);
+  if (texture != nullptr &&
+      SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    texture = nullptr;
+  }
+  return texture;
+}
+
 void BlendModulated(const PixelLayout& format, const void* pixels, int pitch, const SDL_Rect& from,
                     SDL_Surface& target, int x, int y, const SDL_Rect& clip, SDL_Color mod) {
   // The part of the copy inside the clip rectangle and inside the picture.

@@ -66,6 +66,10 @@ class SdlModulatedCopy {
   bool enabled_ = true;
 };
 
+/// A streaming texture in the surface's format holding its pixels (which SdlModulatedCopy can
+/// read back); null, with SDL's error set, when it cannot be made.
+SDL_Texture* MakeStreamingTexture(SDL_Renderer* renderer, SDL_Surface& surface);
+
 /// The pixels of `from` in a 32-bit picture with alpha (`format`, `pixels`, `pitch`) blended
 /// onto an RGBA8888 surface with its top-left at (x, y), modulated by `mod`, clipped to `clip`
 /// (which must lie within the target): what SDL's generic blitter draws for that copy.
