@@ -207,11 +207,9 @@ void SdlRenderBackend::FillRect(const Rect& rect, Color color) {
   if (!(rect.width > 0.0f) || !(rect.height > 0.0f)) return;
   const bool opaque = PixelA(PackRgba(color)) == 255;
   if (backdrop_.count > 0) FlushBackdrop();  // drawn over the backdrop
+  const SDL_FRect r = ToSdl(rect);
   if (clearPending_) {
-    const PixelSize out = FrameSize();
-    const bool covers = rect.x <= 0.0f && rect.y <= 0.0f && rect.x + rect.width >= out.width &&
-                        rect.y + rect.height >= out.height;
-    if (opaque && covers) {
+    if (CoversOutput(opaque, color, r)) {
       // The fill is what the clear would have been: it waits in its place, in case a
       // picture covering everything comes next.
       clear_ = color;
@@ -223,7 +221,6 @@ void SdlRenderBackend::FillRect(const Rect& rect, Color color) {
   // cheaper on the software renderer.
   SetDrawBlend(opaque);
   SetColor(color);
-  SDL_FRect r = ToSdl(rect);
   SDL_RenderFillRectF(renderer_, &r);
 }
 

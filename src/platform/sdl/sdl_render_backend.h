@@ -119,7 +119,7 @@ class SdlRenderBackend : public RenderBackend {
                 Color tint);
   /// Leaves the pending clear out when an opaque picture at full alpha covers the output.
   void CoverIfWhole(bool opaque, Color tint, const SDL_FRect& to);
-  /// Whether an opaque picture at full alpha covers the output.
+  /// Whether an opaque picture or fill at full alpha, drawn unclipped, covers the output.
   bool CoversOutput(bool opaque, Color tint, const SDL_FRect& to) const;
   /// While the frame's backdrop is being noted: notes this copy instead of drawing it (true),
   /// or ends the backdrop (false: the caller draws the copy).
