@@ -99,16 +99,15 @@ void SplitTextRuns(std::string_view line, std::vector<TextRun>& runs) {
     const char32_t c = DecodeUtf8(line, pos);
     const Strength strength = StrengthOf(c);
     bool rtl = strength == Strength::Right;
-    TextScript script = strength == Strength::Digit ? TextScript::Common : ScriptOf(c);
+    const TextScript script = strength == Strength::Digit ? TextScript::Common : ScriptOf(c);
     if (strength == Strength::Neutral) {
       // Between letters of one direction it runs that way, else the line's way.
       const bool next = NextDirection(line, pos, base);
       rtl = previous == next ? previous : base;
-      if (!runs.empty() && runs.back().rightToLeft == rtl) script = runs.back().script;
     } else {
       previous = rtl;
     }
-    if (!runs.empty() && runs.back().end == begin && runs.back().rightToLeft == rtl &&
+    if (!runs.empty() && runs.back().rightToLeft == rtl &&
         (runs.back().script == script || strength == Strength::Neutral || lastNeutral)) {
       TextRun& run = runs.back();
       if (lastNeutral && strength != Strength::Neutral) run.script = script;

@@ -26,8 +26,6 @@ class SdlGameControllers {
   /// Reports a device or pad event into state; false for events that are not about pads.
   bool Handle(const SDL_Event& event, InputState& state);
 
-  /// Pads open now.
-  int Open() const { return static_cast<int>(pads_.size()); }
   /// Our button for an SDL game-controller button; PadButton::None for those we do not use.
   static PadButton MapButton(int sdlButton);
 

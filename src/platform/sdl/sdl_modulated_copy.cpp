@@ -13,8 +13,7 @@ inline uint32_t Scale(uint32_t x, uint32_t m) {
   return x * m / 255u;
 }
 
-}  // namespace
-
+// The layout of an SDL pixel format of 32 bits with alpha; false for any other format.
 bool LayoutOf(Uint32 format, PixelLayout& layout) {
   int bpp = 0;
   Uint32 masks[4] = {};
@@ -33,6 +32,9 @@ bool LayoutOf(Uint32 format, PixelLayout& layout) {
   return true;
 }
 
+// The pixels of `from` in a 32-bit picture with alpha (`format`, `pixels`, `pitch`) blended
+// onto an RGBA8888 surface with its top-left at (x, y), modulated by `mod`, clipped to `clip`
+// (which must lie within the target): what SDL's generic blitter draws for that copy.
 void BlendModulated(const PixelLayout& format, const void* pixels, int pitch, const SDL_Rect& from,
                     SDL_Surface& target, int x, int y, const SDL_Rect& clip, SDL_Color mod) {
   // The part of the copy inside the clip rectangle and inside the picture.
@@ -77,6 +79,19 @@ void BlendModulated(const PixelLayout& format, const void* pixels, int pitch, co
       out[col] = (dR << 24) | (dG << 16) | (dB << 8) | dA;
     }
   }
+}
+
+}  // namespace
+
+SDL_Texture* MakeStreamingTexture(SDL_Renderer* renderer, SDL_Surface& surface) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, surface.format->format,
+                                           SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h);
+  if (texture != nullptr &&
+      SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    texture = nullptr;
+  }
+  return texture;
 }
 
 bool SdlModulatedCopy::Begin(SDL_Texture* texture, const SDL_Rect& from, SDL_Rect& source,

@@ -21,8 +21,6 @@ struct PixelLayout {
   int b = 8;
   int a = 0;
 };
-/// The layout of an SDL pixel format of 32 bits with alpha; false for any other format.
-bool LayoutOf(Uint32 format, PixelLayout& layout);
 
 class SdlModulatedCopy {
  public:
@@ -66,10 +64,8 @@ class SdlModulatedCopy {
   bool enabled_ = true;
 };
 
-/// The pixels of `from` in a 32-bit picture with alpha (`format`, `pixels`, `pitch`) blended
-/// onto an RGBA8888 surface with its top-left at (x, y), modulated by `mod`, clipped to `clip`
-/// (which must lie within the target): what SDL's generic blitter draws for that copy.
-void BlendModulated(const PixelLayout& format, const void* pixels, int pitch, const SDL_Rect& from,
-                    SDL_Surface& target, int x, int y, const SDL_Rect& clip, SDL_Color mod);
+/// A streaming texture in the surface's format holding its pixels (which SdlModulatedCopy can
+/// read back); null, with SDL's error set, when it cannot be made.
+SDL_Texture* MakeStreamingTexture(SDL_Renderer* renderer, SDL_Surface& surface);
 
 }  // namespace rampart

@@ -207,11 +207,9 @@ void SdlRenderBackend::FillRect(const Rect& rect, Color color) {
   if (!(rect.width > 0.0f) || !(rect.height > 0.0f)) return;
   const bool opaque = PixelA(PackRgba(color)) == 255;
   if (backdrop_.count > 0) FlushBackdrop();  // drawn over the backdrop
+  const SDL_FRect r = ToSdl(rect);
   if (clearPending_) {
-    const PixelSize out = FrameSize();
-    const bool covers = rect.x <= 0.0f && rect.y <= 0.0f && rect.x + rect.width >= out.width &&
-                        rect.y + rect.height >= out.height;
-    if (opaque && covers) {
+    if (CoversOutput(opaque, color, r)) {
       // The fill is what the clear would have been: it waits in its place, in case a
       // picture covering everything comes next.
       clear_ = color;
@@ -223,7 +221,6 @@ void SdlRenderBackend::FillRect(const Rect& rect, Color color) {
   // cheaper on the software renderer.
   SetDrawBlend(opaque);
   SetColor(color);
-  SDL_FRect r = ToSdl(rect);
   SDL_RenderFillRectF(renderer_, &r);
 }
 
@@ -356,25 +353,27 @@ void SdlRenderBackend::PrepareCopy(SDL_Texture* texture, bool opaque, Color tint
   SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-bool SdlRenderBackend::DrawKept(const TextureQuad& quad, const Uploaded& u, const Placement& at) {
+SdlScaledCache::Picture* SdlRenderBackend::FindKept(const TextureQuad& quad, const Uploaded& u,
+                                                    const Placement& at) {
+  if (!scaled_ || !plainScale_ || clipped_ || quad.rotation != 0.0f) return nullptr;
   const int width = static_cast<int>(at.dest.w);
   const int height = static_cast<int>(at.dest.h);
-  if (!scaled_ || !plainScale_ || clipped_) return false;
   const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
   // A 1:1 copy is drawn from the texture itself, unless mirrored: the renderer mirrors into a
   // temporary picture it allocates on every draw, so the mirrored picture is kept.
-  if (width == at.source.w && height == at.source.h && flip == 0) return false;
-  SdlScaledCache::Picture* kept =
-      scaled_->Find(quad.texture, u.revision, at.source, width, height, flip, false);
-  if (kept == nullptr) return false;
-  CoverIfWhole(kept->opaque, quad.tint, at.dest);
+  if (width == at.source.w && height == at.source.h && flip == 0) return nullptr;
+  return scaled_->Find(quad.texture, u.revision, at.source, width, height, flip, false);
+}
+
+void SdlRenderBackend::DrawKept(const TextureQuad& quad, const SdlScaledCache::Picture& kept,
+                                const Placement& at) {
+  CoverIfWhole(kept.opaque, quad.tint, at.dest);
   ClearIfPending();
   // Only the part that is not fully transparent changes anything.
-  const SDL_Rect& ink = kept->ink;
-  if (ink.w <= 0 || ink.h <= 0) return true;
-  CopyKept(*kept, ink, at.dest.x + static_cast<float>(ink.x), at.dest.y + static_cast<float>(ink.y),
+  const SDL_Rect& ink = kept.ink;
+  if (ink.w <= 0 || ink.h <= 0) return;
+  CopyKept(kept, ink, at.dest.x + static_cast<float>(ink.x), at.dest.y + static_cast<float>(ink.y),
            quad.tint);
-  return true;
 }
 
 bool SdlRenderBackend::CoversOutput(bool opaque, Color tint, const SDL_FRect& to) const {
@@ -507,9 +506,17 @@ void SdlRenderBackend::DrawQuad(const TextureQuad& quad) {
   const Uploaded* u = Upload(quad.texture);
   if (u == nullptr) return;
   Placement at = Place(quad, *u);
-  if (backdrop_.noting && quad.rotation == 0.0f && NoteBackdrop(quad, {}, false, u->revision))
+  if (backdrop_.noting && quad.rotation == 0.0f) {
+    // Looked up while noted too: a backdrop copied back whole draws none of its copies, yet
+    // their stretched pictures are still in use and must not be let go.
+    (void)FindKept(quad, *u, at);
+    if (NoteBackdrop(quad, {}, false, u->revision)) return;
+  }
+  // Looked up (again) after noting ends, since drawing the noted copies may move kept pictures.
+  if (const SdlScaledCache::Picture* kept = FindKept(quad, *u, at)) {
+    DrawKept(quad, *kept, at);
     return;
-  if (quad.rotation == 0.0f && DrawKept(quad, *u, at)) return;
+  }
   ClearIfPending();
   SDL_FRect& dest = at.dest;
   SDL_FPoint center{quad.pivot.x * dest.w, quad.pivot.y * dest.h};

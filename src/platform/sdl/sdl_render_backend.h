@@ -105,8 +105,12 @@ class SdlRenderBackend : public RenderBackend {
   struct Placement;
   const Uploaded* Upload(TextureId id);
   Placement Place(const TextureQuad& quad, const Uploaded& u) const;
-  /// Draws a kept stretched picture for an unturned, unmirrored quad; false when none is kept.
-  bool DrawKept(const TextureQuad& quad, const Uploaded& u, const Placement& at);
+  /// The kept stretched (or mirrored) picture for an unturned quad, marked as used in this
+  /// frame; null when the quad is drawn from its texture.
+  SdlScaledCache::Picture* FindKept(const TextureQuad& quad, const Uploaded& u,
+                                    const Placement& at);
+  /// Draws the quad from its kept picture.
+  void DrawKept(const TextureQuad& quad, const SdlScaledCache::Picture& kept, const Placement& at);
   /// Sets colour and alpha modulation and the blend mode (none when nothing shows through).
   void PrepareCopy(SDL_Texture* texture, bool opaque, Color tint);
   /// A 1:1 copy of `from` of a kept picture to (x, y): drawn here when tinted, else by the
@@ -115,7 +119,7 @@ class SdlRenderBackend : public RenderBackend {
                 Color tint);
   /// Leaves the pending clear out when an opaque picture at full alpha covers the output.
   void CoverIfWhole(bool opaque, Color tint, const SDL_FRect& to);
-  /// Whether an opaque picture at full alpha covers the output.
+  /// Whether an opaque picture or fill at full alpha, drawn unclipped, covers the output.
   bool CoversOutput(bool opaque, Color tint, const SDL_FRect& to) const;
   /// While the frame's backdrop is being noted: notes this copy instead of drawing it (true),
   /// or ends the backdrop (false: the caller draws the copy).

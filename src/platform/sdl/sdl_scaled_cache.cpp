@@ -5,6 +5,7 @@
 
 #include "platform/base/log.h"
 #include "platform/sdl/sdl_ink.h"
+#include "platform/sdl/sdl_modulated_copy.h"
 
 namespace rampart {
 namespace {
@@ -181,15 +182,7 @@ SdlScaledCache::Entry* SdlScaledCache::Make(const Key& key) {
   const size_t pixels = static_cast<size_t>(key.width) * static_cast<size_t>(key.height);
   if (key.revision == 0 || !MakeRoom(pixels)) return nullptr;
   SDL_Surface* stretched = Stretch(key);
-  SDL_Texture* texture = nullptr;
-  if (stretched) {
-    texture = SDL_CreateTexture(renderer_, stretched->format->format, SDL_TEXTUREACCESS_STREAMING,
-                                key.width, key.height);
-    if (texture && SDL_UpdateTexture(texture, nullptr, stretched->pixels, stretched->pitch) != 0) {
-      SDL_DestroyTexture(texture);
-      texture = nullptr;
-    }
-  }
+  SDL_Texture* texture = stretched ? MakeStreamingTexture(renderer_, *stretched) : nullptr;
   const bool opaque = stretched && AllOpaque(*stretched);
   const SDL_Rect ink = stretched ? InkBounds(*stretched) : SDL_Rect{};
   // Small pictures (a unit's frame) are blended whole: pieces would save little.

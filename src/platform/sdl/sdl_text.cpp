@@ -356,13 +356,7 @@ SDL_Texture* SdlText::MakeTexture(SDL_Surface& surface) {
   if (copier_ == nullptr || !copier_->WantsStreaming())
     return SDL_CreateTextureFromSurface(renderer_, &surface);
   // A streaming texture of the same format, whose pixels the copier can read.
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, surface.format->format,
-                                           SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h);
-  if (texture != nullptr &&
-      SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) != 0) {
-    SDL_DestroyTexture(texture);
-    texture = nullptr;
-  }
+  SDL_Texture* texture = MakeStreamingTexture(renderer_, surface);
   return texture != nullptr ? texture : SDL_CreateTextureFromSurface(renderer_, &surface);
 }
 
