@@ -37,16 +37,6 @@ bool IsChinese(Languages language) {
          language == Languages::ChineseTraditional;
 }
 
-// The column a language reads (every Chinese variant reads text_zh, a language without a
-// column reads text_en).
-std::string_view ColumnOf(Languages language) {
-  if (IsChinese(language)) language = Languages::Chinese;
-  for (const LanguageColumn& c : LanguageColumns()) {
-    if (c.language == language) return c.column;
-  }
-  return "text_en";
-}
-
 // Lookups made while no manager exists are answered with their key; say so once.
 bool& WarnedNoManager() {
   static bool warned = false;
@@ -141,7 +131,7 @@ bool LocalizationManager::UseLanguage(std::string_view column) {
 }
 
 void LocalizationManager::setupLocalization(Languages systemLanguage) {
-  currentColumn_ = ColumnOf(systemLanguage);
+  currentColumn_ = ColumnOfLanguage(systemLanguage).column;
   localizedMessages = {};
   localizedMessages.reserve(alllocalizedData.languages.size());
   for (const LocalizedData& entry : alllocalizedData.languages) {
