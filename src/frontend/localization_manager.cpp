@@ -78,10 +78,9 @@ void LocalizationManager::LoadLocalizedText() {
     Log::Error("Localization: the translation file is not valid JSON; every text shows its key");
     return;
   }
-  UseSystemLanguage();
-  // The player's choice of language, when one is stored, overrides the system's.
-  const std::string chosen = PlayerSettings::Language();
-  if (!chosen.empty()) UseLanguage(chosen);
+  // The player's choice of language when one is stored; the system's rule when none is (or
+  // the stored one is no column, which UseLanguage warns about).
+  UseLanguage(PlayerSettings::Language());
 }
 
 void LocalizationManager::UseSystemLanguage() {
