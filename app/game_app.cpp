@@ -218,7 +218,7 @@ int GameApp::Run() {
   SetUpStore();
   if (!SetUpBackends()) return 1;
   // Volumes, text size and palette from the save (the window mode was set as it opened).
-  PlayerSettings::ApplyAll(false);
+  PlayerSettings::ApplyAll();
   PaintArt();
   GameStart start;
   start.level = options_.level;

@@ -24,6 +24,8 @@ import sys
 import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# The game runs with no window and no sound device.
+HEADLESS_ENV = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
 
 # --- Running the campaign ---------------------------------------------------------------------
 
@@ -35,8 +37,7 @@ def run_campaign(game, seed, shop, data):
         args.append("--no-shop")
     if data:
         args += ["--data", data]
-    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-    done = subprocess.run(args, capture_output=True, text=True, env=env, timeout=3600)
+    done = subprocess.run(args, capture_output=True, text=True, env=HEADLESS_ENV, timeout=3600)
     battles, summary = [], None
     for line in done.stdout.splitlines():
         try:
@@ -53,9 +54,8 @@ def run_campaign(game, seed, shop, data):
 
 def run_all(game, seeds, jobs, data):
     # One short run first, so that the art cache is painted once rather than by every process.
-    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
     subprocess.run([game, "--headless", "--frames", "1"] + (["--data", data] if data else []),
-                   capture_output=True, env=env, timeout=600)
+                   capture_output=True, env=HEADLESS_ENV, timeout=600)
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         futures = [pool.submit(run_campaign, game, s, shop, data)
                    for shop in (True, False) for s in seeds]
@@ -79,13 +79,12 @@ def per_level(runs):
         for b in run["battles"]:
             entry = seen.setdefault(b["level"], {"world": b.get("world", 0), "stars": 0, "tries": 0,
                                                  "seconds": [], "coins": b["coinsBefore"],
-                                                 "won": False, "firstTry3": False})
+                                                 "won": False})
             entry["tries"] = b["try"]
             entry["seconds"].append(b["seconds"])
             if b["result"] == "victory":
                 entry["won"] = True
                 entry["stars"] = b["stars"]
-                entry["firstTry3"] = b["try"] == 1 and b["stars"] == 3
         for level, entry in seen.items():
             levels.setdefault(level, []).append(entry)
     return dict(sorted(levels.items()))
@@ -208,11 +207,6 @@ class Canvas:
     def __init__(self, width, height, background):
         self.width, self.height = width, height
         self.pixels = bytearray(bytes(background) * (width * height))
-
-    def dot(self, x, y, colour):
-        if 0 <= x < self.width and 0 <= y < self.height:
-            i = (y * self.width + x) * 3
-            self.pixels[i:i + 3] = bytes(colour)
 
     def rect(self, x0, y0, x1, y1, colour):
         for y in range(max(0, int(y0)), min(self.height, int(y1))):

@@ -55,8 +55,7 @@ void BattleStatistics::Finish(bool won) {
   ended_ = true;
   // A battle that does not count for the progress (the tutorial) shows its figures on its
   // panel but adds nothing to the campaign's totals or to the level's best time.
-  const GameManager* game = GameManager::Instance;
-  if (game && !game->storeProgress) return;
+  if (!GameManager::CountsForProgress()) return;
   CampaignStatistics::AddBattle(GlobalValue::levelPlaying, totals_, won);
 }
 

@@ -38,6 +38,10 @@ class GameManager : public Script {
   /// level's rules without passing it.
   bool storeProgress = true;
 
+  /// Whether the battle now played counts for the saved progress: the loaded controller's
+  /// storeProgress, true when there is none.
+  static bool CountsForProgress() { return Instance == nullptr || Instance->storeProgress; }
+
   void Awake() override;
   void Update() override;
   void OnDestroy() override;

@@ -67,7 +67,7 @@ Routine Menu_Victory::Award() {
   // Keep the player's record for the level: a replay with fewer stars does not lower it. A
   // battle that does not count for the progress (the tutorial) stores nothing.
   GameManager* game = GameManager::Instance;
-  if (!game || game->storeProgress) {
+  if (GameManager::CountsForProgress()) {
     int got = game ? game->levelStarGot : 0;
     int level = GlobalValue::levelPlaying;
     GlobalValue::LevelStar(level, std::max(GlobalValue::LevelStar(level), got));

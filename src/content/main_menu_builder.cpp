@@ -184,7 +184,7 @@ SoundManager& AddMenuSoundManager(Scene& scene) {
 
 void BuildMainMenuScene(Scene& scene, const MainMenuOptions& options) {
   // The player's settings as the save holds them now (a full reset may have wiped them).
-  PlayerSettings::ApplyAll(false);
+  PlayerSettings::ApplyAll();
   SceneNode& canvas = AddCanvas(scene);
   // Built switched off, so no script wakes before every reference is in place.
   canvas.SetActive(false);

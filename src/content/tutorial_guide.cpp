@@ -12,7 +12,7 @@
 #include "frontend/pelmo_localized_text.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
-#include "platform/input/input.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -153,9 +153,7 @@ void TutorialGuide::Update() {
   if (step_ == Step::Watch) {
     const bool ready = ArcherHasShot();
     if (SceneNode* ok = okButton.Get(); ok && ok->ActiveSelf() != ready) ok->SetActive(ready);
-    if (ready && (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space) ||
-                  Input::GetPadButtonDown(PadButton::A)))
-      Confirm();
+    if (ready && FocusNavigator::ConfirmPressed()) Confirm();
     return;
   }
   if (StepDone()) {

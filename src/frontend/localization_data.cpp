@@ -1,6 +1,5 @@
 #include "frontend/localization_data.h"
 
-#include <array>
 #include <cctype>
 
 #include "platform/base/log.h"
@@ -11,27 +10,6 @@ namespace rampart {
 namespace {
 
 using json_util::Json;
-
-// The members of one entry, in file order, with where each is stored.
-struct Member {
-  std::string_view name;
-  std::string LocalizedData::*field;
-};
-constexpr std::array<Member, 13> kMembers = {{
-    {"Key", &LocalizedData::Key},
-    {"text_en", &LocalizedData::text_en},
-    {"text_ru", &LocalizedData::text_ru},
-    {"text_de", &LocalizedData::text_de},
-    {"text_fr", &LocalizedData::text_fr},
-    {"text_es", &LocalizedData::text_es},
-    {"text_it", &LocalizedData::text_it},
-    {"text_pt", &LocalizedData::text_pt},
-    {"text_ja", &LocalizedData::text_ja},
-    {"text_zh", &LocalizedData::text_zh},
-    {"text_ko", &LocalizedData::text_ko},
-    {"text_ar", &LocalizedData::text_ar},
-    {"text_hi", &LocalizedData::text_hi},
-}};
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -44,15 +22,21 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Reads one member of an entry into `field`; an omitted member reads as the empty text.
+void ReadMember(const Json& entry, size_t index, std::string_view name, std::string& field) {
+  const Json* value = json_util::Find(entry, name);
+  if (!value) return;
+  const std::string what =
+      "Localization entry " + std::to_string(index) + " \"" + std::string(name) + "\"";
+  field = json_util::AsString(*value, "", what);
+}
+
+// The key, then every column, in file order.
 LocalizedData ReadEntry(const Json& entry, size_t index) {
   LocalizedData data;
-  for (const Member& member : kMembers) {
-    const Json* value = json_util::Find(entry, member.name);
-    if (!value) continue;  // an omitted member reads as the empty text
-    const std::string what =
-        "Localization entry " + std::to_string(index) + " \"" + std::string(member.name) + "\"";
-    data.*member.field = json_util::AsString(*value, "", what);
-  }
+  ReadMember(entry, index, "Key", data.Key);
+  for (const LanguageColumn& c : LanguageColumns())
+    ReadMember(entry, index, c.column, data.*c.text);
   return data;
 }
 
@@ -67,18 +51,18 @@ Languages LanguageFromName(std::string_view name) {
 
 std::span<const LanguageColumn> LanguageColumns() {
   static constexpr LanguageColumn kColumns[] = {
-      {"text_en", Languages::English, "english", "English"},
-      {"text_ru", Languages::Russian, "russian", "Русский"},
-      {"text_de", Languages::German, "german", "Deutsch"},
-      {"text_fr", Languages::French, "french", "Français"},
-      {"text_es", Languages::Spanish, "spanish", "Español"},
-      {"text_it", Languages::Italian, "italian", "Italiano"},
-      {"text_pt", Languages::Portuguese, "portuguese", "Português"},
-      {"text_ja", Languages::Japanese, "japanese", "日本語"},
-      {"text_zh", Languages::Chinese, "chinese", "中文"},
-      {"text_ko", Languages::Korean, "korean", "한국어"},
-      {"text_ar", Languages::Arabic, "arabic", "العربية"},
-      {"text_hi", Languages::Hindi, "hindi", "हिन्दी"},
+      {"text_en", Languages::English, "english", "English", &LocalizedData::text_en},
+      {"text_ru", Languages::Russian, "russian", "Русский", &LocalizedData::text_ru},
+      {"text_de", Languages::German, "german", "Deutsch", &LocalizedData::text_de},
+      {"text_fr", Languages::French, "french", "Français", &LocalizedData::text_fr},
+      {"text_es", Languages::Spanish, "spanish", "Español", &LocalizedData::text_es},
+      {"text_it", Languages::Italian, "italian", "Italiano", &LocalizedData::text_it},
+      {"text_pt", Languages::Portuguese, "portuguese", "Português", &LocalizedData::text_pt},
+      {"text_ja", Languages::Japanese, "japanese", "日本語", &LocalizedData::text_ja},
+      {"text_zh", Languages::Chinese, "chinese", "中文", &LocalizedData::text_zh},
+      {"text_ko", Languages::Korean, "korean", "한국어", &LocalizedData::text_ko},
+      {"text_ar", Languages::Arabic, "arabic", "العربية", &LocalizedData::text_ar},
+      {"text_hi", Languages::Hindi, "hindi", "हिन्दी", &LocalizedData::text_hi},
   };
   return kColumns;
 }
@@ -90,35 +74,19 @@ const LanguageColumn* FindLanguageColumn(std::string_view column) {
   return nullptr;
 }
 
-const std::string& LocalizedData::Column(Languages language) const {
-  switch (language) {
-    case Languages::Arabic:
-      return text_ar;
-    case Languages::Chinese:
-    case Languages::ChineseSimplified:
-    case Languages::ChineseTraditional:
-      return text_zh;
-    case Languages::French:
-      return text_fr;
-    case Languages::German:
-      return text_de;
-    case Languages::Italian:
-      return text_it;
-    case Languages::Japanese:
-      return text_ja;
-    case Languages::Korean:
-      return text_ko;
-    case Languages::Portuguese:
-      return text_pt;
-    case Languages::Russian:
-      return text_ru;
-    case Languages::Spanish:
-      return text_es;
-    case Languages::Hindi:
-      return text_hi;
-    default:
-      return text_en;
+const LanguageColumn& ColumnOfLanguage(Languages language) {
+  if (language == Languages::ChineseSimplified || language == Languages::ChineseTraditional) {
+    language = Languages::Chinese;
   }
+  const std::span<const LanguageColumn> columns = LanguageColumns();
+  for (const LanguageColumn& c : columns) {
+    if (c.language == language) return c;
+  }
+  return columns.front();  // text_en
+}
+
+const std::string& LocalizedData::Column(Languages language) const {
+  return this->*ColumnOfLanguage(language).text;
 }
 
 bool ParseLocalizedData(std::string_view text, AllLocalizedData& out) {

@@ -93,19 +93,23 @@ struct LocalizedData {
 };
 
 /// One column of the translation file: its member name, the language it holds, that
-/// language's lower-case English name ("arabic") and its own name for itself (what a
-/// language chooser shows).
+/// language's lower-case English name ("arabic"), its own name for itself (what a language
+/// chooser shows) and where an entry keeps its text.
 struct LanguageColumn {
   std::string_view column;
   Languages language;
   std::string_view name;
   std::string_view nativeName;
+  std::string LocalizedData::*text;
 };
 
 /// The twelve columns of the translation file, in file order ("text_en" first).
 std::span<const LanguageColumn> LanguageColumns();
 /// The column named `column` ("text_ar"); null for a name that is not a column.
 const LanguageColumn* FindLanguageColumn(std::string_view column);
+/// The column `language` reads: every Chinese variant reads "text_zh", a language without a
+/// column reads "text_en".
+const LanguageColumn& ColumnOfLanguage(Languages language);
 
 /// The whole translation file: its entries in file order.
 struct AllLocalizedData {

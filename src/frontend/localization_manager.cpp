@@ -37,16 +37,6 @@ bool IsChinese(Languages language) {
          language == Languages::ChineseTraditional;
 }
 
-// The column a language reads (every Chinese variant reads text_zh, a language without a
-// column reads text_en).
-std::string_view ColumnOf(Languages language) {
-  if (IsChinese(language)) language = Languages::Chinese;
-  for (const LanguageColumn& c : LanguageColumns()) {
-    if (c.language == language) return c.column;
-  }
-  return "text_en";
-}
-
 // Lookups made while no manager exists are answered with their key; say so once.
 bool& WarnedNoManager() {
   static bool warned = false;
@@ -88,10 +78,9 @@ void LocalizationManager::LoadLocalizedText() {
     Log::Error("Localization: the translation file is not valid JSON; every text shows its key");
     return;
   }
-  UseSystemLanguage();
-  // The player's choice of language, when one is stored, overrides the system's.
-  const std::string chosen = PlayerSettings::Language();
-  if (!chosen.empty()) UseLanguage(chosen);
+  // The player's choice of language when one is stored; the system's rule when none is (or
+  // the stored one is no column, which UseLanguage warns about).
+  UseLanguage(PlayerSettings::Language());
 }
 
 void LocalizationManager::UseSystemLanguage() {
@@ -141,7 +130,7 @@ bool LocalizationManager::UseLanguage(std::string_view column) {
 }
 
 void LocalizationManager::setupLocalization(Languages systemLanguage) {
-  currentColumn_ = ColumnOf(systemLanguage);
+  currentColumn_ = ColumnOfLanguage(systemLanguage).column;
   localizedMessages = {};
   localizedMessages.reserve(alllocalizedData.languages.size());
   for (const LocalizedData& entry : alllocalizedData.languages) {

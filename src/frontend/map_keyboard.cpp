@@ -5,8 +5,8 @@
 
 #include "frontend/level.h"
 #include "frontend/map_controller_ui.h"
-#include "platform/input/input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_navigator.h"
 
 namespace rampart {
 namespace {
@@ -102,24 +102,18 @@ void MapKeyboard::Update() {
     landing_ = false;
     Focus(Closest(buttons, Usable(), page, landColumn_, landRow_));
   }
-  if (Input::GetKeyDown(Key::Escape) || Input::GetPadButtonDown(PadButton::B)) {
+  if (FocusNavigator::BackPressed()) {
     if (onClose) onClose();
     return;
   }
-  const bool press = Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space) ||
-                     Input::GetPadButtonDown(PadButton::A);
+  const bool press = FocusNavigator::ConfirmPressed();
   const Move moves[] = {Move::Left, Move::Right, Move::Up, Move::Down};
-  const Key keys[] = {Key::Left, Key::Right, Key::Up, Key::Down};
   // A gamepad moves the ring with its d-pad or its left stick.
-  const PadButton dpad[] = {PadButton::DPadLeft, PadButton::DPadRight, PadButton::DPadUp,
-                            PadButton::DPadDown};
-  const PadButton stick[] = {PadButton::StickLeft, PadButton::StickRight, PadButton::StickUp,
-                             PadButton::StickDown};
+  const FocusMove directions[] = {FocusMove::Left, FocusMove::Right, FocusMove::Up,
+                                  FocusMove::Down};
   int pressedMove = -1;
   for (int i = 0; i < 4; ++i) {
-    if (Input::GetKeyDown(keys[i]) || Input::GetPadButtonDown(dpad[i]) ||
-        Input::GetPadButtonDown(stick[i]))
-      pressedMove = i;
+    if (FocusNavigator::DirectionPressed(directions[i])) pressedMove = i;
   }
   if (!press && pressedMove < 0) return;
 

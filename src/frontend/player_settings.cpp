@@ -15,10 +15,18 @@
 namespace rampart {
 namespace {
 
-// A stored volume that is not a number reads as the default.
+// A volume brought into range; one that is not a number reads as the default.
+float SaneVolume(float volume) {
+  return std::isfinite(volume) ? ClampVolume(volume) : 1.0f;
+}
+
 float ReadVolume(const char* key) {
-  const float stored = Services::Store().GetFloat(key, 1.0f);
-  return std::isfinite(stored) ? ClampVolume(stored) : 1.0f;
+  return SaneVolume(Services::Store().GetFloat(key, 1.0f));
+}
+
+// Scales every label by a text size in per cent.
+void UseTextSize(int percent) {
+  Text::SetSizeScale(static_cast<float>(percent) / 100.0f);
 }
 
 }  // namespace
@@ -28,7 +36,7 @@ float PlayerSettings::MusicVolume() {
 }
 
 void PlayerSettings::MusicVolume(float volume) {
-  volume = std::isfinite(volume) ? ClampVolume(volume) : 1.0f;
+  volume = SaneVolume(volume);
   Services::Store().SetFloat(kMusicVolumeKey, volume);
   AudioSource::SetMusicGain(volume);
 }
@@ -38,7 +46,7 @@ float PlayerSettings::EffectsVolume() {
 }
 
 void PlayerSettings::EffectsVolume(float volume) {
-  volume = std::isfinite(volume) ? ClampVolume(volume) : 1.0f;
+  volume = SaneVolume(volume);
   Services::Store().SetFloat(kEffectsVolumeKey, volume);
   AudioSource::SetEffectsGain(volume);
 }
@@ -85,7 +93,7 @@ int PlayerSettings::TextSize() {
 void PlayerSettings::TextSize(int percent) {
   const int size = NearestTextSize(percent);
   Services::Store().SetInt(kTextSizeKey, size);
-  Text::SetSizeScale(static_cast<float>(size) / 100.0f);
+  UseTextSize(size);
 }
 
 bool PlayerSettings::ColourBlind() {
@@ -103,15 +111,11 @@ void PlayerSettings::UsePalette(bool on) {
   ++paletteRevision_;
 }
 
-void PlayerSettings::ApplyAll(bool screen) {
+void PlayerSettings::ApplyAll() {
   AudioSource::SetMusicGain(MusicVolume());
   AudioSource::SetEffectsGain(EffectsVolume());
-  Text::SetSizeScale(static_cast<float>(TextSize()) / 100.0f);
+  UseTextSize(TextSize());
   UsePalette(ColourBlind());
-  // Only a choice the player made switches the window; a save without one leaves it alone.
-  if (screen && fullScreenHandler_ && Services::Store().HasKey(kFullScreenKey)) {
-    fullScreenHandler_(FullScreen());
-  }
 }
 
 }  // namespace rampart

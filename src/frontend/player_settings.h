@@ -67,10 +67,9 @@ class PlayerSettings {
   /// Grows by one each time the palette in use changes, so looks can tell when to repaint.
   static uint32_t PaletteRevision() { return paletteRevision_; }
 
-  /// Applies every stored setting: volumes, text size, palette and, when `screen` is true,
-  /// full screen (a start-up whose command line chose the window mode passes false). The
-  /// language is applied by the localization manager when it loads its table.
-  static void ApplyAll(bool screen);
+  /// Applies the stored volumes, text size and palette. The window's mode is set as the window
+  /// opens, and the language by the localization manager when it loads its table.
+  static void ApplyAll();
 
  private:
   static void UsePalette(bool on);

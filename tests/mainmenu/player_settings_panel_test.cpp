@@ -29,7 +29,7 @@ class PlayerSettingsPanelTest : public MainMenuTest {
   ~PlayerSettingsPanelTest() override {
     // The applied settings are the program's: put them back for the next test.
     Services::Store().DeleteAll();
-    PlayerSettings::ApplyAll(false);
+    PlayerSettings::ApplyAll();
     PlayerSettings::SetFullScreenHandler({});
   }
   void OpenOptions() {

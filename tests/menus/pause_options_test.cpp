@@ -24,7 +24,7 @@ class PauseOptionsTest : public MenuTest {
  protected:
   ~PauseOptionsTest() override {
     Services::Store().DeleteAll();
-    PlayerSettings::ApplyAll(false);
+    PlayerSettings::ApplyAll();
   }
   void PressEscape() {
     harness.input.Tap(Key::Escape);

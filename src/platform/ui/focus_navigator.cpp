@@ -7,6 +7,8 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/input/key.h"
+#include "platform/input/pad_button.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -227,26 +229,47 @@ void FocusNavigator::HandleKeys() {
   // The key that gave this navigator the keyboard (it opened the panel, or closed the one
   // above) has done its work already.
   if (Time::FrameCount() == keyboardSince_) return;
-  if (DirectionPressed(Key::Up, PadButton::DPadUp, PadButton::StickUp)) {
+  if (DirectionPressed(FocusMove::Up)) {
     Move(FocusMove::Up);
-  } else if (DirectionPressed(Key::Down, PadButton::DPadDown, PadButton::StickDown)) {
+  } else if (DirectionPressed(FocusMove::Down)) {
     Move(FocusMove::Down);
-  } else if (DirectionPressed(Key::Left, PadButton::DPadLeft, PadButton::StickLeft)) {
+  } else if (DirectionPressed(FocusMove::Left)) {
     Move(FocusMove::Left);
-  } else if (DirectionPressed(Key::Right, PadButton::DPadRight, PadButton::StickRight)) {
+  } else if (DirectionPressed(FocusMove::Right)) {
     Move(FocusMove::Right);
   } else if (Input::GetKeyDown(Key::Tab)) {
     Step(!Input::GetKey(Key::LeftShift) && !Input::GetKey(Key::RightShift));
-  } else if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space) ||
-             Input::GetPadButtonDown(PadButton::A)) {
+  } else if (ConfirmPressed()) {
     PressFocused();
-  } else if (Input::GetKeyDown(Key::Escape) || Input::GetPadButtonDown(PadButton::B)) {
+  } else if (BackPressed()) {
     onBack.Invoke();
   }
 }
 
-bool FocusNavigator::DirectionPressed(Key key, PadButton dpad, PadButton stick) {
-  return Input::GetKeyDown(key) || Input::GetPadButtonDown(dpad) || Input::GetPadButtonDown(stick);
+bool FocusNavigator::DirectionPressed(FocusMove move) {
+  struct Controls {
+    Key key;
+    PadButton dpad;
+    PadButton stick;
+  };
+  static constexpr Controls kControls[] = {
+      {Key::Up, PadButton::DPadUp, PadButton::StickUp},
+      {Key::Down, PadButton::DPadDown, PadButton::StickDown},
+      {Key::Left, PadButton::DPadLeft, PadButton::StickLeft},
+      {Key::Right, PadButton::DPadRight, PadButton::StickRight},
+  };
+  const Controls& c = kControls[static_cast<size_t>(move)];
+  return Input::GetKeyDown(c.key) || Input::GetPadButtonDown(c.dpad) ||
+         Input::GetPadButtonDown(c.stick);
+}
+
+bool FocusNavigator::ConfirmPressed() {
+  return Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space) ||
+         Input::GetPadButtonDown(PadButton::A);
+}
+
+bool FocusNavigator::BackPressed() {
+  return Input::GetKeyDown(Key::Escape) || Input::GetPadButtonDown(PadButton::B);
 }
 
 void FocusNavigator::PlaceMarker() {

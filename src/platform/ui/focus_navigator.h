@@ -20,8 +20,6 @@
 #include "platform/base/math.h"
 #include "platform/core/scene_node.h"
 #include "platform/core/script.h"
-#include "platform/input/key.h"
-#include "platform/input/pad_button.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_event.h"
 
@@ -70,14 +68,19 @@ class FocusNavigator : public Script {
   /// The navigator that has the keyboard in `scene`, or null.
   static FocusNavigator* Current(const Scene& scene);
 
+  /// The arrow key, the d-pad button or the left stick went that way this frame.
+  static bool DirectionPressed(FocusMove move);
+  /// Enter, Space or the gamepad's A went down this frame: press the chosen control.
+  static bool ConfirmPressed();
+  /// Escape or the gamepad's B went down this frame: close or go back.
+  static bool BackPressed();
+
  private:
   bool Owns(const Selectable& control) const;
   bool Usable(const Selectable* control) const;
   void TakeKeyboard();
   void PickFocus();
   void HandleKeys();
-  /// The arrow key, the d-pad button or the stick went that way this frame.
-  static bool DirectionPressed(Key key, PadButton dpad, PadButton stick);
   void FollowPointer();
   void PlaceMarker();
 
