@@ -159,7 +159,7 @@ void GameManager::Victory() {
   Broadcast([](IListener& l) { l.ISuccess(); });
   // The level reached waits for the stars: the victory panel saves both (SaveOutcome).
   if (!outcome_) outcome_.emplace(Services::Store());
-  if (CountsForProgress()) RaiseLevelReached();
+  if (storeProgress) RaiseLevelReached();
 }
 
 void GameManager::GameOver() {
