@@ -5,7 +5,6 @@
 
 #include "battle/sound_manager.h"
 #include "content/settings_panel.h"
-#include "content/ui_art/menu_ui_art.h"
 #include "content/ui_art/ui_kit.h"
 #include "frontend/pelmo_localized_text.h"
 #include "frontend/player_settings.h"
@@ -146,11 +145,8 @@ SceneNode& BuildPlayerSettingsPanel(SceneNode& root, std::function<void()> onClo
       &AddValueButton(panel, "ColourBlind", {kControlX, RowY(5)}, kWideButton, art.buttonGreen,
                       Bind(ref, &SettingsPanel::ToggleColourBlind));
 
-  const MenuUiArt& menuArt = GetMenuUiArt();
-  AddRoundButton(panel, "Close", {1.0f, 1.0f}, {0.5f, 0.5f}, {-18.0f, -18.0f}, 76.0f,
-                 menuArt.iconClose, Bind(ref, &SettingsPanel::Close), &menuArt.roundRed);
-  FocusNavigator& focus = AddFocus(holder);
-  focus.onBack.AddListener(Bind(ref, &SettingsPanel::Close));
+  AddCloseButton(panel, Bind(ref, &SettingsPanel::Close));
+  FocusNavigator& focus = CloseOnEscape(holder, Bind(ref, &SettingsPanel::Close));
   focus.firstSelected = panel.FindChild("MusicDown")->GetScript<Button>();
   holder.SetActive(false);
   return holder;

@@ -100,6 +100,10 @@ Button& AddTextButton(SceneNode& parent, std::string name, Vec2 position, Vec2 s
 Image& AddRoundButton(SceneNode& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
                       float size, const Sprite& icon, std::function<void()> onClick,
                       const Sprite* face = nullptr);
+/// The side of a panel's round close button.
+inline constexpr float kCloseButtonSize = 76.0f;
+/// The round red cross straddling the top-right corner of a panel; returns its button.
+Button& AddCloseButton(SceneNode& panel, std::function<void()> onClick);
 
 /// A bar that glides: a dark trough of `size` with a tinted fill `inset` inside it, as a
 /// slider the pointer cannot drag. The fill shows the value's share of its picture.
@@ -126,6 +130,9 @@ SceneNode& AddLoadingScreen(SceneNode& parent, std::string name, Color back,
 /// Keyboard focus for the controls below `node`: a navigator with a glowing frame that marks
 /// the focused control.
 FocusNavigator& AddFocus(SceneNode& node);
+/// Keyboard focus for `panelRoot` (AddFocus) whose Escape does what the panel's close button
+/// does; returns the navigator.
+FocusNavigator& CloseOnEscape(SceneNode& panelRoot, std::function<void()> close);
 
 }  // namespace ui_kit
 }  // namespace rampart
