@@ -33,18 +33,6 @@ constexpr Color kStatisticsBack = Color::Hex(0x0f1620, 0.97f);
 
 }  // namespace
 
-std::function<void()> Call(ScriptRef<MainMenuHomeScene> home, HomeOperation operation) {
-  return [home, operation] {
-    if (MainMenuHomeScene* h = home.Get()) (h->*operation)();
-  };
-}
-
-std::function<void()> Call(ScriptRef<MainMenuHomeScene> home, HomeSwitch operation, bool value) {
-  return [home, operation, value] {
-    if (MainMenuHomeScene* h = home.Get()) (h->*operation)(value);
-  };
-}
-
 SceneNode& BuildMapPanel(SceneNode& canvas) {
   SceneNode& holder = Stretched(canvas, "MapUI");
   // The map reads the keys itself (MapKeyboard); the holder only keeps them from the home view

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "content/ui_art/battle_ui_art.h"
 #include "platform/base/math.h"
@@ -33,6 +34,25 @@ inline constexpr Color kParchmentInk = Color::Hex(0x4a2e1a);
 inline constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 /// The fill of a loading bar.
 inline constexpr Color kLoadingFill = Color::Hex(0x4fb3ff);
+
+/// A button action calling `method` of `target` with `values` while the target lives (and doing
+/// nothing once it is gone).
+template <class T, class... Args>
+std::function<void()> Call(std::type_identity_t<ScriptRef<T>> target, void (T::*method)(Args...),
+                           std::type_identity_t<Args>... values) {
+  return [target, method, values...] {
+    if (T* t = target.Get()) (t->*method)(values...);
+  };
+}
+
+/// A listener handing what it is given to `method` of `target` while the target lives.
+template <class T, class... Args>
+std::function<void(Args...)> Forward(std::type_identity_t<ScriptRef<T>> target,
+                                     void (T::*method)(Args...)) {
+  return [target, method](Args... args) {
+    if (T* t = target.Get()) (t->*method)(args...);
+  };
+}
 
 /// A child element pinned at one anchor point of its parent.
 SceneNode& Element(SceneNode& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
