@@ -40,7 +40,6 @@ namespace {
 constexpr Color kPlayerBar = Color::Hex(0x5ad24a);
 constexpr Color kEnemyBar = Color::Hex(0xe5483c);
 constexpr Color kWaveBar = Color::Hex(0xf2a623);
-constexpr Color kLoadingBack = Color::Hex(0x0f1620, 0.94f);
 
 using ui_kit::AddBar;
 using ui_kit::AddCover;
@@ -371,7 +370,8 @@ SceneNode& BuildFailPanel(SceneNode& root, MenuManager& menu) {
 }
 
 SceneNode& BuildLoadingPanel(SceneNode& root, MenuManager& menu) {
-  return ui_kit::AddLoadingScreen(root, "LoadingUI", kLoadingBack, menu.slider, menu.progressText);
+  return ui_kit::AddLoadingScreen(root, "LoadingUI", ui_kit::kLoadingBack, menu.slider,
+                                  menu.progressText);
 }
 
 }  // namespace

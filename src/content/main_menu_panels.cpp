@@ -28,7 +28,6 @@ namespace {
 
 using namespace ui_kit;
 
-constexpr Color kLoadingBack = Color::Hex(0x0f1620, 0.94f);
 constexpr Color kStatisticsBack = Color::Hex(0x0f1620, 0.97f);
 
 }  // namespace

@@ -34,6 +34,8 @@ inline constexpr Color kParchmentInk = Color::Hex(0x4a2e1a);
 inline constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 /// The fill of a loading bar.
 inline constexpr Color kLoadingFill = Color::Hex(0x4fb3ff);
+/// The cover behind the battle's and the main menu's loading screens.
+inline constexpr Color kLoadingBack = Color::Hex(0x0f1620, 0.94f);
 
 /// A button action calling `method` of `target` with `values` while the target lives (and doing
 /// nothing once it is gone).
