@@ -40,7 +40,6 @@ namespace {
 constexpr Color kPlayerBar = Color::Hex(0x5ad24a);
 constexpr Color kEnemyBar = Color::Hex(0xe5483c);
 constexpr Color kWaveBar = Color::Hex(0xf2a623);
-constexpr Color kLoadingBack = Color::Hex(0x0f1620, 0.94f);
 
 using ui_kit::AddBar;
 using ui_kit::AddCover;
@@ -52,6 +51,7 @@ using ui_kit::AddRibbon;
 using ui_kit::AddRoundButton;
 using ui_kit::AddText;
 using ui_kit::AddWideButton;
+using ui_kit::Call;
 using ui_kit::Centered;
 using ui_kit::Element;
 using ui_kit::kParchmentInk;
@@ -62,11 +62,13 @@ std::string LevelTitle() {
          std::to_string(GlobalValue::levelPlaying);
 }
 
-using MenuOperation = void (MenuManager::*)();
-
-std::function<void()> Bind(ScriptRef<MenuManager> menu, MenuOperation operation) {
-  return [menu, operation] {
-    if (MenuManager* m = menu.Get()) (m->*operation)();
+/// An action showing or hiding the player's options over the battle, while the menu lives.
+std::function<void()> ShowOptions(ScriptRef<MenuManager> menu, bool show) {
+  return [menu, show] {
+    MenuManager* m = menu.Get();
+    if (SceneNode* options = m ? m->OptionsUI.Get() : nullptr) {
+      ShowPlayerSettingsPanel(*options, show);
+    }
   };
 }
 
@@ -260,7 +262,7 @@ void BuildHud(SceneNode& root, MenuManager& menu) {
   ui->manaTxt = AddCounter(hud, "Mana", 206.0f, art.iconMana);
 
   AddRoundButton(hud, "PauseButton", {1.0f, 1.0f}, {1.0f, 1.0f}, {-20.0f, -14.0f}, 86.0f,
-                 art.iconPause, Bind(&menu, &MenuManager::Pause));
+                 art.iconPause, Call(&menu, &MenuManager::Pause));
   SceneNode& speedSlot = Element(hud, "SpeedButtonSlot", {1.0f, 1.0f}, {1.0f, 1.0f},
                                  {-20.0f, -112.0f}, {156.0f, 60.0f});
   BuildSpeedAndHints(hud, speedSlot);
@@ -290,27 +292,21 @@ SceneNode& BuildPausePanel(SceneNode& root, MenuManager& menu) {
   SceneNode& panel = AddPanel(root, "PauseUI", {520.0f, 430.0f});
   AddRibbon(panel, art.ribbonRed, "PAUSED", 420.0f);
   menu.soundImage = &AddRoundButton(panel, "Sound", {0.5f, 0.5f}, {0.5f, 0.5f}, {-70.0f, 70.0f},
-                                    100.0f, art.iconSoundOn, Bind(&menu, &MenuManager::TurnSound));
+                                    100.0f, art.iconSoundOn, Call(&menu, &MenuManager::TurnSound));
   menu.musicImage = &AddRoundButton(panel, "Music", {0.5f, 0.5f}, {0.5f, 0.5f}, {70.0f, 70.0f},
-                                    100.0f, art.iconMusicOn, Bind(&menu, &MenuManager::TurnMusic));
+                                    100.0f, art.iconMusicOn, Call(&menu, &MenuManager::TurnMusic));
   // The player's options open over the pause panel (built with the other panels); their gear
   // sits on the panel's top-left corner, out of the way of the panel's own rows.
-  ScriptRef<MenuManager> menuRef = &menu;
   AddRoundButton(panel, "Options", {0.0f, 1.0f}, {0.5f, 0.5f}, {18.0f, -18.0f}, 76.0f,
-                 GetMenuUiArt().iconSettings, [menuRef] {
-                   MenuManager* m = menuRef.Get();
-                   if (SceneNode* options = m ? m->OptionsUI.Get() : nullptr) {
-                     ShowPlayerSettingsPanel(*options, true);
-                   }
-                 });
+                 GetMenuUiArt().iconSettings, ShowOptions(&menu, true));
   Button& resume = AddWideButton(panel, "Resume", {0.0f, -42.0f}, {300.0f, 84.0f}, art.buttonGreen,
-                                 art.iconPlay, "RESUME", Bind(&menu, &MenuManager::Pause));
+                                 art.iconPlay, "RESUME", Call(&menu, &MenuManager::Pause));
   // Keyboard and gamepad focus; Escape, Start and B are the menu manager's resume.
   ui_kit::AddFocus(*panel.Parent()).firstSelected = &resume;
   AddWideButton(panel, "Restart", {-112.0f, -140.0f}, {212.0f, 72.0f}, art.buttonOrange,
-                art.iconRestart, "RESTART", Bind(&menu, &MenuManager::RestarLevel));
+                art.iconRestart, "RESTART", Call(&menu, &MenuManager::RestarLevel));
   AddWideButton(panel, "Menu", {112.0f, -140.0f}, {212.0f, 72.0f}, art.buttonBlue, art.iconHome,
-                "MENU", Bind(&menu, &MenuManager::LoadHomeMenuScene));
+                "MENU", Call(&menu, &MenuManager::LoadHomeMenuScene));
   return *panel.Parent();
 }
 
@@ -339,14 +335,14 @@ SceneNode& BuildVictoryPanel(SceneNode& root, MenuManager& menu) {
 
   const Vec2 buttonSize{196.0f, 78.0f};
   victory->Menu = &AddWideButton(panel, "Menu", {-206.0f, -222.0f}, buttonSize, art.buttonBlue,
-                                 art.iconHome, "MENU", Bind(&menu, &MenuManager::LoadHomeMenuScene))
+                                 art.iconHome, "MENU", Call(&menu, &MenuManager::LoadHomeMenuScene))
                        .Node();
   victory->Restart =
       &AddWideButton(panel, "Restart", {0.0f, -222.0f}, buttonSize, art.buttonOrange,
-                     art.iconRestart, "RESTART", Bind(&menu, &MenuManager::RestarLevel))
+                     art.iconRestart, "RESTART", Call(&menu, &MenuManager::RestarLevel))
            .Node();
   victory->Next = &AddWideButton(panel, "Next", {206.0f, -222.0f}, buttonSize, art.buttonGreen,
-                                 art.iconNext, "NEXT", Bind(&menu, &MenuManager::LoadNextLevel))
+                                 art.iconNext, "NEXT", Call(&menu, &MenuManager::LoadNextLevel))
                        .Node();
   for (NodeRef* button : {&victory->Menu, &victory->Restart, &victory->Next}) {
     (*button)->AddScript<PopIn>()->duration = 0.2f;
@@ -365,16 +361,17 @@ SceneNode& BuildFailPanel(SceneNode& root, MenuManager& menu) {
                    {.size = 32, .color = kParchmentInk, .outlined = false});
   AddBattleStatisticsBlock(panel, {0.0f, 20.0f});
   AddWideButton(panel, "Menu", {-124.0f, -180.0f}, {224.0f, 80.0f}, art.buttonBlue, art.iconHome,
-                "MENU", Bind(&menu, &MenuManager::LoadHomeMenuScene));
+                "MENU", Call(&menu, &MenuManager::LoadHomeMenuScene));
   Button& again =
       AddWideButton(panel, "Restart", {124.0f, -180.0f}, {224.0f, 80.0f}, art.buttonOrange,
-                    art.iconRestart, "TRY AGAIN", Bind(&menu, &MenuManager::RestarLevel));
+                    art.iconRestart, "TRY AGAIN", Call(&menu, &MenuManager::RestarLevel));
   ui_kit::AddFocus(*panel.Parent()).firstSelected = &again;
   return *panel.Parent();
 }
 
 SceneNode& BuildLoadingPanel(SceneNode& root, MenuManager& menu) {
-  return ui_kit::AddLoadingScreen(root, "LoadingUI", kLoadingBack, menu.slider, menu.progressText);
+  return ui_kit::AddLoadingScreen(root, "LoadingUI", ui_kit::kLoadingBack, menu.slider,
+                                  menu.progressText);
 }
 
 }  // namespace
@@ -412,13 +409,7 @@ MenuManager& AddBattleMenus(Scene& scene) {
   menu->UI->SetActive(false);
   menu->StartUI = &BuildStartBanner(root);
   menu->PauseUI = &BuildPausePanel(root, *menu);
-  ScriptRef<MenuManager> menuRef = menu;
-  menu->OptionsUI = &BuildPlayerSettingsPanel(root, [menuRef] {
-    MenuManager* m = menuRef.Get();
-    if (SceneNode* options = m ? m->OptionsUI.Get() : nullptr) {
-      ShowPlayerSettingsPanel(*options, false);
-    }
-  });
+  menu->OptionsUI = &BuildPlayerSettingsPanel(root, ShowOptions(menu, false));
   menu->VictotyUI = &BuildVictoryPanel(root, *menu);
   menu->FailUI = &BuildFailPanel(root, *menu);
   menu->LoadingUI = &BuildLoadingPanel(root, *menu);

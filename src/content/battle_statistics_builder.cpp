@@ -135,13 +135,14 @@ void AddBattleStatisticsBlock(SceneNode& panel, Vec2 position) {
   }
 }
 
-void BuildStatisticsPage(SceneNode& parent) {
+SceneNode& BuildStatisticsPage(SceneNode& parent) {
   SceneNode& page = statistics_ui::Stretched(parent, "StatisticsPage");
   AddLocalizedLabel(
       Element(page, "Title", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -24.0f}, {500.0f, 56.0f}),
       "STATISTICS", {.size = 40});
   AddTotals(page);
   AddLevels(page);
+  return page;
 }
 
 }  // namespace rampart

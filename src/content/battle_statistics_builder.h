@@ -16,7 +16,7 @@ inline constexpr Vec2 kBattleStatisticsBlockSize{600.0f, 136.0f};
 
 /// Builds the statistics page under `parent` (filling it): the campaign's totals from the save
 /// and, for each level up to the last one reached or played, its best stars and best time.
-/// The numbers are read when the page is built.
-void BuildStatisticsPage(SceneNode& parent);
+/// The numbers are read when the page is built. Returns the page.
+SceneNode& BuildStatisticsPage(SceneNode& parent);
 
 }  // namespace rampart

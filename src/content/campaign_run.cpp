@@ -111,12 +111,7 @@ void CampaignRun::Complete() {
 }
 
 int CampaignRun::WorldOf(int level) const {
-  if (table_) {
-    for (const LevelData& data : table_->levels) {
-      if (data.level == level) return data.world;
-    }
-  }
-  return 0;
+  return WorldOfLevel(table_, level, 0);
 }
 
 void CampaignRun::Finish(const std::string& summary, int status, const std::string& extra) {

@@ -55,8 +55,6 @@ class CampaignRun {
   /// `table` is borrowed (the game's level table; null: nothing to play).
   CampaignRun(CampaignOptions options, const LevelTableData* table);
 
-  const CampaignOptions& Options() const { return options_; }
-
   /// The level to play next after `levelPassed` (the saved progress): the table's next one, or
   /// the one being retried; 0 once the campaign has ended.
   int NextLevel(int levelPassed) const;

@@ -143,6 +143,14 @@ int DropLevelsWithoutWaves(LevelTableData& table, std::string_view what) {
   return static_cast<int>(before - table.levels.size());
 }
 
+int WorldOfLevel(const LevelTableData* table, int level, int fallback) {
+  if (table == nullptr) return fallback;
+  for (const LevelData& entry : table->levels) {
+    if (entry.level == level) return entry.world;
+  }
+  return fallback;
+}
+
 std::optional<LevelTableData> ParseLevelTable(std::string_view text, std::string_view what) {
   const std::string name(what);
   std::optional<Json> document = json_util::Parse(text, what);

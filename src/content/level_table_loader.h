@@ -58,6 +58,9 @@ struct LevelTableData {
   int NextLevelToPlay(int passed) const;
 };
 
+/// The world of `level` in `table`; `fallback` when there is no table or it has no such level.
+int WorldOfLevel(const LevelTableData* table, int level, int fallback);
+
 /// Resource path of the game's level table.
 inline constexpr std::string_view kLevelTablePath = "levels/levels";
 

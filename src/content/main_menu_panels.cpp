@@ -28,36 +28,9 @@ namespace {
 
 using namespace ui_kit;
 
-constexpr Color kLoadingBack = Color::Hex(0x0f1620, 0.94f);
 constexpr Color kStatisticsBack = Color::Hex(0x0f1620, 0.97f);
-constexpr float kCloseSize = 76.0f;
-
-/// The round red cross at the top-right corner of a panel.
-Button& AddCloseButton(SceneNode& panel, std::function<void()> onClick) {
-  const MenuUiArt& art = GetMenuUiArt();
-  Image& icon = AddRoundButton(panel, "Close", {1.0f, 1.0f}, {0.5f, 0.5f}, {-18.0f, -18.0f},
-                               kCloseSize, art.iconClose, std::move(onClick), &art.roundRed);
-  return *icon.Node().Parent()->GetScript<Button>();
-}
-
-/// Escape on the panel does what its close button does.
-void CloseOnEscape(SceneNode& panelRoot, std::function<void()> close) {
-  AddFocus(panelRoot).onBack.AddListener(std::move(close));
-}
 
 }  // namespace
-
-std::function<void()> Call(ScriptRef<MainMenuHomeScene> home, HomeOperation operation) {
-  return [home, operation] {
-    if (MainMenuHomeScene* h = home.Get()) (h->*operation)();
-  };
-}
-
-std::function<void()> Call(ScriptRef<MainMenuHomeScene> home, HomeSwitch operation, bool value) {
-  return [home, operation, value] {
-    if (MainMenuHomeScene* h = home.Get()) (h->*operation)(value);
-  };
-}
 
 SceneNode& BuildMapPanel(SceneNode& canvas) {
   SceneNode& holder = Stretched(canvas, "MapUI");
@@ -145,7 +118,7 @@ SceneNode& BuildStatisticsPanel(SceneNode& canvas, MainMenuHomeScene& home) {
   ScriptRef<MainMenuHomeScene> ref = &home;
   // Inside the screen's corner (a panel's cross straddles its corner).
   const MenuUiArt& art = GetMenuUiArt();
-  AddRoundButton(root, "Close", {1.0f, 1.0f}, {0.5f, 0.5f}, {-60.0f, -56.0f}, kCloseSize,
+  AddRoundButton(root, "Close", {1.0f, 1.0f}, {0.5f, 0.5f}, {-60.0f, -56.0f}, kCloseButtonSize,
                  art.iconClose, Call(ref, &MainMenuHomeScene::OpenStatistics, false),
                  &art.roundRed);
   CloseOnEscape(root, Call(ref, &MainMenuHomeScene::OpenStatistics, false));

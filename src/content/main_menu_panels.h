@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "content/ui_art/ui_kit.h"
 #include "platform/core/script.h"
 
 namespace rampart {
@@ -16,12 +17,8 @@ class Text;
 
 namespace menu_panels {
 
-using HomeOperation = void (MainMenuHomeScene::*)();
-using HomeSwitch = void (MainMenuHomeScene::*)(bool);
-
-/// A button action calling an operation of the menu controller while it lives.
-std::function<void()> Call(ScriptRef<MainMenuHomeScene> home, HomeOperation operation);
-std::function<void()> Call(ScriptRef<MainMenuHomeScene> home, HomeSwitch operation, bool value);
+/// Button actions calling an operation of the menu controller while it lives.
+using ui_kit::Call;
 
 /// The world map's holder: full screen, filled by the world map builder. The map's levels load
 /// their battle through the menu, and its close control closes this panel (map_scene_loader.h).

@@ -5,7 +5,6 @@
 
 #include "battle/sound_manager.h"
 #include "content/settings_panel.h"
-#include "content/ui_art/menu_ui_art.h"
 #include "content/ui_art/ui_kit.h"
 #include "frontend/pelmo_localized_text.h"
 #include "frontend/player_settings.h"
@@ -32,22 +31,6 @@ constexpr float kControlX = 150.0f;
 constexpr Vec2 kSmallButton{60.0f, 56.0f};
 constexpr Vec2 kWideButton{240.0f, 58.0f};
 constexpr Color kVolumeFill = Color::Hex(0x4fb3ff);
-
-using Action = void (SettingsPanel::*)();
-
-std::function<void()> Bind(ScriptRef<SettingsPanel> panel, Action action) {
-  return [panel, action] {
-    if (SettingsPanel* p = panel.Get()) (p->*action)();
-  };
-}
-
-template <class Arg>
-std::function<void()> Bind(ScriptRef<SettingsPanel> panel, void (SettingsPanel::*action)(Arg),
-                           Arg value) {
-  return [panel, action, value] {
-    if (SettingsPanel* p = panel.Get()) (p->*action)(value);
-  };
-}
 
 float RowY(int row) {
   return kFirstRowY - kRowStep * static_cast<float>(row);
@@ -77,17 +60,15 @@ void AddVolumeRow(SceneNode& panel, int row, std::string name, ScriptRef<Setting
   const BattleUiArt& art = GetBattleUiArt();
   const float y = RowY(row);
   AddTextButton(panel, name + "Down", {-40.0f, y}, kSmallButton, art.buttonBlue, "−",
-                Bind(ref, step, -1));
+                Call(ref, step, -1));
   const Vec2 barSize{200.0f, 34.0f};
   SceneNode& bar = Centered(panel, name + "Slider", {110.0f, y}, barSize);
   Slider& s = AddBar(bar, barSize, kVolumeFill, SliderDirection::LeftToRight, 5.0f);
   s.interactable = true;
-  s.onValueChanged.AddListener([ref, set](float v) {
-    if (SettingsPanel* p = ref.Get()) (p->*set)(v);
-  });
+  s.onValueChanged.AddListener(Forward(ref, set));
   slider = &s;
   AddTextButton(panel, name + "Up", {250.0f, y}, kSmallButton, art.buttonBlue, "+",
-                Bind(ref, step, 1));
+                Call(ref, step, 1));
   SceneNode& number = Centered(panel, name + "Value", {333.0f, y}, {86.0f, 40.0f});
   value = &AddText(number, "", {.size = 24, .color = kParchmentInk, .outlined = false});
 }
@@ -96,11 +77,11 @@ void AddLanguageRow(SceneNode& panel, int row, ScriptRef<SettingsPanel> ref) {
   const BattleUiArt& art = GetBattleUiArt();
   const float y = RowY(row);
   AddTextButton(panel, "LanguageBack", {-40.0f, y}, kSmallButton, art.buttonBlue, "◀",
-                Bind(ref, &SettingsPanel::StepLanguage, -1));
+                Call(ref, &SettingsPanel::StepLanguage, -1));
   ref->languageTxt = &AddValueButton(panel, "Language", {kControlX, y}, {300.0f, 58.0f},
-                                     art.buttonOrange, Bind(ref, &SettingsPanel::StepLanguage, 1));
+                                     art.buttonOrange, Call(ref, &SettingsPanel::StepLanguage, 1));
   AddTextButton(panel, "LanguageNext", {340.0f, y}, kSmallButton, art.buttonBlue, "▶",
-                Bind(ref, &SettingsPanel::StepLanguage, 1));
+                Call(ref, &SettingsPanel::StepLanguage, 1));
 }
 
 void AddTextSizeRow(SceneNode& panel, int row, ScriptRef<SettingsPanel> ref) {
@@ -111,7 +92,7 @@ void AddTextSizeRow(SceneNode& panel, int row, ScriptRef<SettingsPanel> ref) {
     Text& label =
         AddValueButton(panel, "TextSize" + std::to_string(percent),
                        {10.0f + 135.0f * static_cast<float>(i), RowY(row)}, {124.0f, 58.0f},
-                       art.buttonGreen, Bind(ref, &SettingsPanel::SetTextSize, percent));
+                       art.buttonGreen, Call(ref, &SettingsPanel::SetTextSize, percent));
     label.text = shown;
     ref->textSizeFaces[i] = label.Node().Parent()->GetScript<Image>();
   }
@@ -139,18 +120,15 @@ SceneNode& BuildPlayerSettingsPanel(SceneNode& root, std::function<void()> onClo
                controller->effectsValueTxt);
   controller->fullScreenTxt =
       &AddValueButton(panel, "FullScreen", {kControlX, RowY(2)}, kWideButton, art.buttonGreen,
-                      Bind(ref, &SettingsPanel::ToggleFullScreen));
+                      Call(ref, &SettingsPanel::ToggleFullScreen));
   AddLanguageRow(panel, 3, ref);
   AddTextSizeRow(panel, 4, ref);
   controller->colourBlindTxt =
       &AddValueButton(panel, "ColourBlind", {kControlX, RowY(5)}, kWideButton, art.buttonGreen,
-                      Bind(ref, &SettingsPanel::ToggleColourBlind));
+                      Call(ref, &SettingsPanel::ToggleColourBlind));
 
-  const MenuUiArt& menuArt = GetMenuUiArt();
-  AddRoundButton(panel, "Close", {1.0f, 1.0f}, {0.5f, 0.5f}, {-18.0f, -18.0f}, 76.0f,
-                 menuArt.iconClose, Bind(ref, &SettingsPanel::Close), &menuArt.roundRed);
-  FocusNavigator& focus = AddFocus(holder);
-  focus.onBack.AddListener(Bind(ref, &SettingsPanel::Close));
+  AddCloseButton(panel, Call(ref, &SettingsPanel::Close));
+  FocusNavigator& focus = CloseOnEscape(holder, Call(ref, &SettingsPanel::Close));
   focus.firstSelected = panel.FindChild("MusicDown")->GetScript<Button>();
   holder.SetActive(false);
   return holder;

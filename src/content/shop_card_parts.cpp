@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/scene.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 
 namespace rampart::shop_card {
@@ -15,6 +16,15 @@ SceneNode& Place(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size) {
   rt->sizeDelta = size;
   rt->anchoredPosition = {topLeft.x, -topLeft.y};
   return node;
+}
+
+Image* AddImage(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size, const Sprite& sprite,
+                Color color) {
+  auto* image = Place(parent, std::move(name), topLeft, size).AddScript<Image>();
+  image->sprite = sprite;
+  image->color = color;
+  image->raycastTarget = false;
+  return image;
 }
 
 Text* AddLabel(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size, int fontSize,

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "platform/base/math.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/text.h"
 
 namespace rampart {
 
 class SceneNode;
+class Image;
 
 namespace shop_card {
 
@@ -20,6 +22,11 @@ inline constexpr Color kTitleColor{1.0f, 0.85f, 0.35f, 1.0f};
 /// A child of `parent` placed by its top-left corner, in canvas units from the parent's
 /// top-left corner (y down), `size` large.
 SceneNode& Place(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size);
+
+/// A picture placed like Place, stretched over its rectangle and tinted `color`; it does not
+/// catch the pointer.
+Image* AddImage(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size, const Sprite& sprite,
+                Color color = Color::White());
 
 /// A label placed like Place: in the card's label colour with a shadow, `fontSize` high,
 /// aligned by `align`, showing `text`; it does not catch the pointer.

@@ -21,6 +21,7 @@
 namespace rampart {
 namespace {
 
+using shop_card::AddImage;
 using shop_card::AddLabel;
 using shop_card::kTitleColor;
 using shop_card::Place;
@@ -66,15 +67,6 @@ PanelArt PaintPanelArt() {
 const PanelArt& GetPanelArt() {
   static PaintedSet<PanelArt> art;
   return art.Get(PaintPanelArt, [](const PanelArt& a) { return a.dotOff.texture; });
-}
-
-Image* AddImage(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size, const Sprite& sprite,
-                Color color = Color::White()) {
-  auto* image = Place(parent, std::move(name), topLeft, size).AddScript<Image>();
-  image->sprite = sprite;
-  image->color = color;
-  image->raycastTarget = false;
-  return image;
 }
 
 // A coloured tag with a word on it (the poison and freeze badges).

@@ -1,7 +1,6 @@
 #include "content/shop_item_upgrade_builder.h"
 
 #include <string>
-#include <utility>
 
 #include "content/shop_card_parts.h"
 #include "content/ui_art/shop_ui_art.h"
@@ -19,6 +18,7 @@ namespace {
 using shop_card::AddLabel;
 using shop_card::kTitleColor;
 using shop_card::Place;
+using ui_kit::AddPicture;
 
 // The character cards' measures, so the wall's card reads as one of them.
 constexpr float kDotSize = 20.0f;
@@ -27,48 +27,36 @@ constexpr float kDotsTop = 210.0f;
 constexpr float kButtonTop = 242.0f;
 constexpr int kWallPrice = 1000;
 
-Image* AddImage(SceneNode& parent, std::string name, Vec2 topLeft, Vec2 size,
-                const Sprite& sprite) {
-  auto* image = Place(parent, std::move(name), topLeft, size).AddScript<Image>();
-  image->sprite = sprite;
-  image->preserveAspect = true;
-  image->raycastTarget = false;
-  return image;
-}
-
 void AddDots(SceneNode& card, ShopItemUpgrade& shop, const ShopUiArt& art) {
   SceneNode& row = Place(card, "Dots", {24.0f, kDotsTop}, {kShopCardSize.x - 48.0f, kDotSize});
   for (int i = 0; i < shop.maxUpgrade; ++i) {
-    shop.upgradeDots.push_back(AddImage(row, "Dot " + std::to_string(i + 1),
-                                        {kDotSpacing * static_cast<float>(i), 0.0f},
-                                        {kDotSize, kDotSize}, art.dotOff));
+    SceneNode& dot = Place(row, "Dot " + std::to_string(i + 1),
+                           {kDotSpacing * static_cast<float>(i), 0.0f}, {kDotSize, kDotSize});
+    shop.upgradeDots.push_back(&AddPicture(dot, art.dotOff));
   }
 }
 
 void AddBuyButton(SceneNode& card, ShopItemUpgrade& shop, const ShopUiArt& art) {
   const Vec2 size = kShopBuyButtonSize;
-  Image* face = AddImage(card, "BuyButton", {(kShopCardSize.x - size.x) * 0.5f, kButtonTop}, size,
-                         art.buyFace);
-  face->raycastTarget = true;
-  auto* button = face->Node().AddScript<Button>();
+  SceneNode& face = Place(card, "BuyButton", {(kShopCardSize.x - size.x) * 0.5f, kButtonTop}, size);
+  AddPicture(face, art.buyFace, true);
+  auto* button = face.AddScript<Button>();
   ui_kit::StyleButton(*button);
   ScriptRef<ShopItemUpgrade> target = &shop;
   button->onClick.AddListener([target] {
     if (ShopItemUpgrade* s = target.Get()) s->Upgrade();
   });
   shop.upgradeButton = button;
-  shop.coinTxt = AddLabel(face->Node(), "Price", {48.0f, 0.0f}, {size.x - 64.0f, 40.0f}, 22,
-                          TextAlign::Center);
+  shop.coinTxt =
+      AddLabel(face, "Price", {48.0f, 0.0f}, {size.x - 64.0f, 40.0f}, 22, TextAlign::Center);
 }
 
 }  // namespace
 
 ShopItemUpgrade* BuildShopItemUpgradePanel(SceneNode& parent, Vec2 position) {
   const ShopUiArt& art = GetShopUiArt();
-  Image* background = AddImage(parent, "Upgrade StrongWall", position, kShopCardSize, art.wallCard);
-  background->preserveAspect = false;
-  background->raycastTarget = true;
-  SceneNode& card = background->Node();
+  SceneNode& card = Place(parent, "Upgrade StrongWall", position, kShopCardSize);
+  AddPicture(card, art.wallCard, true).preserveAspect = false;
 
   auto* shop = card.AddScript<ShopItemUpgrade>();
   shop->itemName = "STRONG WALL";
@@ -83,7 +71,7 @@ ShopItemUpgrade* BuildShopItemUpgradePanel(SceneNode& parent, Vec2 position) {
   title->fontStyle = FontStyle::Bold;
   title->color = kTitleColor;
   shop->nameTxt = title;
-  AddImage(card, "Picture", {22.0f, 56.0f}, {104.0f, 104.0f}, art.wallIcon);
+  AddPicture(Place(card, "Picture", {22.0f, 56.0f}, {104.0f, 104.0f}), art.wallIcon);
   Text* about =
       AddLabel(card, "Information", {138.0f, 58.0f}, {180.0f, 120.0f}, 18, TextAlign::Left);
   about->wrap = true;

@@ -10,10 +10,7 @@ void StatisticsPageRefresh::OnEnable() {
     old->SetActive(false);
     old->Destroy();
   }
-  // The builder adds its page as the last child of this node.
-  BuildStatisticsPage(Node());
-  const auto& children = Node().Children();
-  page_ = children.empty() ? nullptr : children.back();
+  page_ = &BuildStatisticsPage(Node());
 }
 
 }  // namespace rampart

@@ -12,9 +12,6 @@ class StatisticsPageRefresh : public Script {
  public:
   void OnEnable() override;
 
-  /// The page built last (null before the first showing).
-  SceneNode* Page() const { return page_.Get(); }
-
  private:
   NodeRef page_;
 };

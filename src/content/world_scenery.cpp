@@ -106,12 +106,7 @@ WorldWeather WeatherOfWorld(int world) {
 }
 
 int WorldOfLevel(int level) {
-  const LevelTableData* table = GameLevelTable();
-  if (table == nullptr) return 1;
-  for (const LevelData& entry : table->levels) {
-    if (entry.level == level) return entry.world;
-  }
-  return 1;
+  return WorldOfLevel(GameLevelTable(), level, 1);
 }
 
 bool EnsureWorldArt(int world) {

@@ -158,6 +158,13 @@ Image& AddRoundButton(SceneNode& parent, std::string name, Vec2 anchor, Vec2 piv
   return AddPicture(iconNode, icon);
 }
 
+Button& AddCloseButton(SceneNode& panel, std::function<void()> onClick) {
+  const MenuUiArt& art = GetMenuUiArt();
+  Image& icon = AddRoundButton(panel, "Close", {1.0f, 1.0f}, {0.5f, 0.5f}, {-18.0f, -18.0f},
+                               kCloseButtonSize, art.iconClose, std::move(onClick), &art.roundRed);
+  return *icon.Node().Parent()->GetScript<Button>();
+}
+
 Slider& AddBar(SceneNode& node, Vec2 size, Color fill, SliderDirection direction, float inset) {
   const BattleUiArt& art = GetBattleUiArt();
   AddFrame(node, art.barBack, size).raycastTarget = false;
@@ -238,6 +245,12 @@ FocusNavigator& AddFocus(SceneNode& node) {
   marker.SetActive(false);
   navigator->focusMarker = &marker;
   return *navigator;
+}
+
+FocusNavigator& CloseOnEscape(SceneNode& panelRoot, std::function<void()> close) {
+  FocusNavigator& focus = AddFocus(panelRoot);
+  focus.onBack.AddListener(std::move(close));
+  return focus;
 }
 
 }  // namespace rampart::ui_kit

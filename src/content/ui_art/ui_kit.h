@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "content/ui_art/battle_ui_art.h"
 #include "platform/base/math.h"
@@ -33,6 +34,27 @@ inline constexpr Color kParchmentInk = Color::Hex(0x4a2e1a);
 inline constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 /// The fill of a loading bar.
 inline constexpr Color kLoadingFill = Color::Hex(0x4fb3ff);
+/// The cover behind the battle's and the main menu's loading screens.
+inline constexpr Color kLoadingBack = Color::Hex(0x0f1620, 0.94f);
+
+/// A button action calling `method` of `target` with `values` while the target lives (and doing
+/// nothing once it is gone).
+template <class T, class... Args>
+std::function<void()> Call(std::type_identity_t<ScriptRef<T>> target, void (T::*method)(Args...),
+                           std::type_identity_t<Args>... values) {
+  return [target, method, values...] {
+    if (T* t = target.Get()) (t->*method)(values...);
+  };
+}
+
+/// A listener handing what it is given to `method` of `target` while the target lives.
+template <class T, class... Args>
+std::function<void(Args...)> Forward(std::type_identity_t<ScriptRef<T>> target,
+                                     void (T::*method)(Args...)) {
+  return [target, method](Args... args) {
+    if (T* t = target.Get()) (t->*method)(args...);
+  };
+}
 
 /// A child element pinned at one anchor point of its parent.
 SceneNode& Element(SceneNode& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
@@ -100,6 +122,10 @@ Button& AddTextButton(SceneNode& parent, std::string name, Vec2 position, Vec2 s
 Image& AddRoundButton(SceneNode& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
                       float size, const Sprite& icon, std::function<void()> onClick,
                       const Sprite* face = nullptr);
+/// The side of a panel's round close button.
+inline constexpr float kCloseButtonSize = 76.0f;
+/// The round red cross straddling the top-right corner of a panel; returns its button.
+Button& AddCloseButton(SceneNode& panel, std::function<void()> onClick);
 
 /// A bar that glides: a dark trough of `size` with a tinted fill `inset` inside it, as a
 /// slider the pointer cannot drag. The fill shows the value's share of its picture.
@@ -126,6 +152,9 @@ SceneNode& AddLoadingScreen(SceneNode& parent, std::string name, Color back,
 /// Keyboard focus for the controls below `node`: a navigator with a glowing frame that marks
 /// the focused control.
 FocusNavigator& AddFocus(SceneNode& node);
+/// Keyboard focus for `panelRoot` (AddFocus) whose Escape does what the panel's close button
+/// does; returns the navigator.
+FocusNavigator& CloseOnEscape(SceneNode& panelRoot, std::function<void()> close);
 
 }  // namespace ui_kit
 }  // namespace rampart

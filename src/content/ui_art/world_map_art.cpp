@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 #include "content/art/painter.h"
@@ -396,16 +395,12 @@ const WorldMapArt& GetWorldMapArt() {
 }
 
 const Sprite& WorldLandscape(int world) {
-  static std::array<Sprite, kWorldLandscapes> painted;
-  static std::array<uint64_t, kWorldLandscapes> revisions{};
+  static std::array<PaintedSet<Sprite>, kWorldLandscapes> painted;
   const int index = ((world - 1) % kWorldLandscapes + kWorldLandscapes) % kWorldLandscapes;
-  Sprite& sprite = painted[static_cast<size_t>(index)];
-  uint64_t& revision = revisions[static_cast<size_t>(index)];
-  if (revision == 0 || TextureRevision(sprite.texture) != revision) {
-    sprite = index == 0 ? PaintMeadows() : index == 1 ? PaintDesert() : PaintFrost();
-    revision = TextureRevision(sprite.texture);
-  }
-  return sprite;
+  const PaintedSet<Sprite>::Painter paint = index == 0   ? PaintMeadows
+                                            : index == 1 ? PaintDesert
+                                                         : PaintFrost;
+  return painted[static_cast<size_t>(index)].Get(paint, [](const Sprite& s) { return s.texture; });
 }
 
 }  // namespace rampart
