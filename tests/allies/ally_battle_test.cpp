@@ -3,27 +3,23 @@
 // the loser's kind; a knight whose stored upgrades were raised strikes harder than a new one.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "allies/battle_scene_fixture.h"
 #include "battle/battle_fixture.h"
 #include "battle/global_value.h"
 #include "battle/level_enemy_manager.h"
 #include "battle/level_manager.h"
 #include "content/ally_roster.h"
 #include "content/enemy_roster.h"
-#include "content/playing_scene.h"
 #include "content/summon_buttons_builder.h"
 #include "defence/buy_character_btn.h"
 #include "defence/character_manager.h"
 #include "defence/player_archer.h"
 #include "platform/anim/animator.h"
-#include "platform/base/random.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/resources/resources.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "support/render_harness.h"
@@ -33,36 +29,14 @@
 namespace rampart {
 namespace {
 
-std::string DataDir() {
-  const char* dir = std::getenv("RAMPART_DATA");
-  return dir && *dir ? dir : "data";
-}
-
-class AllyBattleTest : public ::testing::Test {
+class AllyBattleTest : public BattleSceneTest {
  protected:
-  AllyBattleTest() {
-    Services::SetData(std::make_unique<Resources>(DataDir()));
-    GlobalValue::ResetRunValues();
-    ResetLevelTableCache();
-    AllyRoster::Reset();
-    Time::SetTimeScale(1.0f);
-    Random::Seed(4242);
-    harness.loop.Scenes().Register(PlayingSceneDefinition());
-  }
-  ~AllyBattleTest() override {
-    harness.loop.Scenes().Shutdown();
-    GlobalValue::ResetRunValues();
-    ResetLevelTableCache();
-    AllyRoster::Reset();
-    Time::SetTimeScale(1.0f);
-  }
+  AllyBattleTest() : BattleSceneTest(4242) {}
 
   /// Opens the battle of `level` with the wall archer sent away (so that every blow in the
   /// fight is the ally's or the enemies'), and waits for the knight's button to be ready.
   void OpenBattle(int level) {
-    GlobalValue::levelPlaying = level;
-    harness.loop.Scenes().LoadSceneNow("Playing");
-    harness.Step();
+    LoadBattle(level);
     if (auto* archer = scene().FindScript<Player_Archer>()) archer->Node().SetActive(false);
     knightButton = nullptr;
     ASSERT_TRUE(harness.loop.RunUntil(
@@ -96,15 +70,11 @@ class AllyBattleTest : public ::testing::Test {
     return units;
   }
 
-  Scene& scene() { return *harness.loop.Scenes().ActiveScene(); }
   RecordingAudioBackend& audio() { return static_cast<RecordingAudioBackend&>(Services::Audio()); }
   int DeathSounds() {
     return audio().CountOneShots("enemyDie1") + audio().CountOneShots("enemyDie2");
   }
 
-  ScopedTestServices services;
-  LogCapture log;
-  testing::RenderHarness harness;
   BuyCharacterBtn* knightButton = nullptr;
 };
 

@@ -3,51 +3,26 @@
 // locked or cooling slot does nothing, and the row's keys are silent while the pause panel is up.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "battle/global_value.h"
+#include "allies/battle_scene_fixture.h"
 #include "battle/level_manager.h"
-#include "content/ally_roster.h"
-#include "content/playing_scene.h"
 #include "defence/buy_character_btn.h"
 #include "defence/summon_hotkeys.h"
-#include "platform/base/log.h"
-#include "platform/base/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
-#include "platform/resources/resources.h"
 #include "support/render_harness.h"
 
 namespace rampart {
 namespace {
 
-class SummonHotkeysTest : public ::testing::Test {
+class SummonHotkeysTest : public BattleSceneTest {
  protected:
-  SummonHotkeysTest() {
-    const char* dir = std::getenv("RAMPART_DATA");
-    Services::SetData(std::make_unique<Resources>(dir && *dir ? dir : "data"));
-    GlobalValue::ResetRunValues();
-    ResetLevelTableCache();
-    AllyRoster::Reset();
-    Time::SetTimeScale(1.0f);
-    Random::Seed(99);
-    harness.loop.Scenes().Register(PlayingSceneDefinition());
+  SummonHotkeysTest() : BattleSceneTest(99) {
     // Level 8: the knight, the spearman and the ranger are unlocked, the two others not.
-    GlobalValue::levelPlaying = 8;
-    harness.loop.Scenes().LoadSceneNow("Playing");
-    harness.Step();
-  }
-  ~SummonHotkeysTest() override {
-    harness.loop.Scenes().Shutdown();
-    GlobalValue::ResetRunValues();
-    ResetLevelTableCache();
-    AllyRoster::Reset();
-    Time::SetTimeScale(1.0f);
+    LoadBattle(8);
   }
 
-  Scene& scene() { return *harness.loop.Scenes().ActiveScene(); }
   BuyCharacterBtn* Card(const std::string& kind) {
     SceneNode* node = scene().FindNode("Summon" + kind);
     return node ? node->GetScript<BuyCharacterBtn>() : nullptr;
@@ -63,10 +38,6 @@ class SummonHotkeysTest : public ::testing::Test {
         8.0));
   }
   static int Alive(BuyCharacterBtn* card) { return static_cast<int>(card->listCharacters.size()); }
-
-  ScopedTestServices services;
-  LogCapture log;
-  testing::RenderHarness harness;
 };
 
 TEST_F(SummonHotkeysTest, NumberKeysAndFaceButtonsSummonTheAllyOfTheirSlot) {

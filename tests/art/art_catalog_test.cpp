@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/art/painter.h"
@@ -150,15 +151,12 @@ TEST_F(ArtCatalogTest, FramesOfOneAnimationShareTheirPivotPointAndDiffer) {
     ASSERT_GT(frames.size(), 1u) << key;
     // The frames laid over one another at their pivots.
     float left = 0, top = 0, right = 0, bottom = 0;
+    const Vec2 first = corner(frames[0]);
     for (const Sprite& f : frames) {
       const Vec2 c = corner(f);
       EXPECT_EQ(f.pixelsPerUnit, frames[0].pixelsPerUnit) << key;
-      EXPECT_NEAR(c.x - std::round(c.x), corner(frames[0]).x - std::round(corner(frames[0]).x),
-                  1e-3f)
-          << key;
-      EXPECT_NEAR(c.y - std::round(c.y), corner(frames[0]).y - std::round(corner(frames[0]).y),
-                  1e-3f)
-          << key;
+      EXPECT_NEAR(c.x - std::round(c.x), first.x - std::round(first.x), 1e-3f) << key;
+      EXPECT_NEAR(c.y - std::round(c.y), first.y - std::round(first.y), 1e-3f) << key;
       left = std::min(left, std::round(c.x));
       top = std::min(top, std::round(c.y));
       right = std::max(right, std::round(c.x) + f.rect.width);
@@ -175,9 +173,12 @@ TEST_F(ArtCatalogTest, FramesOfOneAnimationShareTheirPivotPointAndDiffer) {
         out[(y0 + i / w) * width + x0 + i % w] = px[i];
       return out;
     };
+    std::vector<uint32_t> previous = laidOut(frames[0]);
     for (size_t i = 1; i < frames.size(); ++i) {
-      EXPECT_GT(DifferingShare(laidOut(frames[i - 1]), laidOut(frames[i])), 0.002f)
+      std::vector<uint32_t> current = laidOut(frames[i]);
+      EXPECT_GT(DifferingShare(previous, current), 0.002f)
           << key << " frames " << i - 1 << " and " << i << " are the same picture";
+      previous = std::move(current);
     }
     ++checked;
   }

@@ -94,6 +94,24 @@ class SoftwareShortcutsTest : public ::testing::Test {
     return px;
   }
 
+  // Each case drawn as one quad of `softTex` (`solidTex` for the opaque ones) by both backends:
+  // the same pixels.
+  void ExpectSamePixels(std::span<const Shortcut> cases, TextureId softTex, TextureId solidTex) {
+    for (const Shortcut& c : cases) {
+      SCOPED_TRACE(c.name);
+      TextureQuad q;
+      q.texture = c.opaque ? solidTex : softTex;
+      q.source = c.source;
+      q.dest = c.dest;
+      q.flipX = c.flipX;
+      q.flipY = c.flipY;
+      q.tint = c.tint;
+      q.rotation = c.rotation;
+      auto draw = [&](SdlRenderBackend& b) { b.DrawQuad(q); };
+      EXPECT_EQ(Differing(Frames(*fast, draw), Frames(*plain, draw)), 0);
+    }
+  }
+
   static int Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
     int n = 0;
     for (size_t i = 0; i < a.size() && i < b.size(); ++i)
@@ -150,19 +168,7 @@ TEST_F(SoftwareShortcutsTest, ScaledQuadsDrawTheSamePixelsAsSdlsOwnScaling) {
        {0.6f, 0.7f, 0.8f, 1.0f},
        true},
   };
-  for (const Shortcut& c : cases) {
-    SCOPED_TRACE(c.name);
-    TextureQuad q;
-    q.texture = c.opaque ? solidTex : softTex;
-    q.source = c.source;
-    q.dest = c.dest;
-    q.flipX = c.flipX;
-    q.flipY = c.flipY;
-    q.tint = c.tint;
-    q.rotation = c.rotation;
-    auto draw = [&](SdlRenderBackend& b) { b.DrawQuad(q); };
-    EXPECT_EQ(Differing(Frames(*fast, draw), Frames(*plain, draw)), 0);
-  }
+  ExpectSamePixels(cases, softTex, solidTex);
   EXPECT_GT(fast->KeptStretchedPictures(), 0);
   EXPECT_EQ(plain->KeptStretchedPictures(), 0);
 }
@@ -326,18 +332,7 @@ TEST_F(SoftwareShortcutsTest, MirroredCopiesAtTheirOwnSizeDrawTheSamePixels) {
        {0.6f, 0.7f, 0.8f, 0.7f}},
       {"opaque, across", {}, {90, 60, 60, 40}, true, false, Color::White(), true},
   };
-  for (const Shortcut& c : cases) {
-    SCOPED_TRACE(c.name);
-    TextureQuad q;
-    q.texture = c.opaque ? solidTex : softTex;
-    q.source = c.source;
-    q.dest = c.dest;
-    q.flipX = c.flipX;
-    q.flipY = c.flipY;
-    q.tint = c.tint;
-    auto draw = [&](SdlRenderBackend& b) { b.DrawQuad(q); };
-    EXPECT_EQ(Differing(Frames(*fast, draw), Frames(*plain, draw)), 0);
-  }
+  ExpectSamePixels(cases, softTex, solidTex);
   EXPECT_EQ(fast->KeptStretchedPictures(), 4);  // the tinted one shares the first one's
 }
 
@@ -474,7 +469,6 @@ TEST_F(SoftwareShortcutsTest, AKeptBackdropShowsWhatDrawingItWould) {
     b.EndFrame();
     return px;
   };
-  fast->KeepBackdrops(false);
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     EXPECT_EQ(Differing(frame(*kept, step), frame(*fast, step)), 0);

@@ -14,6 +14,7 @@
 #include "platform/sdl/graphics_device_probe.h"
 #include "platform/sdl/sdl_render_backend.h"
 #include "platform/sdl/sdl_window.h"
+#include "support/save_file_probe.h"
 
 namespace rampart {
 namespace {
@@ -92,7 +93,8 @@ TEST(GraphicsDeviceProbeTest, FindsAUsableDeviceNodeUnlessSoftwareIsAskedFor) {
 #if !defined(__linux__)
   GTEST_SKIP() << "device nodes are looked for on Linux only";
 #endif
-  const auto root = std::filesystem::temp_directory_path() / "rampart_device_probe_test";
+  const testing::ScratchFolder scratch("rampart_device_probe");
+  const std::filesystem::path& root = scratch.Path();
   struct Case {
     const char* node;  // created under the root; empty: none
     const char* alwaysSoftware;
@@ -115,7 +117,6 @@ TEST(GraphicsDeviceProbeTest, FindsAUsableDeviceNodeUnlessSoftwareIsAskedFor) {
     EXPECT_EQ(GraphicsDeviceFound(root, c.alwaysSoftware), c.found)
         << c.node << " with LIBGL_ALWAYS_SOFTWARE '" << c.alwaysSoftware << "'";
   }
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -23,9 +23,13 @@
 #include "platform/render/camera.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/rect_transform.h"
+#include "support/screen_rects.h"
 
 namespace rampart {
 namespace {
+
+using testing::Describe;
+using testing::Inside;
 
 // The HUD's visible pieces, by path below the battle canvas. Pieces of one group (a bar and
 // the icon that caps it) are drawn over each other on purpose; no other two may touch.
@@ -51,11 +55,6 @@ bool Overlap(const Rect& a, const Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-std::string Describe(const Rect& r) {
-  return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) +
-         " x " + std::to_string(r.height) + ")";
-}
-
 class BattleShapeTest : public ShapedBattleTest {
  protected:
   BattleShapeTest() {
@@ -74,11 +73,8 @@ class BattleShapeTest : public ShapedBattleTest {
     return {0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)};
   }
   bool OnScreen(const Rect& r) const {
-    const Rect s = ScreenArea();
-    constexpr float kSlack = 0.5f;
     if (!(r.width > 0.0f) || !(r.height > 0.0f)) return false;
-    return r.x >= -kSlack && r.y >= -kSlack && r.x + r.width <= s.width + kSlack &&
-           r.y + r.height <= s.height + kSlack;
+    return Inside(r, ScreenArea());
   }
   SceneNode* Ui(std::string_view path) {
     SceneNode* root = scene().FindNode(kBattleUiNodeName, true);

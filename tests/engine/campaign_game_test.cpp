@@ -2,9 +2,7 @@
 // through the menu, shop and map, keeps its progress only where --save says, and gives up with
 // a clear line and a non-zero status on a level that cannot be won.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -13,6 +11,7 @@
 #include "platform/resources/json_util.h"
 #include "platform/store/sqlite_settings_store.h"
 #include "support/game_process.h"
+#include "support/save_file_probe.h"
 
 namespace rampart {
 namespace {
@@ -27,32 +26,16 @@ struct Played {
 
 class CampaignGameTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* data = std::getenv("RAMPART_DATA");
-    shipped_ = fs::absolute(data && *data ? data : "data");
-    dir_ = fs::temp_directory_path() /
-           ("rampart-campaign-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "home");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { fs::create_directories(dir_ / "home"); }
 
   /// A data folder like the shipped one whose level table is `levels`.
   fs::path DataWithLevels(const std::string& levels) {
-    const fs::path data = dir_ / "data";
-    fs::create_directories(data / "levels");
-    for (const auto& entry : fs::directory_iterator(shipped_)) {
-      if (entry.path().filename() != "levels")
-        fs::create_directory_symlink(entry.path(), data / entry.path().filename());
-    }
-    testing::WriteFile(data / "levels" / "levels.json", levels);
-    return data;
+    return testing::DataWithLevels(dir_ / "data", levels);
   }
 
   /// Runs the game with `args` and reads its JSON lines.
   Played Run(const std::vector<std::string>& args) {
-    const testing::GameExit exit = testing::RunGame(RAMPART_GAME_EXECUTABLE, args, dir_);
+    const testing::GameExit exit = testing::RunGame(RAMPART_GAME_EXECUTABLE, args, dir_.Path());
     Played played;
     played.status = exit.status;
     played.errors = exit.errors;
@@ -65,8 +48,7 @@ class CampaignGameTest : public ::testing::Test {
     return played;
   }
 
-  fs::path shipped_;
-  fs::path dir_;
+  testing::ScratchFolder dir_{"rampart-campaign"};
 };
 
 // Two easy levels of goblins.

@@ -3,15 +3,14 @@
 // are not numbers, and data folders without a usable level table. Each row runs the game and
 // checks its exit status, its message and that the save is left byte for byte as it was.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/store/sqlite_settings_store.h"
 #include "support/game_process.h"
+#include "support/save_file_probe.h"
 
 namespace rampart {
 namespace {
@@ -21,39 +20,24 @@ namespace fs = std::filesystem;
 using testing::GameExit;
 using testing::ReadFile;
 using testing::SaveFiles;
-using testing::WriteFile;
 
 class GameStartTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* data = std::getenv("RAMPART_DATA");
-    shipped_ = fs::absolute(data && *data ? data : "data");
-    dir_ = fs::temp_directory_path() /
-           ("rampart-game-start-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
     fs::create_directories(dir_ / "home");
     // Progress of a player who has passed three levels.
     SqliteSettingsStore store((dir_ / "progress.db").string());
     store.SetInt("LevelReached", 3);
     store.SetInt("Coins", 450);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   /// A data folder like the shipped one whose level table is `levels` (none when empty).
   fs::path DataWithLevels(const std::string& name, const std::string& levels) {
-    const fs::path data = dir_ / name;
-    fs::create_directories(data);
-    for (const auto& entry : fs::directory_iterator(shipped_)) {
-      if (entry.path().filename() != "levels")
-        fs::create_directory_symlink(entry.path(), data / entry.path().filename());
-    }
-    if (!levels.empty()) WriteFile(data / "levels" / "levels.json", levels);
-    return data;
+    return testing::DataWithLevels(dir_ / name, levels);
   }
 
-  fs::path shipped_;
-  fs::path dir_;
+  const fs::path shipped_ = testing::ShippedData();
+  testing::ScratchFolder dir_{"rampart-game-start"};
 };
 
 TEST_F(GameStartTest, RefusedStartsExitWithStatusTwoAndLeaveTheSaveAsItWas) {
@@ -97,7 +81,7 @@ TEST_F(GameStartTest, RefusedStartsExitWithStatusTwoAndLeaveTheSaveAsItWas) {
       {{"--seed", "18446744073709551616"}, 2, "--seed needs a whole number"},
       {{"--bogus"}, 2, "unknown option '--bogus'"},
   };
-  const auto before = SaveFiles(dir_);
+  const auto before = SaveFiles(dir_.Path());
   ASSERT_EQ(before.size(), 1u);
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--headless", "--save", (dir_ / "progress.db").string()};
@@ -106,10 +90,10 @@ TEST_F(GameStartTest, RefusedStartsExitWithStatusTwoAndLeaveTheSaveAsItWas) {
     for (const std::string& a : c.args)
       line += a + " ";
     SCOPED_TRACE(line);
-    const GameExit exit = testing::RunGame(RAMPART_GAME_EXECUTABLE, args, dir_);
+    const GameExit exit = testing::RunGame(RAMPART_GAME_EXECUTABLE, args, dir_.Path());
     EXPECT_EQ(exit.status, c.status) << exit.errors;
     EXPECT_NE(exit.errors.find(c.message), std::string::npos) << exit.errors;
-    EXPECT_EQ(SaveFiles(dir_), before) << "the save was changed";
+    EXPECT_EQ(SaveFiles(dir_.Path()), before) << "the save was changed";
   }
   // The progress is the player's still.
   SqliteSettingsStore store((dir_ / "progress.db").string());
@@ -123,7 +107,7 @@ TEST_F(GameStartTest, ALevelOfTheTableStarts) {
       testing::RunGame(RAMPART_GAME_EXECUTABLE,
                        {"--headless", "--save", (dir_ / "progress.db").string(), "--level", "36",
                         "--frames", "2", "--data", shipped_.string()},
-                       dir_);
+                       dir_.Path());
   EXPECT_EQ(exit.status, 0) << exit.errors;
 }
 
@@ -135,7 +119,7 @@ TEST_F(GameStartTest, AnAutoplayWithAScreenshotPlaysToItsEndAndWritesThePicture)
       testing::RunGame(RAMPART_GAME_EXECUTABLE,
                        {"--headless", "--level", "1", "--autoplay", "--seed", "7", "--window",
                         "320x200", "--screenshot", picture.string(), "--data", shipped_.string()},
-                       dir_);
+                       dir_.Path());
   EXPECT_EQ(exit.status, 0) << exit.errors;
   EXPECT_NE(exit.output.find("\"result\":\"victory\""), std::string::npos) << exit.output;
   ASSERT_TRUE(fs::exists(picture)) << exit.errors;

@@ -20,6 +20,13 @@
 
 namespace rampart::testing_l10n {
 
+/// One entry with a greeting in every column of the table.
+inline constexpr std::string_view kGreeting =
+    R"("Key": "Hello", "text_en": "Hello", "text_ru": "Привет", "text_de": "Hallo",
+       "text_fr": "Bonjour", "text_es": "Hola", "text_it": "Ciao", "text_pt": "Olá",
+       "text_ja": "こんにちは", "text_zh": "你好", "text_ko": "안녕하세요",
+       "text_ar": "مرحبا", "text_hi": "नमस्ते")";
+
 class LocalizationTest : public ::testing::Test {
  protected:
   LocalizationTest() {

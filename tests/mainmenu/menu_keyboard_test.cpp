@@ -8,26 +8,19 @@
 #include "main_menu_fixture.h"
 #include "platform/ui/focus_navigator.h"
 #include "platform/ui/text.h"
+#include "support/focused_control.h"
 
 namespace rampart {
 namespace {
 
-class MenuKeyboardTest : public MainMenuTest {
- protected:
-  Selectable* Focused() {
-    FocusNavigator* n = FocusNavigator::Current(scene());
-    return n ? n->Focused() : nullptr;
-  }
-  std::string FocusedName() {
-    Selectable* s = Focused();
-    return s ? s->Node().Name() : std::string("(none)");
-  }
-};
+using testing::FocusedName;
+
+class MenuKeyboardTest : public MainMenuTest {};
 
 TEST_F(MenuKeyboardTest, TheFocusStartsOnPlayAndIsFramed) {
   OpenMenu();
   harness.Step(1);
-  EXPECT_EQ(FocusedName(), "Play");
+  EXPECT_EQ(FocusedName(scene()), "Play");
   Button* play = ButtonAt("Home/Play");
   ASSERT_NE(play, nullptr);
   EXPECT_TRUE(play->IsFocused());
@@ -53,7 +46,7 @@ TEST_F(MenuKeyboardTest, ArrowKeysMoveTheFocusToTheNeighbourOnScreen) {
                         {Key::Right, "Exit"}};
   for (const Step& s : steps) {
     Press(s.key);
-    EXPECT_EQ(FocusedName(), s.expected) << "after " << KeyName(s.key);
+    EXPECT_EQ(FocusedName(scene()), s.expected) << "after " << KeyName(s.key);
   }
 }
 
@@ -61,18 +54,18 @@ TEST_F(MenuKeyboardTest, EnterOpensThePanelWithoutPressingItsFirstButtonAndEscap
   OpenMenu();
   harness.Step(1);
   Press(Key::Up);
-  ASSERT_EQ(FocusedName(), "Settings");
+  ASSERT_EQ(FocusedName(scene()), "Settings");
   Press(Key::Return);
   EXPECT_TRUE(Shown("Settings"));
   Run(0.3);
-  EXPECT_EQ(FocusedName(), "Sound");
+  EXPECT_EQ(FocusedName(scene()), "Sound");
   EXPECT_TRUE(GlobalValue::isSound) << "the Enter that opened the panel pressed nothing in it";
   Press(Key::Space);
   EXPECT_FALSE(GlobalValue::isSound) << "Space presses the focused switch";
   Press(Key::Escape);
   EXPECT_FALSE(Shown("Settings"));
   harness.Step(1);
-  EXPECT_EQ(FocusedName(), "Settings") << "the focus is back on the button that opened it";
+  EXPECT_EQ(FocusedName(scene()), "Settings") << "the focus is back on the button that opened it";
 }
 
 TEST_F(MenuKeyboardTest, EscapeClosesOnlyTheTopmostPanel) {
@@ -105,31 +98,31 @@ TEST_F(MenuKeyboardTest, TheMapOpensThroughTheBlackScreenAndEscapeTakesItAway) {
   harness.Step(1);
   EXPECT_FALSE(Shown("MapUI"));
   harness.Step(1);
-  EXPECT_EQ(FocusedName(), "Play");
+  EXPECT_EQ(FocusedName(scene()), "Play");
 }
 
 TEST_F(MenuKeyboardTest, TheShopOpensOnItsFirstTabAndEscapeClosesIt) {
   OpenMenu();
   harness.Step(1);
   Press(Key::Down);
-  ASSERT_EQ(FocusedName(), "Shop");
+  ASSERT_EQ(FocusedName(scene()), "Shop");
   Press(Key::Return);
   EXPECT_TRUE(Shown("ShopUI"));
   Run(0.3);
-  EXPECT_EQ(FocusedName(), "UpgradeTab");
+  EXPECT_EQ(FocusedName(scene()), "UpgradeTab");
   Press(Key::Down);
-  EXPECT_NE(FocusedName(), "UpgradeTab") << "the arrows reach the shop's cards";
+  EXPECT_NE(FocusedName(scene()), "UpgradeTab") << "the arrows reach the shop's cards";
   Press(Key::Escape);
   EXPECT_FALSE(Shown("ShopUI"));
   harness.Step(1);
-  EXPECT_EQ(FocusedName(), "Shop");
+  EXPECT_EQ(FocusedName(scene()), "Shop");
 }
 
 TEST_F(MenuKeyboardTest, AGamepadMovesTheFocusPressesWithAAndGoesBackWithB) {
   OpenMenu();
   harness.Step(1);
   // A on Play: the map opens, and B on it goes back to the menu.
-  ASSERT_EQ(FocusedName(), "Play");
+  ASSERT_EQ(FocusedName(scene()), "Play");
   harness.input.PadTap(PadButton::A);
   harness.Step(2);
   EXPECT_TRUE(Shown("MapUI"));
@@ -138,25 +131,25 @@ TEST_F(MenuKeyboardTest, AGamepadMovesTheFocusPressesWithAAndGoesBackWithB) {
   harness.Step(2);
   EXPECT_FALSE(Shown("MapUI"));
   harness.Step(1);
-  ASSERT_EQ(FocusedName(), "Play");
+  ASSERT_EQ(FocusedName(scene()), "Play");
 
   harness.input.PadStick({0.0f, -0.9f});  // up, as the d-pad's up
   harness.Step(1);
   harness.input.PadStick({0.0f, 0.0f});
-  ASSERT_EQ(FocusedName(), "Settings");
+  ASSERT_EQ(FocusedName(scene()), "Settings");
   harness.input.PadTap(PadButton::A);
   harness.Step(1);
   EXPECT_TRUE(Shown("Settings"));
   Run(0.3);
-  EXPECT_EQ(FocusedName(), "Sound");
+  EXPECT_EQ(FocusedName(scene()), "Sound");
   harness.input.PadTap(PadButton::DPadRight);
   harness.Step(1);
-  EXPECT_EQ(FocusedName(), "Music");
+  EXPECT_EQ(FocusedName(scene()), "Music");
   harness.input.PadTap(PadButton::B);
   harness.Step(1);
   EXPECT_FALSE(Shown("Settings"));
   harness.Step(1);
-  EXPECT_EQ(FocusedName(), "Settings");
+  EXPECT_EQ(FocusedName(scene()), "Settings");
 }
 
 TEST_F(MenuKeyboardTest, CoinsSpentInTheShopShowOnTheMenuAtOnce) {
@@ -184,7 +177,7 @@ TEST_F(MenuKeyboardTest, ThePointerRestingOnAButtonTakesTheFocus) {
   SceneNode* tutorial = Ui("Home/Tutorial");
   harness.input.PointerMove(tutorial->GetScript<RectTransform>()->ScreenRect().Center());
   harness.Step(2);
-  EXPECT_EQ(FocusedName(), "Tutorial");
+  EXPECT_EQ(FocusedName(scene()), "Tutorial");
   EXPECT_TRUE(ButtonAt("Home/Tutorial")->IsHovered());
   EXPECT_FALSE(ButtonAt("Home/Play")->IsHighlighted());
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "mainmenu/main_menu_fixture.h"
+#include "support/screen_rects.h"
 
 namespace rampart {
 namespace {
@@ -34,10 +35,10 @@ class MenuWindowShapeTest : public MainMenuTest {
     const std::map<std::string, Rect> buttons = ShownButtons();
     EXPECT_FALSE(buttons.empty());
     for (const auto& [name, r] : buttons) {
-      EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= size.width + 0.5f &&
-                  r.y + r.height <= size.height + 0.5f)
-          << name << " at (" << r.x << ", " << r.y << ", " << r.width << " x " << r.height
-          << ") on " << size.width << "x" << size.height;
+      const Rect screen{0.0f, 0.0f, static_cast<float>(size.width),
+                        static_cast<float>(size.height)};
+      EXPECT_TRUE(testing::Inside(r, screen))
+          << name << " at " << testing::Describe(r) << " on " << size.width << "x" << size.height;
     }
   }
 };

@@ -8,9 +8,12 @@
 
 #include "menus/menu_fixture.h"
 #include "platform/ui/focus_navigator.h"
+#include "support/focused_control.h"
 
 namespace rampart {
 namespace {
+
+using testing::FocusedName;
 
 class BattlePanelFocusTest : public MenuTest {
  protected:
@@ -18,16 +21,7 @@ class BattlePanelFocusTest : public MenuTest {
     harness.input.PadTap(button);
     harness.Step(1);
   }
-  void Press(Key key) {
-    harness.input.Tap(key);
-    harness.Step(1);
-  }
   FocusNavigator* Navigator() { return FocusNavigator::Current(scene()); }
-  std::string Focused() {
-    FocusNavigator* n = Navigator();
-    Selectable* s = n ? n->Focused() : nullptr;
-    return s ? s->Node().Name() : "(none)";
-  }
   /// The focus frame is shown on the focused control.
   bool Framed() {
     FocusNavigator* n = Navigator();
@@ -45,7 +39,7 @@ TEST_F(BattlePanelFocusTest, StartPausesWithTheFocusOnResumeAndBResumesAtTheSave
   EXPECT_EQ(Time::TimeScale(), 0.0f);
   ASSERT_TRUE(Shown("PauseUI"));
   harness.Step(1);
-  EXPECT_EQ(Focused(), "Resume");
+  EXPECT_EQ(FocusedName(scene()), "Resume");
   EXPECT_TRUE(Framed());
 
   Pad(PadButton::B);
@@ -63,18 +57,20 @@ TEST_F(BattlePanelFocusTest, ThePausePanelIsReachedByDPadStickAndArrowsAndPresse
   StartBattle();
   Press(Key::Escape);
   RunFrames(30);  // the panel pops up
-  ASSERT_EQ(Focused(), "Resume");
+  ASSERT_EQ(FocusedName(scene()), "Resume");
   Pad(PadButton::DPadUp);
-  EXPECT_TRUE(Focused() == "Sound" || Focused() == "Music") << Focused();
+  EXPECT_TRUE(FocusedName(scene()) == "Sound" || FocusedName(scene()) == "Music")
+      << FocusedName(scene());
   Press(Key::Down);
-  EXPECT_EQ(Focused(), "Resume");
+  EXPECT_EQ(FocusedName(scene()), "Resume");
   harness.input.PadStick({0.0f, 0.9f});
   harness.Step(1);
-  EXPECT_TRUE(Focused() == "Restart" || Focused() == "Menu") << Focused();
+  EXPECT_TRUE(FocusedName(scene()) == "Restart" || FocusedName(scene()) == "Menu")
+      << FocusedName(scene());
   harness.input.PadStick({0.0f, 0.0f});
   Press(Key::Up);
   Press(Key::Down);
-  EXPECT_EQ(Focused(), "Resume");
+  EXPECT_EQ(FocusedName(scene()), "Resume");
   Pad(PadButton::A);
   EXPECT_EQ(Time::TimeScale(), 1.0f) << "A pressed Resume";
   EXPECT_FALSE(Shown("PauseUI"));
@@ -83,7 +79,7 @@ TEST_F(BattlePanelFocusTest, ThePausePanelIsReachedByDPadStickAndArrowsAndPresse
   RunFrames(30);
   Press(Key::Down);
   Press(Key::Right);
-  ASSERT_EQ(Focused(), "Menu");
+  ASSERT_EQ(FocusedName(scene()), "Menu");
   Press(Key::Return);
   EXPECT_TRUE(Shown("LoadingUI")) << "Enter pressed the home button";
 }
@@ -149,10 +145,10 @@ TEST_F(BattlePanelFocusTest, TheFailurePanelFocusesTryAgainAndAPressesIt) {
   Mark();
   RunTo(2.0);
   ASSERT_TRUE(Shown("FailUI"));
-  EXPECT_EQ(Focused(), "Restart");
+  EXPECT_EQ(FocusedName(scene()), "Restart");
   EXPECT_TRUE(Framed());
   Pad(PadButton::DPadLeft);
-  EXPECT_EQ(Focused(), "Menu");
+  EXPECT_EQ(FocusedName(scene()), "Menu");
   Pad(PadButton::DPadRight);
   Pad(PadButton::A);
   EXPECT_TRUE(Shown("LoadingUI"));
@@ -164,15 +160,15 @@ TEST_F(BattlePanelFocusTest, TheVictoryPanelFocusesNextOnceItsButtonsAreIn) {
   Mark();
   RunTo(6.0);
   ASSERT_TRUE(Shown("VictotyUI/Panel/Next"));
-  EXPECT_EQ(Focused(), "Next");
+  EXPECT_EQ(FocusedName(scene()), "Next");
   EXPECT_TRUE(Framed());
   Press(Key::Left);
-  EXPECT_EQ(Focused(), "Restart");
+  EXPECT_EQ(FocusedName(scene()), "Restart");
   Press(Key::Left);
-  EXPECT_EQ(Focused(), "Menu");
+  EXPECT_EQ(FocusedName(scene()), "Menu");
   Press(Key::Escape);
   EXPECT_FALSE(Shown("PauseUI")) << "no pause over an ending";
-  EXPECT_EQ(Focused(), "Menu");
+  EXPECT_EQ(FocusedName(scene()), "Menu");
 }
 
 }  // namespace

@@ -7,20 +7,13 @@
 namespace rampart {
 namespace {
 
-class EscapeTest : public MenuTest {
- protected:
-  /// Presses Escape and runs the frame that reads it.
-  void PressEscape() {
-    harness.input.Tap(Key::Escape);
-    harness.Step(1);
-  }
-};
+class EscapeTest : public MenuTest {};
 
 TEST_F(EscapeTest, EscapePausesAndASecondEscapeResumesAtTheSavedSpeed) {
   StartBattle();
   Time::SetTimeScale(2.0f);
 
-  PressEscape();
+  Press(Key::Escape);
   EXPECT_EQ(Time::TimeScale(), 0.0f);
   EXPECT_TRUE(Shown("PauseUI"));
   EXPECT_FALSE(Shown("UI"));
@@ -28,7 +21,7 @@ TEST_F(EscapeTest, EscapePausesAndASecondEscapeResumesAtTheSavedSpeed) {
   EXPECT_EQ(game().State(), GameManager::GameState::Playing);
 
   RunFrames(10);
-  PressEscape();
+  Press(Key::Escape);
   EXPECT_EQ(Time::TimeScale(), 2.0f);
   EXPECT_FALSE(Shown("PauseUI"));
   EXPECT_TRUE(Shown("UI"));
@@ -39,11 +32,11 @@ TEST_F(EscapeTest, EscapeAndThePauseButtonShareOnePause) {
   StartBattle();
   Tap("UI/PauseButton");
   ASSERT_TRUE(Shown("PauseUI"));
-  PressEscape();  // the pause panel's resume
+  Press(Key::Escape);  // the pause panel's resume
   EXPECT_EQ(Time::TimeScale(), 1.0f);
   EXPECT_FALSE(Shown("PauseUI"));
 
-  PressEscape();
+  Press(Key::Escape);
   ASSERT_TRUE(Shown("PauseUI"));
   RunFrames(30);
   Tap("PauseUI/Panel/Resume");
@@ -61,7 +54,7 @@ TEST_F(EscapeTest, HeldEscapeActsOnce) {
 
 TEST_F(EscapeTest, EscapeDuringTheStartBannerDoesNothing) {
   OpenBattle();
-  PressEscape();
+  Press(Key::Escape);
   EXPECT_EQ(Time::TimeScale(), 1.0f);
   EXPECT_FALSE(Shown("PauseUI"));
   EXPECT_EQ(audio().CountOneShots("soundPause"), 0);
@@ -76,11 +69,11 @@ TEST_P(EscapeAtTheEnd, EscapeAfterTheBattleEndedDoesNothing) {
   } else {
     game().GameOver();
   }
-  PressEscape();
+  Press(Key::Escape);
   EXPECT_EQ(Time::TimeScale(), 1.0f);
   Mark();
   RunTo(1.6);
-  PressEscape();
+  Press(Key::Escape);
   EXPECT_EQ(Time::TimeScale(), 1.0f);
   EXPECT_FALSE(Shown("PauseUI"));
   EXPECT_TRUE(Shown(GetParam() ? "VictotyUI" : "FailUI"));
@@ -92,12 +85,12 @@ INSTANTIATE_TEST_SUITE_P(Endings, EscapeAtTheEnd, ::testing::Bool(),
 
 TEST_F(EscapeTest, EscapeWhileLeavingThroughTheLoadingPanelDoesNothing) {
   StartBattle();
-  PressEscape();
+  Press(Key::Escape);
   ASSERT_TRUE(Shown("PauseUI"));
   RunFrames(30);  // the panel pops up before it can be tapped
   Tap("PauseUI/Panel/Restart");
   ASSERT_TRUE(Shown("LoadingUI"));
-  PressEscape();
+  Press(Key::Escape);
   EXPECT_EQ(Time::TimeScale(), 0.0f);
   EXPECT_TRUE(Shown("PauseUI"));
   EXPECT_FALSE(Shown("UI"));

@@ -78,6 +78,12 @@ class MenuTest : public ::testing::Test {
     harness.Step(1);
   }
 
+  /// Presses a key and runs the frame that handles it.
+  void Press(Key key) {
+    harness.input.Tap(key);
+    harness.Step(1);
+  }
+
   /// Starts a clock of scaled game time; RunTo runs frames until that much has passed.
   void Mark() { mark_ = Time::ElapsedTimePrecise(); }
   void RunTo(double seconds) {

@@ -26,10 +26,6 @@ class PauseOptionsTest : public MenuTest {
     Services::Store().DeleteAll();
     PlayerSettings::ApplyAll();
   }
-  void PressEscape() {
-    harness.input.Tap(Key::Escape);
-    harness.Step(1);
-  }
   Image* HudFill(const char* side) {
     SceneNode* n = Ui(std::string("UI/") + side + "/Bar/Fill Area/Fill");
     return n ? n->GetScript<Image>() : nullptr;
@@ -52,12 +48,12 @@ TEST_F(PauseOptionsTest, ThePausePanelOpensTheSettingsAndEscapeClosesThemWithout
   EXPECT_FLOAT_EQ(Text::SizeScale(), 1.25f) << "applied at once, while paused";
   EXPECT_EQ(Time::TimeScale(), 0.0f);
 
-  PressEscape();
+  Press(Key::Escape);
   EXPECT_FALSE(Shown("PlayerSettings"));
   EXPECT_TRUE(Shown("PauseUI")) << "the first Escape only closes the settings";
   EXPECT_EQ(Time::TimeScale(), 0.0f);
   RunFrames(2);
-  PressEscape();
+  Press(Key::Escape);
   EXPECT_FALSE(Shown("PauseUI"));
   EXPECT_EQ(Time::TimeScale(), 1.0f);
 }
@@ -133,8 +129,8 @@ TEST_F(PauseOptionsTest, TheBattlePanelsKeepTheirLabelsInsideAtTheLargestTextSiz
       {"PlayerSettings", [this] { Tap("PauseUI/Panel/Options"); }},
       {"VictotyUI",
        [this] {
-         PressEscape();
-         PressEscape();
+         Press(Key::Escape);
+         Press(Key::Escape);
          RunFrames(2);
          game().Victory();
        }},

@@ -1,13 +1,13 @@
 // Screenshot file names: the local date and time of the shot, and a free name when two shots
 // fall in one second.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/render/screenshot.h"
+#include "support/save_file_probe.h"
 
 namespace rampart {
 namespace {
@@ -15,9 +15,6 @@ namespace {
 class ScreenshotPathTest : public ::testing::Test {
  protected:
   ScreenshotPathTest() {
-    folder =
-        std::filesystem::temp_directory_path() / ("rampart_shots_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
     when.tm_year = 2026 - 1900;
     when.tm_mon = 11;
     when.tm_mday = 30;
@@ -25,17 +22,13 @@ class ScreenshotPathTest : public ::testing::Test {
     when.tm_min = 5;
     when.tm_sec = 9;
   }
-  ~ScreenshotPathTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
   std::string Next() {
-    const std::string path = ScreenshotPath(folder.string(), when);
+    const std::string path = ScreenshotPath(folder.Path().string(), when);
     std::ofstream(path) << "png";
     return std::filesystem::path(path).filename().string();
   }
 
-  std::filesystem::path folder;
+  testing::ScratchFolder folder{"rampart_shots"};
   std::tm when{};
 };
 

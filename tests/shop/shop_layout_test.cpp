@@ -11,18 +11,15 @@
 #include "defence/shop_character_upgrade.h"
 #include "platform/ui/rect_transform.h"
 #include "shop_fixture.h"
+#include "support/screen_rects.h"
 #include "units/upgraded_character_parameter.h"
 
 namespace rampart {
 namespace {
 
-constexpr PixelSize kScreens[] = {{1280, 720}, {1440, 720}, {800, 600}};
+using testing::Inside;
 
-// A inside B, screen pixels, with half a pixel of slack for rounding.
-bool Inside(const Rect& a, const Rect& b) {
-  return a.x >= b.x - 0.5f && a.y >= b.y - 0.5f && a.x + a.width <= b.x + b.width + 0.5f &&
-         a.y + a.height <= b.y + b.height + 0.5f;
-}
+constexpr PixelSize kScreens[] = {{1280, 720}, {1440, 720}, {800, 600}};
 
 bool Overlap(const Rect& a, const Rect& b) {
   return a.x < b.x + b.width - 0.5f && b.x < a.x + a.width - 0.5f && a.y < b.y + b.height - 0.5f &&

@@ -6,21 +6,18 @@
 #include <string>
 
 #include "content/shop_scene.h"
-#include "platform/ui/focus_navigator.h"
 #include "shop/shop_fixture.h"
+#include "support/focused_control.h"
 
 namespace rampart {
 namespace {
 
+using testing::FocusedName;
+
 class ShopSceneKeysTest : public ShopTest {
  protected:
-  std::string Focused() {
-    FocusNavigator* n = FocusNavigator::Current(*harness->loop.Scenes().ActiveScene());
-    Selectable* s = n ? n->Focused() : nullptr;
-    return s ? s->Node().Name() : "(none)";
-  }
   bool ShopShown() {
-    SceneNode* holder = harness->loop.Scenes().ActiveScene()->FindNode("ShopHolder", true);
+    SceneNode* holder = scene().FindNode("ShopHolder", true);
     return holder && holder->ChildCount() > 0 && holder->Child(0)->ActiveInScene();
   }
 };
@@ -30,12 +27,12 @@ TEST_F(ShopSceneKeysTest, BClosesTheShopAndAReopensItFromTheFocusedButton) {
   harness->loop.Scenes().LoadSceneNow("shop");
   harness->loop.RunFor(0.4);
   ASSERT_TRUE(ShopShown());
-  EXPECT_EQ(Focused(), "UpgradeTab");
+  EXPECT_EQ(FocusedName(scene()), "UpgradeTab");
 
   harness->input.PadTap(PadButton::B);
   Step(2);
   EXPECT_FALSE(ShopShown());
-  EXPECT_EQ(Focused(), "OpenShop");
+  EXPECT_EQ(FocusedName(scene()), "OpenShop");
   harness->input.PadTap(PadButton::A);
   Step(2);
   EXPECT_TRUE(ShopShown());

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,16 +21,10 @@
 namespace rampart {
 namespace {
 namespace fs = std::filesystem;
+using testing::DamageSettingsPage;
 using testing::ReadFile;
 using testing::ReadSavedRows;
 using testing::ValueIn;
-
-// Overwrites the second page, the settings table's, leaving the file's header intact.
-void Scribble(const fs::path& path) {
-  std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-  file.seekp(4096);
-  file << std::string(4096, 'x');
-}
 
 std::vector<std::string> Names(const std::vector<std::string>& paths) {
   std::vector<std::string> names;
@@ -113,8 +106,8 @@ TEST_F(SaveBackupsTest, ADamagedSaveIsKeptAsideAndTheNewestGoodBackupRestored) {
   SaveCoins(430);
   ASSERT_TRUE(backups.TakeDaily("2026-04-03"));
   // The newest backup is damaged too: the one before it is used.
-  Scribble(backups.PathFor("2026-04-03"));
-  Scribble(save);
+  DamageSettingsPage(backups.PathFor("2026-04-03"));
+  DamageSettingsPage(save);
   const std::string damaged = ReadFile(save);
 
   BackedUpStore opened = OpenBackedUpStore(save.string(), "2026-04-05");
@@ -136,8 +129,8 @@ TEST_F(SaveBackupsTest, ADamagedSaveIsKeptAsideAndTheNewestGoodBackupRestored) {
 TEST_F(SaveBackupsTest, WithoutAGoodBackupADamagedSaveStartsFresh) {
   SaveCoins(510);
   ASSERT_TRUE(backups.TakeDaily("2026-05-01"));
-  Scribble(backups.PathFor("2026-05-01"));
-  Scribble(save);
+  DamageSettingsPage(backups.PathFor("2026-05-01"));
+  DamageSettingsPage(save);
   BackedUpStore opened = OpenBackedUpStore(save.string(), "2026-05-02");
   EXPECT_EQ(opened.store->GetInt("Coins", -1), -1);
   EXPECT_TRUE(opened.report.restoredFrom.empty());

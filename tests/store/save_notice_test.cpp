@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/base/log.h"
@@ -81,12 +80,8 @@ TEST_F(SaveNoticeTest, ASaveRestoredFromItsBackupIsToldOnce) {
   const std::filesystem::path path = save.Path().parent_path() / "restored.db";
   SqliteSettingsStore(path.string()).SetInt("Coins", 640);
   ASSERT_TRUE(SaveBackups(path.string()).TakeDaily("2026-07-01"));
-  {
-    // The settings table's page is overwritten: the save no longer opens as a database of ours.
-    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-    file.seekp(4096);
-    file << std::string(4096, 'x');
-  }
+  // The settings table's page is overwritten: the save no longer opens as a database of ours.
+  testing::DamageSettingsPage(path);
   BackedUpStore opened = OpenBackedUpStore(path.string(), "2026-07-02");
   ASSERT_FALSE(opened.report.restoredFrom.empty());
   Services::SetStore(std::move(opened.store));

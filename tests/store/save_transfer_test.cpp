@@ -4,7 +4,6 @@
 #include "platform/store/save_transfer.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -22,18 +21,11 @@
 namespace rampart {
 namespace {
 namespace fs = std::filesystem;
+using testing::ExecSql;
 using testing::ReadFile;
 using testing::ReadSavedRows;
 using testing::ValueIn;
 using testing::WriteFile;
-
-bool ExecSql(const fs::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  const bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
-                  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_close(db);
-  return ok;
-}
 
 class SaveTransferTest : public ::testing::Test {
  protected:

@@ -28,18 +28,10 @@
 namespace rampart {
 namespace {
 namespace fs = std::filesystem;
+using testing::ExecSql;
 using testing::ReadFile;
 using testing::WriteFile;
 using Outcome = SettingsStore::OpenOutcome;
-
-// Runs SQL on the file with a connection of its own; true when it succeeded.
-bool ExecSql(const fs::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
-            sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_close(db);
-  return ok;
-}
 
 // Runs SQL in write-ahead-log mode on a connection of its own and closes it the way a crash
 // leaves the file: the commits since the last checkpoint only in "-wal", the "-shm" index

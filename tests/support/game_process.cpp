@@ -25,6 +25,21 @@ std::map<std::string, std::string> SaveFiles(const fs::path& dir, Backups backup
   return files;
 }
 
+fs::path ShippedData() {
+  const char* data = std::getenv("RAMPART_DATA");
+  return fs::absolute(data && *data ? data : "data");
+}
+
+fs::path DataWithLevels(const fs::path& folder, const std::string& levels) {
+  fs::create_directories(folder);
+  for (const auto& entry : fs::directory_iterator(ShippedData())) {
+    if (entry.path().filename() != "levels")
+      fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
+  }
+  if (!levels.empty()) WriteFile(folder / "levels" / "levels.json", levels);
+  return folder;
+}
+
 GameExit RunGame(const std::string& executable, const std::vector<std::string>& args,
                  const fs::path& dir) {
   const fs::path errors = dir / "stderr.txt";

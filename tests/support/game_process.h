@@ -21,6 +21,14 @@ enum class Backups { kIncluded, kLeftOut };
 std::map<std::string, std::string> SaveFiles(const std::filesystem::path& dir,
                                              Backups backups = Backups::kIncluded);
 
+/// The shipped data folder (RAMPART_DATA, or "data" in the working folder), made absolute.
+std::filesystem::path ShippedData();
+
+/// A data folder at `folder` like the shipped one (its entries linked) whose level table is
+/// `levels`; it has none when `levels` is empty.
+std::filesystem::path DataWithLevels(const std::filesystem::path& folder,
+                                     const std::string& levels);
+
 /// How the game ended: its exit status (-1 when it did not exit by itself), the signal that
 /// ended it (0 for none) and what it wrote on stderr and stdout.
 struct GameExit {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <memory>
 
 #include "platform/engine/services.h"
@@ -43,6 +44,20 @@ SavedRows ReadMainFileAlone(const fs::path& path) {
   SavedRows rows = ReadSavedRows(copy);
   fs::remove(copy, error);
   return rows;
+}
+
+bool ExecSql(const fs::path& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  const bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+                  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  return ok;
+}
+
+void DamageSettingsPage(const fs::path& path) {
+  std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+  file.seekp(4096);
+  file << std::string(4096, 'x');
 }
 
 ScratchFolder::ScratchFolder(const std::string& prefix) {

@@ -1,6 +1,7 @@
 // Looking at a save file from outside the game: what its rows are (read as the file lies,
 // journal included, changing nothing), and what the main file holds on its own, as a copy of
-// it alone would after its journal was lost. Plus a scratch folder for such files.
+// it alone would after its journal was lost. Plus ways to change or damage such a file from
+// outside, and a scratch folder for such files.
 #pragma once
 
 #include <filesystem>
@@ -23,6 +24,13 @@ std::string ValueIn(const SavedRows& rows, const std::string& key);
 SavedRows ReadSavedRows(const std::filesystem::path& path);
 /// The rows a copy of the main file alone holds (the journal beside it left out).
 SavedRows ReadMainFileAlone(const std::filesystem::path& path);
+
+/// Runs `sql` on the file at `path` with a connection of its own; true when it succeeded.
+bool ExecSql(const std::filesystem::path& path, const std::string& sql);
+
+/// Overwrites the second page of the file at `path`, the settings table's, leaving the file's
+/// header intact: it no longer opens as a save of this game.
+void DamageSettingsPage(const std::filesystem::path& path);
 
 /// A folder of its own under the temporary folder, removed with everything in it at the end.
 class ScratchFolder {
