@@ -58,16 +58,8 @@ SaveTransfer ExportSave(const std::string& savePath, const std::string& file, co
   const SaveCheck check = CheckSaveFile(savePath, vfs);
   if (!check.Good()) return Refused("cannot export: the save " + check.reason);
   if (SameFile(savePath, file)) return Refused("cannot export the save onto itself");
-  const std::string temporary = file + ".export-new";
-  std::string failure = CopySaveFile(savePath, temporary, vfs);
-  if (failure.empty()) {
-    RemoveJournals(file);
-    failure = ReplaceFile(temporary, file);
-  }
-  if (!failure.empty()) {
-    RemoveWithJournals(temporary);
-    return Refused("cannot export: " + failure);
-  }
+  const std::string failure = CopySaveFileOver(savePath, file, file + ".export-new", vfs);
+  if (!failure.empty()) return Refused("cannot export: " + failure);
   return {true, "exported " + savePath + " to " + file, {}};
 }
 
@@ -79,19 +71,12 @@ SaveTransfer ImportSave(const std::string& file, const std::string& savePath, co
   if (!folder.empty() && !Paths::EnsureDirectory(folder.string())) {
     return Refused("cannot import: cannot create the folder of " + savePath);
   }
-  const std::string temporary = savePath + ".import-new";
-  std::string failure = CopySaveFile(file, temporary, vfs);
   SaveTransfer done;
-  if (failure.empty()) failure = KeepCurrentSave(savePath, vfs, done.keptAs);
-  if (failure.empty()) {
-    // The old save's journals belong to it alone and must never be read with the new file.
-    RemoveJournals(savePath);
-    failure = ReplaceFile(temporary, savePath);
-  }
-  if (!failure.empty()) {
-    RemoveWithJournals(temporary);
-    return Refused("cannot import: " + failure);
-  }
+  // The save in place is kept only once the new one has copied and checked.
+  const std::string failure = CopySaveFileOver(file, savePath, savePath + ".import-new", vfs, [&] {
+    return KeepCurrentSave(savePath, vfs, done.keptAs);
+  });
+  if (!failure.empty()) return Refused("cannot import: " + failure);
   done.ok = true;
   done.message = "imported " + file + " as " + savePath;
   if (!done.keptAs.empty()) done.message += "; the previous save is kept as " + done.keptAs;
