@@ -1,6 +1,5 @@
 #include "platform/store/save_transfer.h"
 
-#include <ctime>
 #include <filesystem>
 
 #include "platform/base/paths.h"
@@ -22,28 +21,15 @@ bool SameFile(const std::string& a, const std::string& b) {
   return fs::equivalent(a, b, error) && !error;
 }
 
-// "<save>.before-import-YYYYMMDD-HHMMSS", with a number added when that name is taken.
-std::string FreeKeepName(const std::string& savePath) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[32] = {};
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const std::string stem = savePath + ".before-import-" + stamp;
-  std::string name = stem;
-  std::error_code error;
-  for (int n = 2; fs::exists(name, error); ++n)
-    name = stem + "-" + std::to_string(n);
-  return name;
-}
-
 // Keeps the save now in place: a healthy one as a checked copy (its journal folded in), a
 // damaged one moved aside with its journals as the store would. Empty on success.
 std::string KeepCurrentSave(const std::string& savePath, const char* vfs, std::string& keptAs) {
   std::error_code error;
   if (!fs::exists(savePath, error)) return {};
   if (CheckSaveFile(savePath, vfs).Good()) {
-    keptAs = FreeKeepName(savePath);
+    // "<save>.before-import-YYYYMMDD-HHMMSS", a number added when that name or its journal is
+    // taken.
+    keptAs = SqliteFileSet(savePath, {}).FreeName(".before-import-");
     return CopySaveFile(savePath, keptAs, vfs);
   }
   std::string failure;
