@@ -126,8 +126,7 @@ void GameApp::SetUpStore() {
     return;
   }
   if (save.empty()) {
-    std::string dir = Paths::UserDataDir();
-    save = dir.empty() ? std::string() : dir + "/progress.db";
+    save = SettingsStore::DefaultSavePath();
   } else {
     // The privacy text names the file actually used, wherever the game was started from.
     std::error_code error;
