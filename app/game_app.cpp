@@ -31,7 +31,6 @@
 #include "platform/headless/recording_render_backend.h"
 #include "platform/headless/scripted_input_backend.h"
 #include "platform/input/input.h"
-#include "platform/render/png_writer.h"
 #include "platform/render/screenshot.h"
 #include "platform/resources/resources.h"
 #include "platform/sdl/sdl_audio_backend.h"
@@ -127,8 +126,7 @@ void GameApp::SetUpStore() {
     return;
   }
   if (save.empty()) {
-    std::string dir = Paths::UserDataDir();
-    save = dir.empty() ? std::string() : dir + "/progress.db";
+    save = SettingsStore::DefaultSavePath();
   } else {
     // The privacy text names the file actually used, wherever the game was started from.
     std::error_code error;
@@ -309,7 +307,7 @@ void GameApp::TakeAskedScreenshot() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   if (localtime_r(&now, &local) == nullptr) local = {};
-  if (WriteScreenshot(ScreenshotPath(dir + "/screenshots", local))) {
+  if (SaveScreenshot(*renderer_, ScreenshotPath(dir + "/screenshots", local))) {
     toast_.Show(ProcessClock::MillisecondsSinceStart() / 1000.0);
   }
 }
@@ -324,7 +322,7 @@ void GameApp::EndDraw() {
   // --screenshot: the last frame of the run, the one counted off or the game's ending one.
   const bool lastFrame = screenshotFrame_ > 0 ? frame_ == screenshotFrame_ : GameFinished();
   if (!options_.screenshot.empty() && !screenshotWritten_ && lastFrame) {
-    screenshotWritten_ = WriteScreenshot(options_.screenshot);
+    screenshotWritten_ = SaveScreenshot(*renderer_, options_.screenshot);
   }
   TakeAskedScreenshot();
   toast_.Draw(*renderer_, ProcessClock::MillisecondsSinceStart() / 1000.0);
@@ -335,18 +333,6 @@ void GameApp::EndDraw() {
               std::to_string(static_cast<int>(ProcessClock::MillisecondsSinceStart())) +
               " ms after the process started");
   }
-}
-
-bool GameApp::WriteScreenshot(const std::string& path) {
-  std::vector<uint32_t> pixels;
-  int w = 0;
-  int h = 0;
-  if (!renderer_->ReadPixels(pixels, w, h) || !WritePng(path, w, h, pixels)) {
-    Log::Error("Could not write the screenshot " + path);
-    return false;
-  }
-  Log::Info("Screenshot written to " + path);
-  return true;
 }
 
 }  // namespace rampart

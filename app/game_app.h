@@ -46,8 +46,6 @@ class GameApp : public FrameHooks {
   bool SetUpBackends();
   void PaintArt();
   std::string FirstScene() const;
-  /// Writes what has been drawn this frame; false (logged) when it could not.
-  bool WriteScreenshot(const std::string& path);
   /// The F12 screenshot asked for this frame, named by the local date and time, with its notice.
   void TakeAskedScreenshot();
 

@@ -3,21 +3,18 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/base/paths.h"
 #include "platform/store/save_transfer.h"
+#include "platform/store/settings_store.h"
 
 namespace rampart {
 
 std::optional<int> RunSaveTransferCommand(const CommandLine& options) {
   if (options.exportSave.empty() && options.importSave.empty()) return std::nullopt;
   std::string save = options.savePath;
+  if (save.empty()) save = SettingsStore::DefaultSavePath();
   if (save.empty()) {
-    const std::string dir = Paths::UserDataDir();
-    if (dir.empty()) {
-      std::fprintf(stderr, "rampart: there is no user folder for the save (pass --save FILE)\n");
-      return 1;
-    }
-    save = dir + "/progress.db";
+    std::fprintf(stderr, "rampart: there is no user folder for the save (pass --save FILE)\n");
+    return 1;
   }
   const SaveTransfer done = options.exportSave.empty() ? ImportSave(options.importSave, save)
                                                        : ExportSave(save, options.exportSave);

@@ -57,11 +57,8 @@ bool SaveBackups::TakeDaily(const std::string& day) {
   const std::string target = PathFor(day);
   std::error_code error;
   if (fs::exists(target, error)) return true;
-  const std::string temporary = savePath_ + ".backup-new";
-  std::string failure = CopySaveFile(savePath_, temporary, vfs_);
-  if (failure.empty()) failure = ReplaceFile(temporary, target);
+  const std::string failure = CopySaveFileOver(savePath_, target, savePath_ + ".backup-new", vfs_);
   if (!failure.empty()) {
-    RemoveWithJournals(temporary);
     Log::Warning("Settings: no backup of " + savePath_ + " today: " + failure +
                  "; the earlier backups are kept");
     return false;
@@ -81,14 +78,8 @@ std::string SaveBackups::RestoreNewest() const {
       Log::Warning("Settings: backup " + check.reason + "; trying an older one");
       continue;
     }
-    std::string failure = CopySaveFile(backup, temporary, vfs_);
-    if (failure.empty()) {
-      // Journals of whatever stood in the save's place must not be read with the backup.
-      RemoveJournals(savePath_);
-      failure = ReplaceFile(temporary, savePath_);
-    }
+    const std::string failure = CopySaveFileOver(backup, savePath_, temporary, vfs_);
     if (failure.empty()) return backup;
-    RemoveWithJournals(temporary);
     Log::Warning("Settings: cannot restore " + backup + ": " + failure);
     return {};
   }

@@ -66,19 +66,6 @@ SaveCheck CheckHeader(const std::string& path) {
   return {SaveVerdict::kGood, {}};
 }
 
-// Runs a one-value statement; SQLITE_ROW with the text in `out`, or the error code.
-int QueryText(sqlite3* db, const char* sql, std::string& out) {
-  sqlite3_stmt* statement = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_step(statement);
-  if (rc == SQLITE_ROW) {
-    const unsigned char* text = sqlite3_column_text(statement, 0);
-    out = text ? reinterpret_cast<const char*>(text) : "";
-  }
-  sqlite3_finalize(statement);
-  return rc;
-}
-
 SaveCheck CheckContents(const std::string& path, sqlite3* db) {
   std::string verdict;
   const int rc = QueryText(db, "PRAGMA integrity_check(1)", verdict);

@@ -7,11 +7,9 @@
 
 #include <string>
 
-namespace rampart {
+#include "platform/store/save_schema.h"  // kSaveSchemaVersion
 
-/// The layout version a save of this game carries in SQLite's user_version. A file with a
-/// higher number comes from a newer game, whose layout this one cannot know.
-inline constexpr int kSaveSchemaVersion = 1;
+namespace rampart {
 
 enum class SaveVerdict {
   kGood,

@@ -61,6 +61,21 @@ std::string CopySaveFile(const std::string& from, const std::string& to, const c
   return error;
 }
 
+std::string CopySaveFileOver(const std::string& from, const std::string& to,
+                             const std::string& temporary, const char* vfs,
+                             const std::function<std::string()>& beforeReplace) {
+  std::string failure = CopySaveFile(from, temporary, vfs);
+  if (failure.empty() && beforeReplace) failure = beforeReplace();
+  if (failure.empty()) {
+    // Journals of whatever stood at `to` belong to it alone and must never be read with the
+    // copy.
+    RemoveJournals(to);
+    failure = ReplaceFile(temporary, to);
+  }
+  if (!failure.empty()) RemoveWithJournals(temporary);
+  return failure;
+}
+
 std::string ReplaceFile(const std::string& from, const std::string& to) {
   std::error_code error;
   fs::rename(from, to, error);

@@ -5,6 +5,7 @@
 // holds half a file.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace rampart {
@@ -13,6 +14,14 @@ namespace rampart {
 /// the copy (CheckSaveFile). Empty on success; otherwise the reason, with nothing left at `to`.
 /// `vfs` names the SQLite VFS for both files (the system's for null).
 std::string CopySaveFile(const std::string& from, const std::string& to, const char* vfs = nullptr);
+
+/// Puts a checked copy of the save at `from` in the place of `to`: copies it (CopySaveFile) to
+/// `temporary`, runs `beforeReplace` (when given; a non-empty reason it returns stops there),
+/// removes the journals beside `to` and renames the copy over it. Empty on success; otherwise
+/// the reason, with `to` as it was and nothing left at `temporary`.
+std::string CopySaveFileOver(const std::string& from, const std::string& to,
+                             const std::string& temporary, const char* vfs,
+                             const std::function<std::string()>& beforeReplace = {});
 
 /// Renames `from` to `to`, replacing it. Empty on success, or the reason.
 std::string ReplaceFile(const std::string& from, const std::string& to);

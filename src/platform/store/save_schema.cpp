@@ -2,20 +2,23 @@
 
 #include <sqlite3.h>
 
-#include <string_view>
-
 namespace rampart {
 
-namespace {
-
-std::string_view Text(sqlite3_stmt* statement, int column) {
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
   const unsigned char* text = sqlite3_column_text(statement, column);
-  return text ? std::string_view(reinterpret_cast<const char*>(text),
-                                 static_cast<size_t>(sqlite3_column_bytes(statement, column)))
-              : std::string_view{};
+  const int bytes = sqlite3_column_bytes(statement, column);
+  return text ? std::string_view(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes))
+              : std::string_view();
 }
 
-}  // namespace
+int QueryText(sqlite3* db, const char* sql, std::string& out) {
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+  if (rc == SQLITE_ROW) out = ColumnText(statement, 0);
+  sqlite3_finalize(statement);
+  return rc;
+}
 
 bool IsSaveDamageCode(int code) {
   const int primary = code & 0xFF;
@@ -36,8 +39,8 @@ SaveSchema InspectSaveSchema(sqlite3* db, std::string& why) {
   int rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_schema", -1, &statement, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
   while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-    const std::string_view type = Text(statement, 0);
-    const std::string_view name = Text(statement, 1);
+    const std::string_view type = ColumnText(statement, 0);
+    const std::string_view name = ColumnText(statement, 1);
     if (name.starts_with("sqlite_")) continue;  // SQLite's own bookkeeping
     if (type == "table" && name == "settings") {
       haveSettings = true;
@@ -59,7 +62,7 @@ SaveSchema InspectSaveSchema(sqlite3* db, std::string& why) {
   if (rc != SQLITE_OK) return fail(rc);
   std::string columns;
   while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-    columns += Text(statement, 0);
+    columns += ColumnText(statement, 0);
     columns += sqlite3_column_int(statement, 1) == 1 ? "*," : ",";
   }
   if (rc != SQLITE_DONE) return fail(rc);

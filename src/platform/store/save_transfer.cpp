@@ -1,6 +1,5 @@
 #include "platform/store/save_transfer.h"
 
-#include <ctime>
 #include <filesystem>
 
 #include "platform/base/paths.h"
@@ -22,28 +21,15 @@ bool SameFile(const std::string& a, const std::string& b) {
   return fs::equivalent(a, b, error) && !error;
 }
 
-// "<save>.before-import-YYYYMMDD-HHMMSS", with a number added when that name is taken.
-std::string FreeKeepName(const std::string& savePath) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[32] = {};
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const std::string stem = savePath + ".before-import-" + stamp;
-  std::string name = stem;
-  std::error_code error;
-  for (int n = 2; fs::exists(name, error); ++n)
-    name = stem + "-" + std::to_string(n);
-  return name;
-}
-
 // Keeps the save now in place: a healthy one as a checked copy (its journal folded in), a
 // damaged one moved aside with its journals as the store would. Empty on success.
 std::string KeepCurrentSave(const std::string& savePath, const char* vfs, std::string& keptAs) {
   std::error_code error;
   if (!fs::exists(savePath, error)) return {};
   if (CheckSaveFile(savePath, vfs).Good()) {
-    keptAs = FreeKeepName(savePath);
+    // "<save>.before-import-YYYYMMDD-HHMMSS", a number added when that name or its journal is
+    // taken.
+    keptAs = SqliteFileSet(savePath, {}).FreeName(".before-import-");
     return CopySaveFile(savePath, keptAs, vfs);
   }
   std::string failure;
@@ -58,16 +44,8 @@ SaveTransfer ExportSave(const std::string& savePath, const std::string& file, co
   const SaveCheck check = CheckSaveFile(savePath, vfs);
   if (!check.Good()) return Refused("cannot export: the save " + check.reason);
   if (SameFile(savePath, file)) return Refused("cannot export the save onto itself");
-  const std::string temporary = file + ".export-new";
-  std::string failure = CopySaveFile(savePath, temporary, vfs);
-  if (failure.empty()) {
-    RemoveJournals(file);
-    failure = ReplaceFile(temporary, file);
-  }
-  if (!failure.empty()) {
-    RemoveWithJournals(temporary);
-    return Refused("cannot export: " + failure);
-  }
+  const std::string failure = CopySaveFileOver(savePath, file, file + ".export-new", vfs);
+  if (!failure.empty()) return Refused("cannot export: " + failure);
   return {true, "exported " + savePath + " to " + file, {}};
 }
 
@@ -79,19 +57,12 @@ SaveTransfer ImportSave(const std::string& file, const std::string& savePath, co
   if (!folder.empty() && !Paths::EnsureDirectory(folder.string())) {
     return Refused("cannot import: cannot create the folder of " + savePath);
   }
-  const std::string temporary = savePath + ".import-new";
-  std::string failure = CopySaveFile(file, temporary, vfs);
   SaveTransfer done;
-  if (failure.empty()) failure = KeepCurrentSave(savePath, vfs, done.keptAs);
-  if (failure.empty()) {
-    // The old save's journals belong to it alone and must never be read with the new file.
-    RemoveJournals(savePath);
-    failure = ReplaceFile(temporary, savePath);
-  }
-  if (!failure.empty()) {
-    RemoveWithJournals(temporary);
-    return Refused("cannot import: " + failure);
-  }
+  // The save in place is kept only once the new one has copied and checked.
+  const std::string failure = CopySaveFileOver(file, savePath, savePath + ".import-new", vfs, [&] {
+    return KeepCurrentSave(savePath, vfs, done.keptAs);
+  });
+  if (!failure.empty()) return Refused("cannot import: " + failure);
   done.ok = true;
   done.message = "imported " + file + " as " + savePath;
   if (!done.keptAs.empty()) done.message += "; the previous save is kept as " + done.keptAs;

@@ -1,6 +1,7 @@
 #include "platform/store/settings_store.h"
 
 #include "platform/base/log.h"
+#include "platform/base/paths.h"
 #include "platform/store/backed_up_store.h"
 #include "platform/store/memory_settings_store.h"
 #include "platform/store/save_backups.h"
@@ -37,6 +38,11 @@ void SettingsStore::Batch::Commit() {
   const std::shared_ptr<SettingsStore*> store = store_.lock();
   store_.reset();
   if (store) (*store)->LeaveBatch();
+}
+
+std::string SettingsStore::DefaultSavePath() {
+  const std::string dir = Paths::UserDataDir();
+  return dir.empty() ? std::string() : dir + "/progress.db";
 }
 
 SettingsStore::Opening SettingsStore::Open(const std::string& path) {

@@ -109,6 +109,9 @@ class SettingsStore {
   /// gets the day's backup. An unusable location gives a store that keeps values in memory.
   /// The outcome is logged and returned; the store is always usable.
   static Opening Open(const std::string& path);
+  /// The player's own save file, the one used without --save: "progress.db" in the user's data
+  /// folder, or empty when there is no such folder.
+  static std::string DefaultSavePath();
 
  protected:
   /// The outermost batch began: the backend groups writes until EndBatch.

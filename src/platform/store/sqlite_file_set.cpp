@@ -101,8 +101,8 @@ std::error_code SqliteFileSet::Rename(const std::string& from, const std::string
 }
 
 // A name none of whose members exists yet.
-std::string SqliteFileSet::FreeStem() const {
-  const std::string stem = path_ + ".damaged-" + Timestamp();
+std::string SqliteFileSet::FreeName(const std::string& infix) const {
+  const std::string stem = path_ + infix + Timestamp();
   auto taken = [](const std::string& name) {
     if (Exists(name)) return true;
     for (const char* suffix : kJournalSuffixes) {
@@ -117,7 +117,7 @@ std::string SqliteFileSet::FreeStem() const {
 }
 
 std::string SqliteFileSet::MoveAside(std::string& error) const {
-  const std::string target = FreeStem();
+  const std::string target = FreeName(".damaged-");
   std::vector<std::pair<std::string, std::string>> moves;
   for (const char* suffix : kJournalSuffixes) {
     if (Exists(path_ + suffix)) moves.emplace_back(path_ + suffix, target + suffix);

@@ -44,6 +44,9 @@ class SqliteFileSet {
   /// undone, so either everything is aside or nothing moved. Returns the new name of the file,
   /// or empty with `error` set.
   std::string MoveAside(std::string& error) const;
+  /// "<file><infix><date>-<time>" at the local time now ("<file>.damaged-20261230-140509" for
+  /// MoveAside), with "-2", "-3" … added when that name or a journal beside it exists already.
+  std::string FreeName(const std::string& infix) const;
 
   /// What of the set exists now, so that files an attempt creates can be removed after it.
   struct Presence {
@@ -57,7 +60,6 @@ class SqliteFileSet {
 
  private:
   std::error_code Rename(const std::string& from, const std::string& to) const;
-  std::string FreeStem() const;
 
   std::string path_;
   RenameFunction rename_;

@@ -15,7 +15,6 @@
 #include "platform/base/paths.h"
 #include "platform/store/memory_settings_store.h"
 #include "platform/store/pending_changes.h"
-#include "platform/store/save_file_check.h"
 #include "platform/store/save_schema.h"
 #include "platform/store/sqlite_file_set.h"
 #include "platform/store/sqlite_reader.h"
@@ -40,13 +39,6 @@ enum class Inspection { kOurs, kEmpty, kDamaged, kUnreadable };
 int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
   return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
                              SQLITE_UTF8);
-}
-
-std::string_view ColumnText(sqlite3_stmt* statement, int column) {
-  const unsigned char* text = sqlite3_column_text(statement, column);
-  const int bytes = sqlite3_column_bytes(statement, column);
-  return text ? std::string_view(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes))
-              : std::string_view();
 }
 
 // Resets a statement when the scope ends, so every early return leaves it ready for reuse.
@@ -116,25 +108,19 @@ bool CopyRows(sqlite3* source, MemorySettingsStore& memory) {
 
 // quick_check walks every page, so a file damaged past its header is caught here.
 Inspection CheckIntegrity(sqlite3* db, std::string& why) {
-  sqlite3_stmt* statement = nullptr;
-  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+  std::string verdict;
+  const int rc = QueryText(db, "PRAGMA quick_check", verdict);
   if (rc != SQLITE_ROW) {
     why = sqlite3_errmsg(db);
-    sqlite3_finalize(statement);
     return IsSaveDamageCode(rc) ? Inspection::kDamaged : Inspection::kUnreadable;
   }
-  Inspection found = Inspection::kOurs;
-  if (ColumnText(statement, 0) != "ok") {
-    // The verdict lists every bad page; a line's worth is enough for the log.
-    std::string text(ColumnText(statement, 0).substr(0, 120));
-    for (char& c : text)
-      c = c == '\n' ? ' ' : c;
-    why = "integrity check: " + text;
-    found = Inspection::kDamaged;
-  }
-  sqlite3_finalize(statement);
-  return found;
+  if (verdict == "ok") return Inspection::kOurs;
+  // The verdict lists every bad page; a line's worth is enough for the log.
+  std::string text = verdict.substr(0, 120);
+  for (char& c : text)
+    c = c == '\n' ? ' ' : c;
+  why = "integrity check: " + text;
+  return Inspection::kDamaged;
 }
 
 // The file's integrity and schema, on a connection that only reads: ours (one table with our

@@ -3,10 +3,6 @@
 namespace rampart::sqlite_vfs {
 namespace {
 
-int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
-  return BaseOf(vfs)->xOpen(BaseOf(vfs), name, file, flags, outFlags);
-}
-
 int Delete(sqlite3_vfs* vfs, const char* name, int syncDir) {
   return BaseOf(vfs)->xDelete(BaseOf(vfs), name, syncDir);
 }
@@ -59,7 +55,7 @@ void InitPassThrough(sqlite3_vfs& vfs, WrappedBase& data, int ownFileSize, const
   vfs.mxPathname = base->mxPathname;
   vfs.zName = name;
   vfs.pAppData = &data;
-  vfs.xOpen = Open;
+  vfs.xOpen = nullptr;  // the wrapper's own, set by the caller
   vfs.xDelete = Delete;
   vfs.xAccess = Access;
   vfs.xFullPathname = FullPathname;

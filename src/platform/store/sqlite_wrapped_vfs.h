@@ -16,9 +16,9 @@ struct WrappedBase {
 sqlite3_vfs* BaseOf(sqlite3_vfs* vfs);
 
 /// Makes `vfs` a version-2 VFS named `name` over `data.base`, whose files hold `ownFileSize`
-/// bytes of the wrapper's before the wrapped VFS's file object, with every call passing through
-/// to the wrapped VFS (opening too, which a wrapper always replaces). `data` and `name` must
-/// outlive `vfs`.
+/// bytes of the wrapper's before the wrapped VFS's file object, with every call but opening
+/// passing through to the wrapped VFS. xOpen is left null: the caller sets its own, which lays
+/// out that file object, before registering `vfs`. `data` and `name` must outlive `vfs`.
 void InitPassThrough(sqlite3_vfs& vfs, WrappedBase& data, int ownFileSize, const char* name);
 
 }  // namespace rampart::sqlite_vfs
