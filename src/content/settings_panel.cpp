@@ -119,10 +119,14 @@ void SettingsPanel::Refresh() {
 }
 
 void SettingsPanel::RefreshLocalizedLabels(Scene& scene) {
-  for (PelmoLocalizedText* label : scene.FindScripts<PelmoLocalizedText>(true))
-    label->Refresh();
-  for (LocalizedText* label : scene.FindScripts<LocalizedText>(true))
-    label->UpdateText();
+  // Labels on hidden panels are refreshed too; a translator switched off (a label showing a
+  // value, not a key) is left alone.
+  for (PelmoLocalizedText* label : scene.FindScripts<PelmoLocalizedText>(true)) {
+    if (label->Enabled()) label->Refresh();
+  }
+  for (LocalizedText* label : scene.FindScripts<LocalizedText>(true)) {
+    if (label->Enabled()) label->UpdateText();
+  }
 }
 
 std::string SettingsPanel::LanguageLabel(const std::string& column) {

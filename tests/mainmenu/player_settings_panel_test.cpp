@@ -75,6 +75,7 @@ TEST_F(PlayerSettingsPanelTest, EachControlStoresItsSettingAndAppliesItAtOnce) {
   TapInPanel("LanguageNext");
   EXPECT_EQ(store().GetString(PlayerSettings::kLanguageKey), "text_en");
   EXPECT_EQ(LabelOf("Language"), "English");
+  EXPECT_EQ(LabelOf("TextSize125"), "125 %") << "values are not translated away";
   TapInPanel("LanguageBack");
   EXPECT_EQ(store().GetString(PlayerSettings::kLanguageKey), "") << "back to the system's rule";
 
